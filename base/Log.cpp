@@ -1,0 +1,43 @@
+#include "base/Log.h"
+
+#include "base/Errors.h"
+#include "base/MainThread.h"
+#include "base/ProcessState.h"
+
+#include <cstdio>
+
+namespace base {
+namespace {
+ProcessState<Event<const LogLine&>> written;
+}
+
+Event<const LogLine&>& LogWritten() {
+    return *written;
+}
+
+void WriteLog(LogLine line) {
+    if (!IsMainThread())
+        PostToMainThread([line = std::move(line)] { WriteLog(line); });
+    else if (written->IsEmpty())
+        fmt::print(stderr, "{}\n", line.text);
+    else
+        (*written)(line);
+}
+
+void LogInfo(std::string_view text) {
+    WriteLog({LogKind::Info, std::string(text)});
+}
+
+void LogWarning(std::string_view text) {
+    WriteLog({LogKind::Warning, std::string(text)});
+}
+
+void LogError(std::string_view text) {
+    WriteLog({LogKind::Error, std::string(text)});
+}
+
+void LogException(const std::exception_ptr& error) {
+    WriteLog({LogKind::Exception, MessageOf(error)});
+}
+
+} // namespace base
