@@ -1,0 +1,60 @@
+#include "engine/scene/Application.h"
+
+#include "base/ProcessState.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+struct ApplicationState {
+    int width = 1280;
+    int height = 720;
+    int frameRate = 60;
+    bool focused = true;
+    bool quitting = false;
+};
+base::ProcessState<ApplicationState> state;
+
+} // namespace
+
+int Application::ScreenWidth() {
+    return state->width;
+}
+
+int Application::ScreenHeight() {
+    return state->height;
+}
+
+void Application::SetScreenSize(int width, int height) {
+    state->width = std::max(width, 1);
+    state->height = std::max(height, 1);
+}
+
+int Application::TargetFrameRate() {
+    return state->frameRate;
+}
+
+void Application::SetTargetFrameRate(int rate) {
+    state->frameRate = rate;
+}
+
+bool Application::HasFocus() {
+    return state->focused;
+}
+
+void Application::SetFocus(bool focused) {
+    if (std::exchange(state->focused, focused) == focused)
+        return;
+    Scene::Broadcast([focused](Component& component) { component.OnFocusChanged(focused); });
+    Scene::Broadcast([focused](Component& component) { component.OnPauseChanged(!focused); });
+}
+
+void Application::Quit() {
+    state->quitting = true;
+}
+
+bool Application::IsQuitting() {
+    return state->quitting;
+}
+
+} // namespace engine

@@ -1,0 +1,31 @@
+#pragma once
+
+#include "engine/scene/Vocabulary.h"
+
+#include <string>
+
+namespace engine {
+
+/// The running program as components see it. The host keeps it up to date.
+class Application {
+public:
+    /// In pixels.
+    static int ScreenWidth();
+    static int ScreenHeight();
+    static float ScreenAspect() { return float(ScreenWidth()) / float(ScreenHeight()); }
+    static void SetScreenSize(int width, int height);
+
+    /// Frames a second that the host does not exceed; 0 or less for no limit.
+    static int TargetFrameRate();
+    static void SetTargetFrameRate(int rate);
+
+    static bool HasFocus();
+    /// Tells every active component, as focus and as pause, when this is a change.
+    static void SetFocus(bool focused);
+
+    /// Asks the host to end the program after this frame.
+    static void Quit();
+    static bool IsQuitting();
+};
+
+} // namespace engine
