@@ -29,6 +29,18 @@ struct InvalidOperationError : Error {
     using Error::Error;
 };
 
+/// A text or document is not in the form that its reader needs.
+struct FormatError : Error {
+    using Error::Error;
+};
+
+/// A file could not be read or written.
+struct IoError : Error {
+    IoError(const std::string& message, int code) : Error(message), code(code) {}
+
+    int code; ///< The system's error number.
+};
+
 /// A handle that refers to nothing, or to a destroyed object, was used.
 struct NoneError : Error {
     using Error::Error;

@@ -1,11 +1,9 @@
 #include "base/Ref.h"
 
 #include "base/Errors.h"
+#include "base/types/TypeName.h"
 
-#include <cstdlib>
-#include <cxxabi.h>
 #include <deque>
-#include <memory>
 #include <mutex>
 #include <vector>
 
@@ -55,9 +53,7 @@ void Lifespan::Renew() {
 }
 
 void detail::ThrowNone(const std::type_info& pointerType) {
-    const std::unique_ptr<char, void (*)(void*)> readable(
-        abi::__cxa_demangle(pointerType.name(), nullptr, nullptr, nullptr), std::free);
-    std::string name = readable ? readable.get() : pointerType.name();
+    std::string name = TypeName(pointerType);
     name.pop_back();
     throw NoneError("A handle to " + name + " was used while it refers to nothing.");
 }

@@ -1,6 +1,7 @@
 #include "engine/scene/Scene.h"
 
 #include "base/ProcessState.h"
+#include "engine/scene/SceneLoader.h"
 
 namespace engine {
 namespace {
@@ -37,6 +38,10 @@ std::vector<SceneObject*> Scene::Roots() {
     for (const auto& root : state->roots)
         roots.push_back(root.get());
     return roots;
+}
+
+void Scene::Load(std::string_view path) {
+    SceneLoader::LoadScene(Root(path.substr(path.rfind('/') + 1)), std::string(path));
 }
 
 void Scene::Unload(std::string_view name) {

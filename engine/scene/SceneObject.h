@@ -4,10 +4,6 @@
 
 #include <string>
 
-namespace base {
-class Json;
-}
-
 namespace engine {
 
 class Component;
@@ -168,7 +164,6 @@ private:
     SceneObject* parent = nullptr; ///< Null only for the hidden root of a scene.
     std::vector<std::unique_ptr<SceneObject>> children;
     std::vector<std::unique_ptr<Component>> components;
-    std::shared_ptr<const base::Json> description; ///< What it was loaded from, for Clone.
 
     Vec3 localPosition;
     Quat localRotation;

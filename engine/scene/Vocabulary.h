@@ -9,9 +9,11 @@
 #include "base/math/Color.h"
 
 namespace base {
+class Json;
+class JsonReader;
 template <class T>
 class TypeBuilder;
-}
+} // namespace base
 
 // The names from base that every piece of engine and game code uses.
 namespace engine {

@@ -1,0 +1,22 @@
+#pragma once
+
+#include <string>
+
+namespace base {
+
+bool FileExists(const std::string& path);
+
+/// The whole file. Throws IoError.
+std::string ReadFile(const std::string& path);
+
+/// Writes beside the file, syncs and renames, so that a kill or a full disk at any moment leaves either the old file or
+/// the new one. Throws IoError.
+void ReplaceFile(const std::string& path, std::string_view bytes);
+
+/// A file that is not there is no error. Throws IoError.
+void DeleteFile(const std::string& path);
+
+/// With its parents. Throws IoError.
+void CreateFolder(const std::string& path);
+
+} // namespace base
