@@ -1,0 +1,42 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace engine {
+
+/// A container that animates in and out on real time. While it is hidden its objects stay active but are not drawn.
+class View : public Widget {
+public:
+    enum class Phase { Hidden, Showing, Visible, Hiding };
+
+    /// A view that starts hidden raises HideBegan and Hidden once when it starts.
+    Event<> ShowBegan, Shown, HideBegan, Hidden;
+
+    /// Neither does anything when the view is already heading that way.
+    virtual void Show();
+    virtual void Hide();
+    /// The same without the animation.
+    void ShowAtOnce();
+    void HideAtOnce();
+
+    Phase CurrentPhase() const { return phase; }
+    /// True from Show until Hide.
+    bool IsVisible() const { return phase == Phase::Showing || phase == Phase::Visible; }
+
+    void OnStarted() override;
+
+private:
+    void OnLoaded() override;
+    void OnUpdate() override;
+    bool IsDrawn() const override { return IsActive() && phase != Phase::Hidden; }
+    bool LetsInputIn() const override { return IsVisible(); }
+    void Begin(Phase next);
+    void Advance(float amount);
+
+    Phase phase = Phase::Hidden;
+    float progress = 0; ///< 0 hidden, 1 visible.
+    float duration = 0; ///< Seconds.
+    bool everShown = false;
+};
+
+} // namespace engine
