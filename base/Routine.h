@@ -14,11 +14,11 @@ public:
     struct promise_type : detail::Promise {
         promise_type();
         template <class Owner, class... Rest>
-        explicit promise_type(Owner& owner, Rest&...) : promise_type() {
+        explicit promise_type(const Owner& owner, const Rest&...) : promise_type() {
             if constexpr (requires { owner.RoutineLife(); })
                 state->SetOwner(owner.RoutineLife());
-            else if constexpr (std::is_class_v<Owner> && requires(const Tracked* tracked) { tracked = &owner; })
-                state->SetOwner(owner.Lifetime());
+            else
+                BelongTo(owner);
         }
         Routine get_return_object();
         void return_void() {}

@@ -70,9 +70,8 @@ public:
     struct promise_type : detail::ReturningPromise<T> {
         promise_type() = default;
         template <class Owner, class... Rest>
-        explicit promise_type(Owner& owner, Rest&...) {
-            if constexpr (std::is_class_v<Owner> && requires(const Tracked* tracked) { tracked = &owner; })
-                this->state->SetOwner(owner.Lifetime());
+        explicit promise_type(const Owner& owner, const Rest&...) {
+            this->BelongTo(owner);
         }
         Task get_return_object() {
             this->state->Attach(std::coroutine_handle<promise_type>::from_promise(*this));

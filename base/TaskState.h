@@ -69,6 +69,14 @@ struct Promise {
     };
 
     explicit Promise(std::shared_ptr<TaskState> state) : state(std::move(state)) {}
+
+    /// Ties a member coroutine to its object, which arrives as its first argument.
+    template <class First>
+    void BelongTo(const First& first) {
+        if constexpr (std::derived_from<First, Tracked>)
+            state->SetOwner(first.Lifetime());
+    }
+
     std::suspend_never initial_suspend() const { return {}; }
     Final final_suspend() const noexcept { return {{}, state.get()}; }
     void unhandled_exception() { state->escaped = std::current_exception(); }

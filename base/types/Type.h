@@ -90,17 +90,17 @@ public:
     std::string name; ///< The registered name, or else the compiler's.
     Kind kind = Kind::Class;
     Attributes attributes;
+    std::shared_ptr<void> (*create)() = nullptr; ///< Null without a default constructor.
 
     // Scalar and Enum. An enumeration passes as its number.
     void (*read)(void*, const Json&, JsonReader&) = nullptr;
     Json (*write)(const void*) = nullptr;
     OrderedMap<std::string, std::int64_t> enumerators;
 
-    // Class. Only a class with a default constructor has factories.
+    // Class.
     std::vector<Parent> parents; ///< The base first, then the interfaces.
     std::vector<Field> fields;
     std::vector<Method> methods;
-    std::shared_ptr<void> (*create)() = nullptr;
     std::unique_ptr<Tracked> (*createTracked)() = nullptr;
 
     // Optional, List, Map and Shared. A key is given and expected by a Map only.

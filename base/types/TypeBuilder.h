@@ -102,11 +102,8 @@ struct Filler {
     }
 
     static void FillClass(Type& type) {
-        if constexpr (std::is_default_constructible_v<T>) {
-            type.create = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
-            if constexpr (std::derived_from<T, Tracked>)
-                type.createTracked = [] { return std::unique_ptr<Tracked>(new T()); };
-        }
+        if constexpr (std::is_default_constructible_v<T> && std::derived_from<T, Tracked>)
+            type.createTracked = [] { return std::unique_ptr<Tracked>(new T()); };
         if constexpr (TypeBuilder<T> builder(type); requires { T::Describe(builder); })
             T::Describe(builder);
     }
@@ -189,18 +186,25 @@ struct Filler<Ref<T>> {
     }
 };
 
+template <class T>
+void Fill(Type& type) {
+    if constexpr (std::is_default_constructible_v<T>)
+        type.create = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
+    Filler<T>::Fill(type);
+}
+
 } // namespace detail
 
 template <class T>
 const Type& TypeOf() {
-    return detail::EnsureType(typeid(T), &detail::Filler<T>::Fill);
+    return detail::EnsureType(typeid(T), &detail::Fill<T>);
 }
 
 /// Gives a type the name by which data and discovery find it. A class without a Describe of its own names its base
 /// here.
 template <class T, class... Bases>
 void RegisterType(std::string_view name) {
-    Type& type = detail::EnsureType(typeid(T), &detail::Filler<T>::Fill);
+    Type& type = detail::EnsureType(typeid(T), &detail::Fill<T>);
     if (type.parents.empty())
         (TypeBuilder<T>(type).template Base<Bases>(), ...);
     detail::NameType(type, name);
@@ -208,7 +212,7 @@ void RegisterType(std::string_view name) {
 
 template <class T>
 void RegisterEnum(std::string_view name, std::initializer_list<std::pair<const char*, T>> enumerators) {
-    Type& type = detail::EnsureType(typeid(T), &detail::Filler<T>::Fill);
+    Type& type = detail::EnsureType(typeid(T), &detail::Fill<T>);
     for (const auto& [text, value] : enumerators)
         type.enumerators[text] = static_cast<std::int64_t>(value);
     detail::NameType(type, name);

@@ -1,0 +1,67 @@
+#include "engine/host/Engine.h"
+
+#include "base/ProcessState.h"
+#include "engine/host/AssetFolders.h"
+#include "engine/localisation/Localisation.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/RecordDatabase.h"
+#include "engine/tween/PoseTweens.h"
+
+namespace engine {
+namespace {
+
+constexpr std::string_view LocaleKey = "selected-locale";
+
+void RegisterEngineTypes() {
+    RegisterTweenTypes();
+
+    RecordDatabase::RegisterValueTypes();
+}
+
+void RememberLanguage() {
+    Localisation::Select(Preferences::GetString(LocaleKey));
+    Localisation::LocaleChanged() += [](const Locale& locale) { Preferences::SetString(LocaleKey, locale.code); };
+}
+
+} // namespace
+
+void StartEngine(const std::string& dataFolder) {
+    Folders::SetData(dataFolder);
+    AddAssetFolders();
+    RegisterEngineTypes();
+    RememberLanguage();
+}
+
+void RunFrame() {
+    Clock::BeginFrame();
+    Scene::StartPending();
+    base::RunPostedWork();
+
+    Scene::Update();
+    UpdateTweens();
+    base::ResumeWaits();
+
+    Scene::LateUpdate();
+    Scene::DestroyPending();
+
+    Preferences::Save();
+}
+
+void QuitEngine() {
+    Application::SetFocus(false);
+    Scene::Broadcast([](Component& component) { component.OnQuit(); });
+    Scene::Clear();
+    Preferences::Save();
+}
+
+void ResetEngine() {
+    Scene::Clear();
+    base::JoinThreads();
+    base::DropAllCoroutines();
+    base::ResetProcessState();
+}
+
+} // namespace engine

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <string>
+
+namespace engine {
+
+/// Small values by key that outlast the run. Changes reach the disk at the end of the frame. Main thread only.
+/// A value of another kind than the one asked for counts as missing.
+class Preferences {
+public:
+    static bool Has(std::string_view key);
+    static int GetInt(std::string_view key, int fallback = 0);
+    static float GetFloat(std::string_view key, float fallback = 0);
+    static std::string GetString(std::string_view key, std::string_view fallback = {});
+
+    static void SetInt(std::string_view key, int value);
+    static void SetFloat(std::string_view key, float value);
+    static void SetString(std::string_view key, std::string_view value);
+    static void Delete(std::string_view key);
+    static void DeleteAll();
+
+    /// Writes the changes now. A failure is logged, and the next change tries again.
+    static void Save();
+};
+
+} // namespace engine

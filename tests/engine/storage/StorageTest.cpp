@@ -1,0 +1,47 @@
+#include "base/Files.h"
+#include "engine/storage/Preferences.h"
+#include "engine/storage/RecordDatabase.h"
+#include "tests/support/Program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+TEST(Preferences, SurviveACrashAfterTheFrameAndABrokenFile) {
+    test::Program program;
+    Preferences::SetInt("index", 3);
+    Preferences::SetString("text", "two\nlines");
+    program.Step();
+    program.Kill();
+    program.Restart();
+    EXPECT_EQ(Preferences::GetInt("index"), 3);
+    EXPECT_EQ(Preferences::GetString("text"), "two\nlines");
+    EXPECT_EQ(Preferences::GetInt("text", -1), -1);
+
+    base::ReplaceFile(program.DataFolder() + "/preferences.json", "[");
+    program.Restart();
+    EXPECT_FALSE(Preferences::Has("index"));
+    EXPECT_EQ(program.TakeErrors("preferences cannot be read"), 1);
+}
+
+TEST(RecordDatabase, ValuesAreSharedOrderedAndTyped) {
+    test::Program program;
+    RecordDatabase database;
+    EXPECT_FALSE(database.Get<int>({"T", "E", "a"}));
+    database.Add({"T", "E", "a"}, std::make_shared<int>(1));
+    *database.Get<float>({"T", "E", "b"}) = 0.1f;
+    EXPECT_TRUE(database.Set({"T", "E", "a"}, std::make_shared<int>(2)));
+    EXPECT_FALSE(database.Set({"T", "E", "c"}, std::make_shared<int>(2)));
+    EXPECT_FALSE(database.Get<bool>({"T", "E", "a"}));
+    EXPECT_THROW(database.Add({"T", "E", "a"}, std::make_shared<int>(3)), base::InvalidOperationError);
+
+    const std::string text = R"({"T":{"E":{"a":{"int":2},"b":{"float":0.1}}}})";
+    EXPECT_EQ(database.Export(), text);
+    for (const char* bad : {"", "[]", R"({"T":{"E":{"a":{"int":"2"}}}})", R"({"T":{"E":{"a":{"what":1}}}})"})
+        EXPECT_THROW(database.Import(bad), base::FormatError) << bad;
+    EXPECT_EQ(database.Export(), text);
+}
+
+} // namespace
