@@ -1,6 +1,7 @@
-#include "base/ReadableText.h"
+#include "base/text/ReadableText.h"
 
 #include "base/ProcessState.h"
+#include "base/text/Text.h"
 
 #include <algorithm>
 #include <optional>
@@ -20,27 +21,6 @@ struct Span {
 /// The first byte of U+0600 to U+06FF.
 bool BeginsArabic(char byte) {
     return (byte & 0xFC) == 0xD8;
-}
-
-bool IsContinuation(char byte) {
-    return (byte & 0xC0) == 0x80;
-}
-
-std::string Reversed(std::string_view text) {
-    std::string result;
-    for (std::size_t end = text.size(); end > 0;) {
-        std::size_t begin = end - 1;
-        while (begin > 0 && IsContinuation(text[begin]))
-            --begin;
-        result += text.substr(begin, end - begin);
-        end = begin;
-    }
-    return result;
-}
-
-std::string_view Trimmed(std::string_view text) {
-    const std::size_t first = text.find_first_not_of(' ');
-    return first == text.npos ? "" : text.substr(first, text.find_last_not_of(' ') + 1 - first);
 }
 
 std::optional<Span> FindKnownReversed(std::string_view text) {
@@ -115,11 +95,11 @@ std::string ReadableText(std::string_view text, bool rightToLeft) {
     const std::string_view before = text.substr(0, span->begin);
     const std::string_view after = text.substr(span->end);
     std::string result = Reversed(text.substr(span->begin, span->end - span->begin));
-    result += IsCount(Trimmed(after)) ? " " + Reversed(Trimmed(after)) : ReadableText(after);
+    result += IsCount(Trim(after)) ? " " + Reversed(Trim(after)) : ReadableText(after);
     // Opening tags and other words keep their place.
-    if (Trimmed(before).empty() || before.ends_with('>') || before.ends_with('\n') || ContainsArabic(before))
+    if (Trim(before).empty() || before.ends_with('>') || before.ends_with('\n') || ContainsArabic(before))
         return ReadableText(before) + result;
-    return result + " " + std::string(Trimmed(before));
+    return result + " " + std::string(Trim(before));
 }
 
 } // namespace base
