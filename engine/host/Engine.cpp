@@ -2,6 +2,7 @@
 
 #include "base/ProcessState.h"
 #include "engine/host/AssetFolders.h"
+#include "engine/input/Input.h"
 #include "engine/localisation/Localisation.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
@@ -38,6 +39,7 @@ void StartEngine(const std::string& dataFolder) {
 void RunFrame() {
     Clock::BeginFrame();
     Scene::StartPending();
+    Input::BeginFrame();
     base::RunPostedWork();
 
     Scene::Update();

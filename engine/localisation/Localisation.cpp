@@ -2,7 +2,7 @@
 
 #include "base/Log.h"
 #include "base/ProcessState.h"
-#include "base/ReadableText.h"
+#include "base/text/ReadableText.h"
 #include "base/types/JsonReader.h"
 #include "engine/scene/Resources.h"
 
