@@ -1,0 +1,60 @@
+#include "engine/render/MeshRenderer.h"
+
+#include "base/types/TypeBuilder.h"
+
+namespace engine {
+
+void MeshRenderer::Describe(base::TypeBuilder<MeshRenderer>& type) {
+    type.Field("materials", &MeshRenderer::materials)
+        .Field("tint", &MeshRenderer::tint)
+        .Field("texture", &MeshRenderer::texture);
+}
+
+void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> value, std::vector<Ref<SceneObject>> jointObjects) {
+    if (value && jointObjects.size() != value->Source().joints.size())
+        throw base::ArgumentError("A mesh needs one object for each of its joints.");
+    mesh = std::move(value);
+    materials = mesh ? mesh->DefaultMaterials() : MaterialList();
+    joints = std::move(jointObjects);
+    mover = !joints.empty();
+    boundsKnown = false;
+}
+
+const Material& MeshRenderer::MaterialOf(int slot) const {
+    return slot < std::ssize(materials) && materials[slot] ? *materials[slot] : *mesh->DefaultMaterials().at(slot);
+}
+
+const Bounds& MeshRenderer::WorldBounds() const {
+    if (boundsKnown && IsActive())
+        return bounds;
+    bounds = {};
+    if (mesh && joints.empty())
+        bounds = mesh->LocalBounds().Transformed(Object().World());
+    for (int index = 0; index < std::ssize(joints); ++index) {
+        if (joints[index])
+            bounds.Include(mesh->JointBounds(index).Transformed(joints[index]->World()));
+    }
+    // Joints move without telling this object.
+    boundsKnown = mesh && joints.empty();
+    return bounds;
+}
+
+void MeshRenderer::OnEnabled() {
+    ActiveList::OnEnabled();
+    boundsKnown = false;
+}
+
+void MeshRenderer::OnMoved() {
+    mover |= std::exchange(boundsKnown, false);
+}
+
+Bounds VisibleBounds(const SceneObject& object) {
+    Bounds bounds;
+    for (const auto& renderer : object.GetAllInChildren<MeshRenderer>()) {
+        if (renderer->IsEnabled())
+            bounds.Include(renderer->WorldBounds());
+    }
+    return bounds;
+}
+
+} // namespace engine

@@ -1,0 +1,55 @@
+#pragma once
+
+#include "engine/render/ActiveList.h"
+#include "engine/render/Mesh.h"
+
+namespace engine {
+
+/// Shows a mesh at its object. It does no work from frame to frame.
+class MeshRenderer : public ActiveList<MeshRenderer> {
+public:
+    static void Describe(base::TypeBuilder<MeshRenderer>& type);
+
+    /// May be none.
+    const std::shared_ptr<const Mesh>& GetMesh() const { return mesh; }
+    /// Takes the mesh's own materials too. A jointed mesh needs an object for each of its joints.
+    void SetMesh(std::shared_ptr<const Mesh> value, std::vector<Ref<SceneObject>> jointObjects = {});
+    const std::vector<Ref<SceneObject>>& Joints() const { return joints; }
+
+    /// One for each slot. A slot that has none is drawn with the mesh's own.
+    const MaterialList& Materials() const { return materials; }
+    void SetMaterials(MaterialList value) { materials = std::move(value); }
+    void SetMaterial(int slot, std::shared_ptr<Material> material) { materials.at(slot) = std::move(material); }
+    void SetAllMaterials(const std::shared_ptr<Material>& material) { std::ranges::fill(materials, material); }
+    const Material& MaterialOf(int slot) const;
+
+    /// Multiplies the materials' colours, for this object alone.
+    Color Tint() const { return tint; }
+    void SetTint(Color value) { tint = value; }
+    /// Takes the place of the first slot's texture, for this object alone. May be none.
+    const std::shared_ptr<Texture>& MainTexture() const { return texture; }
+    void SetMainTexture(std::shared_ptr<Texture> value) { texture = std::move(value); }
+
+    /// Empty without a mesh.
+    const Bounds& WorldBounds() const;
+    /// It is jointed, or has moved since its bounds were first asked for.
+    bool IsMover() const { return mover; }
+
+    void OnEnabled() override;
+    void OnMoved() override;
+
+private:
+    std::shared_ptr<const Mesh> mesh;
+    MaterialList materials;
+    std::vector<Ref<SceneObject>> joints;
+    std::shared_ptr<Texture> texture;
+    Color tint;
+    mutable Bounds bounds;
+    mutable bool boundsKnown = false;
+    bool mover = false;
+};
+
+/// Around every active mesh on the object and below it.
+Bounds VisibleBounds(const SceneObject& object);
+
+} // namespace engine

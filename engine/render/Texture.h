@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/render/Bitmap.h"
+#include "engine/scene/Vocabulary.h"
+
+#include <memory>
+
+namespace engine {
+
+/// A picture that the world can show. As an asset it is the PNG file at its path; it is decoded when first needed.
+class Texture : public base::Tracked {
+public:
+    explicit Texture(Bitmap pixels) : pixels(std::move(pixels)) {}
+    /// Throws MissingAssetError.
+    explicit Texture(std::string path);
+
+    /// The resource path, which an Image widget takes too. Empty for a texture made at run time.
+    const std::string& Path() const { return path; }
+    int Width() const { return Pixels().width; }
+    int Height() const { return Pixels().height; }
+
+    const Bitmap& Pixels() const;
+    /// Everything that shows the texture follows.
+    void SetPixels(Bitmap value);
+    /// Rises with each change.
+    int Version() const { return version; }
+
+private:
+    std::string path;
+    mutable std::optional<Bitmap> pixels;
+    int version = 0;
+};
+
+} // namespace engine
