@@ -14,6 +14,7 @@ public:
     const ModelMesh& Source() const { return source; }
     const MaterialList& DefaultMaterials() const { return materials; }
     bool HasDistant() const { return !source.distant.vertices.empty(); }
+    int SlotCount() const { return static_cast<int>(slotBounds.size()); }
 
     const Bounds& LocalBounds() const { return bounds; }
     /// Of the triangles of one slot.

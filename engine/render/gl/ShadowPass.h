@@ -1,0 +1,37 @@
+#pragma once
+
+#include "engine/render/gl/FrameLight.h"
+#include "engine/render/gl/MeshBatch.h"
+
+namespace engine::gl {
+
+/// The sun's shadows. What stands still is drawn once into a map of its own; each frame only the patches around things
+/// that move outdoors are copied back from it and drawn again.
+class ShadowPass {
+public:
+    explicit ShadowPass(Device& device) : casters(device) {}
+
+    /// Leaves the map bound to its texture unit, and another framebuffer and viewport current.
+    void Update(const View& view, const FrameLight& light);
+
+private:
+    struct Map {
+        Map();
+        TextureName depth;
+        Framebuffer target;
+    };
+    struct Patch {
+        int left, bottom, right, top;
+    };
+
+    void DrawStill(const std::vector<const MeshRenderer*>& still);
+    void DrawMovers(const std::vector<const MeshRenderer*>& movers, const FrameLight& light);
+    void DrawCasters(const std::vector<const MeshRenderer*>& renderers);
+
+    MeshBatch casters;
+    Map stillMap, liveMap;
+    std::optional<std::size_t> stillHash;
+    std::vector<Patch> stale; ///< Where the live map differs from the still one.
+};
+
+} // namespace engine::gl
