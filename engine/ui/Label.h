@@ -16,17 +16,11 @@ public:
     void SetTextKey(std::string_view key);
 
     /// Says that Arabic arrives reversed, for text that the string table cannot settle.
-    bool IsRightToLeft() const { return rightToLeft; }
+    bool IsRightToLeft() const;
     void SetRightToLeft(bool value);
 
     Color TextColor() const;
     void SetTextColor(Color value);
-
-private:
-    void Refresh();
-
-    std::optional<std::string> text; ///< None while the layout or a key supplies it.
-    bool rightToLeft = false;
 };
 
 } // namespace engine

@@ -19,6 +19,7 @@ private:
     void OnUpdate() override;
     bool IsControl() const override { return true; }
     bool HandlesDrags() const override { return true; }
+    void OnPress(const PointerEvent&) override { speed = 0; }
     void OnDrag(const PointerEvent& event) override;
     void OnDragEnd(const PointerEvent&) override;
     bool IsHorizontal() const;

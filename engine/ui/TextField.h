@@ -16,6 +16,12 @@ public:
     void SetText(std::string_view value);
     void Focus();
 
+    /// The field that has the keyboard, or none.
+    static Ref<TextField> Focused();
+    static void DropFocus();
+    /// A key by its toolkit code, with the text it types.
+    void PressKey(int key, int modifiers, std::string_view typed);
+
 private:
     void OnLoaded() override;
     bool IsControl() const override { return true; }

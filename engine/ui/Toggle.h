@@ -18,6 +18,7 @@ private:
     void OnLoaded() override;
     bool IsControl() const override { return true; }
     void OnTap(const PointerEvent&) override;
+    void Change(bool value, bool announce);
 
     bool on = false;
 };

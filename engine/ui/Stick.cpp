@@ -1,0 +1,33 @@
+#include "engine/ui/Stick.h"
+
+#include "engine/ui/UserInterface.h"
+#include "engine/ui/qt/WidgetItem.h"
+
+namespace engine {
+
+void Stick::OnLoaded() {
+    controlPath = Item().GetText("controlPath");
+    direct = Item().Get("direct").toBool();
+}
+
+void Stick::Drag(const PointerEvent& event) {
+    const float range = Item().Get("range").toFloat() * UserInterface::Scale();
+    Tilt(((event.position - event.pressPosition) / range).Limited(1));
+}
+
+void Stick::Release() {
+    if (value != Vec2())
+        Tilt({});
+}
+
+void Stick::OnDisabled() {
+    Release();
+    Widget::OnDisabled();
+}
+
+void Stick::Tilt(Vec2 tilt) {
+    value = tilt;
+    Item().Set("tilt", QPointF(tilt.x, -tilt.y));
+}
+
+} // namespace engine

@@ -1,0 +1,172 @@
+#include "engine/ui/qt/Stage.h"
+
+#include "engine/scene/Application.h"
+#include "engine/scene/Resources.h"
+#include "engine/ui/UserInterface.h"
+#include "engine/ui/qt/PictureProvider.h"
+#include "engine/ui/qt/QmlStrings.h"
+
+#include <QAnimationDriver>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <QQmlComponent>
+#include <QQmlEngine>
+#include <QQuickItem>
+#include <QQuickWindow>
+#include <QVariantAnimation>
+#include <clocale>
+#include <private/qquickwindow_p.h>
+
+namespace engine {
+
+namespace {
+
+Stage* instance = nullptr;
+
+void LogToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
+    if (type == QtFatalMsg) {
+        const bool noDisplay = message.contains("platform plugin");
+        fmt::print(stderr, "{}\n", noDisplay ? "Cannot open a window: there is no display." : message.toStdString());
+        std::_Exit(EXIT_FAILURE);
+    }
+    // What it says while it starts is about the machine, and is summed up above when it matters.
+    if (instance)
+        base::WriteLog({type == QtDebugMsg ? base::LogKind::Info : base::LogKind::Warning, message.toStdString()});
+}
+
+QGuiApplication* StartToolkit(Stage::Mode mode) {
+    qInstallMessageHandler(LogToolkitMessage);
+    qputenv("QSG_RENDER_LOOP", "basic");
+    qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
+    qunsetenv("QT_SCALE_FACTOR");
+    QHashSeed::setDeterministicGlobalSeed();
+    if (mode == Stage::Mode::Headless) {
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::Software);
+    } else {
+        QQuickWindow::setGraphicsApi(QSGRendererInterface::OpenGL);
+    }
+
+    static int count = 1;
+    static char name[] = "supermarket";
+    static char* arguments[] = {name, nullptr};
+    auto* application = new QGuiApplication(count, arguments);
+    // The toolkit has just taken over the device's locale, which must not reach numbers in files.
+    std::setlocale(LC_NUMERIC, "C");
+    QGuiApplication::setQuitOnLastWindowClosed(false);
+    QGuiApplication::setFont(QFont("Quicksand"));
+    QFont::insertSubstitutions("Quicksand", {"Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
+    return application;
+}
+
+} // namespace
+
+/// Puts the toolkit's animations and QML timers on our clock.
+class Stage::AnimationClock : public QAnimationDriver {
+public:
+    AnimationClock() {
+        install();
+        // With no animation running, timers would fall back to the wall clock.
+        endless.setStartValue(0);
+        endless.setEndValue(1);
+        endless.setLoopCount(-1);
+        endless.start();
+    }
+
+    void Advance(double seconds) {
+        milliseconds += seconds * 1000;
+        advance();
+    }
+    qint64 elapsed() const override { return qint64(milliseconds); }
+
+private:
+    QVariantAnimation endless;
+    double milliseconds = 0;
+};
+
+Stage& Stage::Get(Mode mode) {
+    if (!instance)
+        instance = new Stage(mode);
+    return *instance;
+}
+
+bool Stage::IsOpen() {
+    return instance != nullptr;
+}
+
+Stage::Stage(Mode mode)
+    : application(StartToolkit(mode)), animationClock(new AnimationClock), qml(new QQmlEngine),
+      window(new QQuickWindow), canvas(new QQuickItem(window->contentItem())), strings(new QmlStrings),
+      pictures(new PictureProvider) {
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
+    qmlRegisterSingletonInstance("Engine", 1, 0, "Strings", strings);
+    qml->addImageProvider("picture", pictures);
+    qml->setOutputWarningsToStandardError(false);
+    QObject::connect(qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {
+        for (const QQmlError& warning : warnings)
+            base::LogError(warning.toString().toStdString());
+    });
+}
+
+QQuickItem& Stage::Canvas() {
+    FitToScreen();
+    return *canvas;
+}
+
+void Stage::FitToScreen() {
+    const QSizeF screen(Application::ScreenWidth(), Application::ScreenHeight());
+    const double scale = UserInterface::Scale();
+    canvas->setScale(scale);
+    canvas->setSize(screen / scale);
+}
+
+QQmlComponent& Stage::Compile(const std::string& path) {
+    const std::string file = Resources::Locate(fmt::format("ui/{}.qml", path));
+    QQmlComponent*& layout = layouts[file];
+    if (!layout) {
+        const QFileInfo controls(QString::fromStdString(Resources::Locate("ui/Controls/qmldir")));
+        qml->addImportPath(QFileInfo(controls.absolutePath()).absolutePath());
+        const QString absolute = QFileInfo(QString::fromStdString(file)).absoluteFilePath();
+        layout = new QQmlComponent(qml, QUrl::fromLocalFile(absolute), qml);
+    }
+    return *layout;
+}
+
+QQuickItem* Stage::Create(const std::string& path, QQuickItem& parent) {
+    QQmlComponent& layout = Compile(path);
+    std::unique_ptr<QObject> object(layout.isReady() ? layout.beginCreate(qml->rootContext()) : nullptr);
+    auto* item = qobject_cast<QQuickItem*>(object.get());
+    if (item)
+        item->setParentItem(&parent);
+    if (object)
+        layout.completeCreate();
+    if (layout.isError())
+        throw AssetError(layout.errorString().simplified().toStdString());
+    if (!item)
+        throw AssetError(fmt::format("ui/{}.qml: its root is not an item", path));
+    object.release()->setParent(&parent);
+    return item;
+}
+
+void Stage::Advance(double seconds) {
+    QCoreApplication::sendPostedEvents();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    animationClock->Advance(seconds);
+    Settle();
+}
+
+void Stage::Settle() {
+    FitToScreen();
+    if (auto* inner = QQuickWindowPrivate::get(window); !inner->itemsToPolish.isEmpty())
+        inner->polishItems();
+}
+
+QPointF Stage::ToWindow(Vec2 point) {
+    return {point.x, float(Application::ScreenHeight()) - point.y};
+}
+
+Vec2 Stage::ToScreen(QPointF point) {
+    return {float(point.x()), float(Application::ScreenHeight() - point.y())};
+}
+
+} // namespace engine
