@@ -28,14 +28,14 @@ void DropDown::SetOptions(const std::vector<std::string>& options) {
 }
 
 int DropDown::Selected() const {
-    return Item().Get("selected").toInt();
+    return Item().Get("current").toInt();
 }
 
 void DropDown::Select(int index) {
     index = std::max(0, std::min(index, int(Options().size()) - 1));
     if (index == Selected())
         return;
-    Item().Set("selected", index);
+    Item().Set("current", index);
     Changed(index);
 }
 

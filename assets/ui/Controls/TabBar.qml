@@ -1,0 +1,7 @@
+import QtQuick
+
+Row {
+    property string widgetKind: "ToggleGroup"
+
+    spacing: 10
+}

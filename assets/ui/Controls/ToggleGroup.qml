@@ -1,0 +1,6 @@
+import QtQuick
+
+// Only one of the named toggles below it is on at a time.
+Item {
+    property string widgetKind: "ToggleGroup"
+}
