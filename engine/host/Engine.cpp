@@ -10,6 +10,8 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/RecordDatabase.h"
 #include "engine/tween/PoseTweens.h"
+#include "engine/ui/TouchRouter.h"
+#include "engine/ui/UserInterface.h"
 
 namespace engine {
 namespace {
@@ -18,6 +20,7 @@ constexpr std::string_view LocaleKey = "selected-locale";
 
 void RegisterEngineTypes() {
     RegisterTweenTypes();
+    RegisterUiTypes();
 
     RecordDatabase::RegisterValueTypes();
 }
@@ -36,10 +39,16 @@ void StartEngine(const std::string& dataFolder) {
     RememberLanguage();
 }
 
+void TranslateLayoutsFrom(const std::string& table) {
+    UserInterface::SetTranslator([table](const std::string& key) { return Localisation::Text(table, key); });
+    Localisation::LocaleChanged() += [](const Locale&) { UserInterface::RefreshTexts(); };
+}
+
 void RunFrame() {
     Clock::BeginFrame();
     Scene::StartPending();
     Input::BeginFrame();
+    TouchRouter::Update();
     base::RunPostedWork();
 
     Scene::Update();
@@ -48,6 +57,7 @@ void RunFrame() {
 
     Scene::LateUpdate();
     Scene::DestroyPending();
+    UserInterface::FinishFrame();
 
     Preferences::Save();
 }

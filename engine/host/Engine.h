@@ -7,6 +7,9 @@ namespace engine {
 /// Readies every part of the engine. Set the clock's source and the seed first, and load a scene afterwards.
 void StartEngine(const std::string& dataFolder);
 
+/// Names the string table that the `textKey`s of layouts refer to.
+void TranslateLayoutsFrom(const std::string& table);
+
 /// One frame of everything but drawing.
 void RunFrame();
 

@@ -12,6 +12,8 @@ struct ApplicationState {
     int frameRate = 60;
     bool focused = true;
     bool quitting = false;
+    std::string clipboard;
+    Event<const std::string&> urlOpened, copied;
 };
 base::ProcessState<ApplicationState> state;
 
@@ -47,6 +49,27 @@ void Application::SetFocus(bool focused) {
         return;
     Scene::Broadcast([focused](Component& component) { component.OnFocusChanged(focused); });
     Scene::Broadcast([focused](Component& component) { component.OnPauseChanged(!focused); });
+}
+
+void Application::OpenUrl(const std::string& url) {
+    state->urlOpened(url);
+}
+
+Event<const std::string&>& Application::UrlOpened() {
+    return state->urlOpened;
+}
+
+const std::string& Application::Clipboard() {
+    return state->clipboard;
+}
+
+void Application::SetClipboard(const std::string& text) {
+    state->clipboard = text;
+    state->copied(text);
+}
+
+Event<const std::string&>& Application::Copied() {
+    return state->copied;
 }
 
 void Application::Quit() {

@@ -23,6 +23,15 @@ public:
     /// Tells every active component, as focus and as pause, when this is a change.
     static void SetFocus(bool focused);
 
+    /// Hands a web or mail address to whatever the device opens it with.
+    static void OpenUrl(const std::string& url);
+    static Event<const std::string&>& UrlOpened();
+
+    /// What the program last copied.
+    static const std::string& Clipboard();
+    static void SetClipboard(const std::string& text);
+    static Event<const std::string&>& Copied();
+
     /// Asks the host to end the program after this frame.
     static void Quit();
     static bool IsQuitting();

@@ -1,5 +1,6 @@
 #include "engine/ui/Stick.h"
 
+#include "engine/input/Input.h"
 #include "engine/ui/UserInterface.h"
 #include "engine/ui/qt/WidgetItem.h"
 
@@ -27,6 +28,7 @@ void Stick::OnDisabled() {
 
 void Stick::Tilt(Vec2 tilt) {
     value = tilt;
+    Input::SetStick(controlPath, tilt);
     Item().Set("tilt", QPointF(tilt.x, -tilt.y));
 }
 

@@ -1,6 +1,8 @@
 #include "engine/ui/TouchRouter.h"
 
 #include "base/ProcessState.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
@@ -19,14 +21,14 @@ namespace {
 constexpr float DragThreshold = 10; ///< Layout units.
 constexpr double Fingertip = 88;    ///< Layout units; 48 dp on a phone.
 
-struct Finger {
+struct Touch {
     Ref<Widget> pressed;
     Ref<Widget> dragTarget;
     PointerEvent event;
     bool dragging = false;
 };
 
-base::ProcessState<std::map<int, Finger>> fingers;
+base::ProcessState<std::map<int, Touch>> fingers;
 
 QRectF ReachOf(const QQuickItem& item) {
     const double x = std::max(0.0, Fingertip - item.width()) / 2;
@@ -115,10 +117,21 @@ Ref<Widget> TouchRouter::PressedAt(Vec2 position) {
     return Nearest(TopAt(position), WantsPresses);
 }
 
+void TouchRouter::Update() {
+    for (const Finger& finger : Input::Fingers()) {
+        if (finger.phase == TouchPhase::Began)
+            Press(finger.id, finger.position);
+        else if (finger.phase == TouchPhase::Moved)
+            Move(finger.id, finger.position);
+        else if (finger.phase == TouchPhase::Ended)
+            Release(finger.id, finger.position, !Application::HasFocus());
+    }
+}
+
 void TouchRouter::Press(int finger, Vec2 position) {
     Release(finger, position, true);
     const Ref<Widget> top = TopAt(position);
-    Finger touch{Nearest(top, WantsPresses), Nearest(top, WantsDrags), {finger, position, position}};
+    Touch touch{Nearest(top, WantsPresses), Nearest(top, WantsDrags), {finger, position, position}};
     if (touch.pressed != TextField::Focused())
         TextField::DropFocus();
     // One finger to a widget, or two would click a button twice.
@@ -138,7 +151,7 @@ void TouchRouter::Move(int finger, Vec2 position) {
     const auto found = fingers->find(finger);
     if (found == fingers->end() || found->second.event.position == position)
         return;
-    Finger& touch = found->second;
+    Touch& touch = found->second;
     PointerEvent& event = touch.event;
     event.delta = position - std::exchange(event.position, position);
     if (!touch.dragTarget || !touch.dragTarget->TakesInput())
@@ -169,7 +182,7 @@ void TouchRouter::Release(int finger, Vec2 position, bool cancelled) {
     auto node = fingers->extract(finger);
     if (!node)
         return;
-    Finger& touch = node.mapped();
+    Touch& touch = node.mapped();
     touch.event.delta = {};
     touch.event.cancelled = cancelled || touch.dragging || PressedAt(position) != touch.pressed;
     EndPress(touch.pressed, touch.event);

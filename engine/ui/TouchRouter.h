@@ -10,9 +10,8 @@ namespace engine {
 /// The toolkit never sees a touch: it would give its controls only the first finger and time them by the wall clock.
 class TouchRouter {
 public:
-    static void Press(int finger, Vec2 position);
-    static void Move(int finger, Vec2 position);
-    static void Release(int finger, Vec2 position, bool cancelled = false);
+    /// Passes on what the fingers did in this frame.
+    static void Update();
     /// The mouse wheel: scrolls the scroll view at that point by that many layout units.
     static void Scroll(Vec2 position, float distance);
 
@@ -27,6 +26,9 @@ private:
         bool nearMiss = false; ///< Beside a button that is smaller than a fingertip.
     };
 
+    static void Press(int finger, Vec2 position);
+    static void Move(int finger, Vec2 position);
+    static void Release(int finger, Vec2 position, bool cancelled);
     static void Collect(QQuickItem& item, Vec2 position, std::vector<Hit>& hits);
     static std::vector<Hit> HitsAt(Vec2 position);
     static Ref<Widget> TopAt(Vec2 position);

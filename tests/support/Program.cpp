@@ -1,19 +1,12 @@
 #include "tests/support/Program.h"
 
-#include "base/DateTime.h"
 #include "base/Files.h"
-#include "base/MainThread.h"
-#include "base/Random.h"
-#include "engine/host/Engine.h"
-#include "engine/scene/Resources.h"
 
 #include <filesystem>
 #include <gtest/gtest.h>
 
 namespace test {
 namespace {
-
-constexpr double LongestBackgroundWork = 30;
 
 std::string MakeTemporaryFolder() {
     std::string path = std::filesystem::temp_directory_path() / "supermarket-test-XXXXXX";
@@ -22,77 +15,32 @@ std::string MakeTemporaryFolder() {
     return path;
 }
 
+drive::Driver::Options OptionsFor(std::function<void()> boot, std::uint64_t seed) {
+    const std::string folder = MakeTemporaryFolder();
+    return {folder, {TEST_ASSETS, folder + "/assets"}, std::move(boot), seed};
+}
+
 } // namespace
 
-Program::Program(std::function<void()> boot, std::uint64_t seed)
-    : boot(std::move(boot)), seed(seed), dataFolder(MakeTemporaryFolder()),
-      clock(std::make_shared<base::FakeClock>(base::DateTime::From(2026, 6, 15, 12).ticks)) {
+Program::Program(std::function<void()> boot, std::uint64_t seed) : Driver(OptionsFor(std::move(boot), seed)) {
     Start();
 }
 
 Program::~Program() {
-    if (running)
+    if (IsRunning())
         Quit();
     for (const std::string& error : errors)
         ADD_FAILURE() << "Unexpected error line: " << error;
-    std::filesystem::remove_all(dataFolder);
+    std::filesystem::remove_all(DataFolder());
 }
 
-void Program::Start() {
-    engine::ResetEngine();
+void Program::OnStarting() {
     log.clear();
-    clock = std::make_shared<base::FakeClock>(clock->UtcTicks());
-    base::Clock::SetSource(clock);
-    base::Random::Seed(seed);
     base::LogWritten() += {this, &Program::OnLogLine};
-
-    engine::StartEngine(dataFolder);
-    engine::Resources::AddFolder(TEST_ASSETS);
-    engine::Resources::AddFolder(dataFolder + "/assets");
-    running = true;
-    if (boot)
-        boot();
-}
-
-void Program::Step(int frames) {
-    for (int frame = 0; frame < frames; ++frame) {
-        if (!base::BackgroundWork::WaitForAll(LongestBackgroundWork))
-            throw std::runtime_error("Background work does not end.");
-        clock->Advance(FrameSeconds);
-        engine::RunFrame();
-    }
-}
-
-void Program::StepSeconds(double seconds) {
-    Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
-}
-
-bool Program::StepUntil(const std::function<bool()>& condition, double seconds) {
-    for (const double end = clock->Elapsed() + seconds; !condition(); Step()) {
-        if (clock->Elapsed() >= end)
-            return false;
-    }
-    return true;
-}
-
-void Program::Quit() {
-    engine::QuitEngine();
-    Kill();
-}
-
-void Program::Kill() {
-    engine::ResetEngine();
-    running = false;
-}
-
-void Program::Restart() {
-    if (running)
-        Quit();
-    Start();
 }
 
 void Program::WriteAsset(const std::string& file, std::string_view content) {
-    const std::filesystem::path path = dataFolder + "/assets/" + file;
+    const std::filesystem::path path = DataFolder() + "/assets/" + file;
     base::CreateFolder(path.parent_path());
     base::ReplaceFile(path, content);
 }

@@ -41,7 +41,7 @@ QString QmlStrings::lookUp(const QString& key) const {
 
 QString QmlStrings::markup(const QString& text, int spriteSize, bool rightToLeft) const {
     static const QRegularExpression tags(
-        R"(<(?:color="?(#?\w+)"?|sprite(?: index)?=(\d+)|(/color)|/?[biu]|br)>)");
+        R"~(<(?:color="?(#?\w+)"?|sprite(?: index)?=(\d+)|(/color)|/?[biu]|br)>)~");
 
     // Anything else is escaped, so a name that the player typed cannot bring in markup of its own.
     const QString readable = QString::fromStdString(base::ReadableText(text.toStdString(), rightToLeft));

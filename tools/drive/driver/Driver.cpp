@@ -1,0 +1,143 @@
+#include "tools/drive/driver/Driver.h"
+
+#include "base/DateTime.h"
+#include "base/MainThread.h"
+#include "base/Random.h"
+#include "engine/host/Engine.h"
+#include "engine/input/Input.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Resources.h"
+
+namespace drive {
+
+using engine::Input, engine::TouchPhase;
+
+namespace {
+constexpr double LongestBackgroundWork = 30;
+}
+
+Driver::Driver(Options options)
+    : options(std::move(options)),
+      clock(std::make_shared<base::FakeClock>(base::DateTime::From(2026, 6, 15, 12).ticks)) {}
+
+void Driver::Start() {
+    engine::ResetEngine();
+    fingers.clear();
+    clock = std::make_shared<base::FakeClock>(clock->UtcTicks());
+    base::Clock::SetSource(clock);
+    base::Random::Seed(options.seed);
+    engine::Application::SetScreenSize(options.width, options.height);
+    OnStarting();
+
+    engine::StartEngine(options.dataFolder);
+    for (const std::string& folder : options.assetFolders)
+        engine::Resources::AddFolder(folder);
+    running = true;
+    if (options.boot)
+        options.boot();
+}
+
+void Driver::Quit() {
+    engine::QuitEngine();
+    Kill();
+}
+
+void Driver::Kill() {
+    engine::ResetEngine();
+    running = false;
+}
+
+void Driver::Restart() {
+    if (running)
+        Quit();
+    Start();
+}
+
+void Driver::SetFocus(bool focused) {
+    if (!focused) {
+        Input::ReleaseAll();
+        fingers.clear();
+    }
+    engine::Application::SetFocus(focused);
+    Step();
+}
+
+void Driver::SetScreenSize(int width, int height) {
+    options.width = width;
+    options.height = height;
+    engine::Application::SetScreenSize(width, height);
+}
+
+void Driver::Step(int frames) {
+    for (int frame = 0; frame < frames; ++frame) {
+        if (!base::BackgroundWork::WaitForAll(LongestBackgroundWork))
+            throw std::runtime_error("Background work does not end.");
+        clock->Advance(FrameSeconds);
+        engine::RunFrame();
+    }
+}
+
+void Driver::StepSeconds(double seconds) {
+    Step(static_cast<int>(std::lround(seconds / FrameSeconds)));
+}
+
+bool Driver::StepUntil(const std::function<bool()>& condition, double seconds) {
+    for (const double end = clock->Elapsed() + seconds; !condition(); Step()) {
+        if (clock->Elapsed() >= end)
+            return false;
+    }
+    return true;
+}
+
+void Driver::Press(Vec2 point, int finger) {
+    fingers[finger] = point;
+    Input::ReportTouch(finger, TouchPhase::Began, point);
+    Step();
+}
+
+void Driver::Move(Vec2 point, int finger) {
+    if (!fingers.contains(finger))
+        throw base::InvalidOperationError(fmt::format("Finger {} is not down.", finger));
+    fingers[finger] = point;
+    Input::ReportTouch(finger, TouchPhase::Moved, point);
+    Step();
+}
+
+void Driver::Release(int finger) {
+    if (const auto lifted = fingers.extract(finger))
+        Input::ReportTouch(finger, TouchPhase::Ended, lifted.mapped());
+    Step();
+}
+
+int Driver::FreeFinger() const {
+    return fingers.empty() ? 0 : fingers.rbegin()->first + 1;
+}
+
+void Driver::TapAt(Vec2 point, double holdSeconds) {
+    const int finger = FreeFinger();
+    Press(point, finger);
+    StepSeconds(holdSeconds);
+    Release(finger);
+}
+
+void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    const int finger = FreeFinger();
+    const int frames = std::max(1, int(std::lround(seconds / FrameSeconds)));
+    Press(from, finger);
+    for (int frame = 1; frame <= frames; ++frame)
+        Move(base::Lerp(from, to, float(frame) / float(frames)), finger);
+    Release(finger);
+}
+
+void Driver::SetKey(const std::string& key, bool down) {
+    Input::ReportKey(key, down);
+    Step();
+}
+
+void Driver::HoldKey(const std::string& key, double seconds) {
+    SetKey(key, true);
+    StepSeconds(seconds - FrameSeconds);
+    SetKey(key, false);
+}
+
+} // namespace drive

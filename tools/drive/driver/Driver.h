@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/ui/Widget.h"
+
+namespace drive {
+
+using base::Ref, base::Vec2, base::Vec3;
+
+/// The real program without a window, on a fake clock, played as a person would: by fingers and keys.
+/// Whatever a person could not do, such as tapping a covered button, throws.
+class Driver : public base::Tracked {
+public:
+    static constexpr double FrameSeconds = 1.0 / 60;
+
+    struct Options {
+        std::string dataFolder;
+        std::vector<std::string> assetFolders; ///< In front of the shipped ones.
+        std::function<void()> boot;            ///< Runs at every start, after the engine's: it loads a scene.
+        std::uint64_t seed = 1;
+        int width = 1280;
+        int height = 720;
+    };
+
+    explicit Driver(Options options);
+
+    // Life
+
+    void Start();
+    bool IsRunning() const { return running; }
+    /// Ends the program as closing its window does.
+    void Quit();
+    /// Ends it without warning, as a crash does.
+    void Kill();
+    /// Starts it again from what is on disk, after quitting if it still runs. The calendar goes on.
+    void Restart();
+    void SetFocus(bool focused);
+    /// It lasts over restarts.
+    void SetScreenSize(int width, int height);
+    const std::string& DataFolder() const { return options.dataFolder; }
+
+    // Time
+
+    void Step(int frames = 1);
+    void StepSeconds(double seconds);
+    /// False when the time ran out first.
+    [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
+    base::FakeClock& Clock() { return *clock; }
+
+    // Screens. A path is a name, or names of ancestors before it: "Shop/close". "row#2" is the third "row".
+
+    /// The active objects that a path means, in scene order.
+    static std::vector<Ref<engine::SceneObject>> FindAll(std::string_view path);
+    /// Whether a widget of that path is on the screen.
+    static bool Sees(std::string_view path);
+    /// What a label or button on the screen says, in reading order.
+    static std::string TextOf(std::string_view path);
+    /// A line for each label and control on the screen: path, kind, middle, and what it shows.
+    static std::vector<std::string> ListWidgets();
+
+    /// Waits briefly for the widget to come to rest within reach, scrolling to it if need be, and taps its middle.
+    void Tap(std::string_view path);
+    /// Types into the text field that has the keyboard. "\b" rubs out and "\n" enters.
+    void Type(std::string_view text);
+    /// Writes a PNG of the world and the screens.
+    void Screenshot(const std::string& file);
+
+    // Fingers and keys. Points are pixels from the bottom left corner. Each call steps at least one frame.
+
+    void Press(Vec2 point, int finger = 0);
+    void Move(Vec2 point, int finger = 0);
+    void Release(int finger = 0);
+    void TapAt(Vec2 point, double holdSeconds = 0);
+    void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
+    void SetKey(const std::string& key, bool down);
+    void HoldKey(const std::string& key, double seconds);
+
+    // The world, through the look drag and the walking keys.
+
+    /// Turns the view to the middle of what the object shows.
+    void AimAt(const engine::SceneObject& object);
+    void AimAt(Vec3 point);
+    /// Follows the navigation mesh, where there is one, until within that many metres along the ground.
+    void WalkTo(Vec3 point, float distance = 0.3f);
+    void WalkTo(const engine::SceneObject& object, float distance = 1.5f);
+
+protected:
+    /// Runs at every start, before the engine's.
+    virtual void OnStarting() {}
+
+private:
+    int FreeFinger() const;
+
+    Options options;
+    std::shared_ptr<base::FakeClock> clock;
+    std::map<int, Vec2> fingers; ///< Those that are down.
+    bool running = false;
+};
+
+} // namespace drive
