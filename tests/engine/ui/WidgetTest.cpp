@@ -44,20 +44,6 @@ protected:
     int clicks = 0;
 };
 
-TEST_F(Widgets, Shots) {
-    for (int i = 0; i < 6; ++i) AddRow();
-    program.Tap("choice");
-    program.Screenshot("/tmp/ui-1.png");
-    program.TapAt({5,5});
-    program.SetScreenSize(1600, 720);
-    Localisation::Select("ar");
-    Get<View>("dialog")->ShowAtOnce();
-    program.Step();
-    program.Screenshot("/tmp/ui-2.png");
-    for (auto& l : program.ListWidgets()) puts(l.c_str());
-    for (auto& l : program.Log()) puts(l.text.c_str());
-}
-
 TEST_F(Widgets, AButtonClicksOnlyForATapThatEndsOnIt) {
     CountClicks(Get<Button>("buy"));
     CountClicks(Get<Button>("sold"));

@@ -2,6 +2,8 @@
 
 #include "engine/ui/Widget.h"
 
+#include <map>
+
 namespace drive {
 
 using base::Ref, base::Vec2, base::Vec3;
