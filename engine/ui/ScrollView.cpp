@@ -8,7 +8,7 @@ namespace engine {
 namespace {
 constexpr float SpeedLeftAfterASecond = 0.05f;
 constexpr float RestingSpeed = 10; ///< Layout units a second.
-}
+} // namespace
 
 bool ScrollView::IsHorizontal() const {
     return Item().Get("horizontal").toBool();

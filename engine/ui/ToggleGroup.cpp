@@ -1,6 +1,5 @@
 #include "engine/ui/ToggleGroup.h"
 
-
 namespace engine {
 
 std::vector<Ref<Toggle>> ToggleGroup::Toggles() const {

@@ -79,7 +79,8 @@ void TouchRouter::Collect(QQuickItem& item, Vec2 position, std::vector<Hit>& hit
     if (!widget)
         return;
     const bool own = widget->Item().Peek() == &item;
-    const bool catches = (own && (WantsPresses(*widget) || WantsDrags(*widget))) || item.property("blocksTouches").toBool();
+    const bool catches =
+        (own && (WantsPresses(*widget) || WantsDrags(*widget))) || item.property("blocksTouches").toBool();
     if (inside ? catches : own && (widget.As<Button>() || widget.As<Toggle>()))
         hits.push_back({widget, !inside});
 }

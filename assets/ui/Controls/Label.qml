@@ -27,7 +27,9 @@ Item {
         readonly property real side: root.align === Text.AlignHCenter ? 0.5 : root.align === Text.AlignRight ? 1 : 0
 
         x: Math.round((root.width - width * scale) * side)
-        y: Math.round((root.height - height) / 2)
+        // The Arabic font leaves room for stacked vowel marks, which would spread a paragraph out.
+        lineHeight: root.arabic && textFormat === Text.StyledText ? 0.7 : 1
+        y: Math.round((root.height - height) / 2 - (1 - lineHeight) * root.size * scale)
         width: root.wrap ? root.width : undefined
         transformOrigin: Item.Left
         scale: Math.min(1, root.width / Math.max(1, width), lineCount > 1 ? root.height / root.implicitHeight : 1)

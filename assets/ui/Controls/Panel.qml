@@ -12,7 +12,7 @@ Item {
         width: root.width
         height: Math.min(root.height, root.radius * 2 + 8)
         radius: root.radius
-        color: Qt.darker(sheet.color, 1.25)
+        color: "#40142240"
     }
     Rectangle {
         id: sheet

@@ -19,9 +19,9 @@ Rectangle {
         color: root.sunk ? Qt.darker(root.tone, 1.1) : root.tone
 
         Rectangle {
-            x: 5
+            x: 5 + Math.max(0, root.radius - 26)
             y: 4
-            width: parent.width - 10
+            width: parent.width - 2 * x
             height: Math.min(parent.height * 0.45, 40)
             radius: root.radius - 4
             color: "#26ffffff"

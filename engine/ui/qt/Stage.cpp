@@ -98,9 +98,6 @@ Stage::Stage(Mode mode)
     : application(StartToolkit(mode)), animationClock(new AnimationClock), qml(new QQmlEngine),
       window(new QQuickWindow), canvas(new QQuickItem(window->contentItem())), strings(new QmlStrings),
       pictures(new PictureProvider) {
-    // A screenshot lays the screens over a picture of the world.
-    if (mode == Mode::Headless)
-        window->setColor(Qt::transparent);
     canvas->setTransformOrigin(QQuickItem::TopLeft);
     qmlRegisterSingletonInstance("Engine", 1, 0, "Strings", strings);
     qml->addImageProvider("picture", pictures);

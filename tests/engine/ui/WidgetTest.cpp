@@ -139,9 +139,8 @@ TEST_F(Widgets, PlacementHoldsAtEveryScreenShape) {
     const struct {
         int width, height;
         Rect expected;
-    } cases[] = {{1280, 720, {{1080, 0}, {200, 100}}},
-                 {2400, 1080, {{2100, 0}, {300, 150}}},
-                 {640, 480, {{540, 0}, {100, 50}}}};
+    } cases[] = {
+        {1280, 720, {{1080, 0}, {200, 100}}}, {2400, 1080, {{2100, 0}, {300, 150}}}, {640, 480, {{540, 0}, {100, 50}}}};
     for (const auto& c : cases) {
         program.SetScreenSize(c.width, c.height);
         EXPECT_EQ(open->ScreenRect(), c.expected) << c.width;

@@ -143,7 +143,8 @@ std::vector<std::string> Driver::ListWidgets() {
         lines.push_back(fmt::format("{}  {} ({:.0f} {:.0f}){}{}{}", widget->Object().Path(),
                                     base::Split(base::TypeName(typeid(*widget)), ':').back(), middle.x, middle.y,
                                     content.empty() ? "" : " \"" + base::ReplaceAll(content, "\n", "\\n") + "\"",
-                                    toggle && toggle->IsOn() ? " on" : "", widget->IsInteractable() ? "" : " disabled"));
+                                    toggle && toggle->IsOn() ? " on" : "",
+                                    widget->IsInteractable() ? "" : " disabled"));
     }
     return lines;
 }

@@ -1,37 +1,44 @@
+#include "base/Errors.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/qt/Stage.h"
 #include "tools/drive/driver/Driver.h"
 
-#include "base/Errors.h"
-
 #include <QPainter>
+#include <QQuickPaintedItem>
 #include <QQuickWindow>
 
 namespace drive {
 
 namespace {
 
-QImage DrawWorld(QSize size) {
-    QImage backdrop(size, QImage::Format_RGB32);
-    backdrop.fill(Qt::darkGray);
-    return backdrop;
-}
+/// Stands in for the world behind the screens, which are drawn without OpenGL here.
+class Backdrop : public QQuickPaintedItem {
+public:
+    Backdrop(QImage picture, QQuickWindow& window) : QQuickPaintedItem(window.contentItem()), picture(picture) {
+        setSize(picture.size());
+        setZ(-1);
+    }
+    void paint(QPainter* painter) override { painter->drawImage(0, 0, picture); }
 
-QImage DrawScreens(QSize size) {
-    engine::Stage& stage = engine::Stage::Get();
-    stage.Window().resize(size);
-    stage.Settle();
-    return stage.Window().grabWindow();
+private:
+    QImage picture;
+};
+
+QImage DrawWorld(QSize size) {
+    QImage plain(size, QImage::Format_RGB32);
+    plain.fill(Qt::darkGray);
+    return plain;
 }
 
 } // namespace
 
 void Driver::Screenshot(const std::string& file) {
     const QSize size(engine::Application::ScreenWidth(), engine::Application::ScreenHeight());
-    const QImage screens = DrawScreens(size);
-    QImage picture = DrawWorld(size);
-    QPainter(&picture).drawImage(0, 0, screens);
-    if (!picture.save(QString::fromStdString(file), "PNG"))
+    engine::Stage& stage = engine::Stage::Get();
+    stage.Window().resize(size);
+    stage.Settle();
+    const Backdrop backdrop(DrawWorld(size), stage.Window());
+    if (!stage.Window().grabWindow().save(QString::fromStdString(file), "PNG"))
         throw base::Error("Cannot write " + file);
 }
 
