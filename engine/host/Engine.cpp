@@ -1,9 +1,12 @@
 #include "engine/host/Engine.h"
 
 #include "base/ProcessState.h"
+#include "engine/audio/Audio.h"
 #include "engine/host/AssetFolders.h"
 #include "engine/input/Input.h"
 #include "engine/localisation/Localisation.h"
+#include "engine/navigation/Navigation.h"
+#include "engine/physics/Physics.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Folders.h"
@@ -21,7 +24,10 @@ constexpr std::string_view LocaleKey = "selected-locale";
 void RegisterEngineTypes() {
     RegisterTweenTypes();
     RegisterUiTypes();
+    RegisterPhysicsTypes();
+    RegisterNavigationTypes();
 
+    RegisterAudioTypes();
     RecordDatabase::RegisterValueTypes();
 }
 
@@ -51,6 +57,8 @@ void RunFrame() {
     TouchRouter::Update();
     base::RunPostedWork();
 
+    Physics::Update();
+    Navigation::Update();
     Scene::Update();
     UpdateTweens();
     base::ResumeWaits();

@@ -1,0 +1,152 @@
+#include "engine/navigation/Crowd.h"
+
+#include "base/ProcessState.h"
+
+namespace engine {
+namespace {
+
+base::ProcessState<Crowd> instance;
+
+constexpr int MostAgents = 128;
+constexpr float LargestRadius = 0.5f;
+constexpr float Awareness = 2.0f; ///< Metres within which others are avoided.
+constexpr float LastStretch = 0.9f;
+constexpr float Patience = 1.0f; ///< Seconds.
+
+Vec3 At(const float* point) {
+    return {point[0], point[1], point[2]};
+}
+
+void Put(float* point, Vec3 value) {
+    std::copy_n(&value.x, 3, point);
+}
+
+float LengthOfWay(const dtCrowdAgent& walker, Vec3 destination) {
+    float length = 0;
+    Vec3 from = At(walker.npos);
+    for (int corner = 0; corner < walker.ncorners; ++corner)
+        length +=
+            Distance(std::exchange(from, At(&walker.cornerVerts[3 * corner])), At(&walker.cornerVerts[3 * corner]));
+    return length + Distance(from, destination);
+}
+
+} // namespace
+
+Crowd& Crowd::Get() {
+    return *instance;
+}
+
+void Crowd::SetMesh(std::unique_ptr<NavMesh> built) {
+    for (NavAgent* agent : agents)
+        Leave(*agent);
+    crowd.reset();
+    mesh = std::move(built);
+    if (!mesh)
+        return;
+    crowd = std::make_unique<dtCrowd>();
+    if (!crowd->init(MostAgents, LargestRadius, &mesh->mesh))
+        throw base::Error("The crowd could not be set up.");
+    dtObstacleAvoidanceParams avoidance = *crowd->getObstacleAvoidanceParams(0);
+    avoidance.adaptiveDepth = 2;
+    avoidance.horizTime = 1.5f;
+    crowd->setObstacleAvoidanceParams(0, &avoidance);
+
+    // Whatever was put on a destination, or across the way to it, the walk must still come to an end.
+    for (NavAgent* agent : agents) {
+        const Vec3 position = agent->Object().Position();
+        if (!agent->destination)
+            continue;
+        const Vec3 reach = Vec3::One * 5;
+        const NavPath path =
+            mesh->FindPath(mesh->Nearest(position, reach).point, mesh->Nearest(*agent->destination, reach).point);
+        agent->SetPath(path);
+    }
+}
+
+void Crowd::Remove(NavAgent& agent) {
+    Leave(agent);
+    std::erase(agents, &agent);
+}
+
+void Crowd::Update(float seconds) {
+    if (!crowd || seconds <= 0 || std::ranges::none_of(agents, &NavAgent::HasPath))
+        return;
+    for (NavAgent* agent : agents)
+        Prepare(*agent);
+    crowd->update(seconds, nullptr);
+    for (NavAgent* agent : agents) {
+        if (agent->slot >= 0 && agent->destination)
+            Walk(*agent, seconds);
+    }
+}
+
+void Crowd::Prepare(NavAgent& agent) {
+    // Either the game moved it, or it stands still and was jostled.
+    if (agent.slot >= 0 && Distance(At(crowd->getAgent(agent.slot)->npos), agent.Object().Position()) > 0.05f)
+        Leave(agent);
+    if (agent.slot < 0)
+        Enter(agent);
+    if (agent.slot < 0)
+        return;
+
+    crowd->getEditableAgent(agent.slot)->params.collisionQueryRange = agent.squeezing > 0 ? 0.01f : Awareness;
+    if (!std::exchange(agent.rerouted, false))
+        return;
+    if (const NavMesh::Spot goal = agent.destination ? mesh->Nearest(*agent.destination) : NavMesh::Spot();
+        goal.polygon)
+        crowd->requestMoveTarget(agent.slot, goal.polygon, &goal.point.x);
+    else
+        crowd->resetMoveTarget(agent.slot);
+}
+
+void Crowd::Enter(NavAgent& agent) {
+    const NavMesh::Spot spot = mesh->Nearest(agent.Object().Position(), Vec3::One * (agent.destination ? 5.0f : 0.5f));
+    if (!spot.polygon)
+        return;
+    const dtCrowdAgentParams parameters{.radius = agent.radius,
+                                        .height = 1.7f,
+                                        .maxAcceleration = 6 * agent.speed,
+                                        .maxSpeed = agent.speed,
+                                        .collisionQueryRange = Awareness,
+                                        .pathOptimizationRange = 10,
+                                        .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
+                                                       DT_CROWD_OPTIMIZE_VIS};
+    agent.slot = crowd->addAgent(&spot.point.x, &parameters);
+    agent.rerouted = true;
+}
+
+void Crowd::Leave(NavAgent& agent) {
+    if (agent.slot >= 0)
+        crowd->removeAgent(std::exchange(agent.slot, -1));
+}
+
+void Crowd::Walk(NavAgent& agent, float seconds) {
+    dtCrowdAgent& walker = *crowd->getEditableAgent(agent.slot);
+    SceneObject& object = agent.Object();
+    const Vec3 from = object.Position();
+    const float straight = Distance(At(walker.npos), *agent.destination);
+    if (walker.targetState == DT_CROWDAGENT_TARGET_VALID)
+        agent.detour = LengthOfWay(walker, *agent.destination) - straight;
+
+    // Avoidance would circle a spot that someone stands near, so the last steps are taken regardless.
+    if (agent.RemainingDistance() < LastStretch) {
+        Put(walker.npos, MoveTowards(from, *agent.destination, agent.speed * seconds));
+        agent.detour = 0;
+    }
+    object.SetPosition(At(walker.npos));
+    agent.velocity = (object.Position() - from).WithY(0) / seconds;
+    if (agent.velocity.Length() > agent.speed / 4)
+        object.SetRotation(
+            RotateTowards(object.Rotation(), Quat::LookRotation(agent.velocity), agent.turnSpeed * seconds));
+
+    // Someone who blocks an aisle for good is squeezed past.
+    const bool gettingOn = Dot(agent.velocity, At(walker.dvel).Normalized()) > agent.speed / 3;
+    agent.heldUp = std::max(agent.heldUp + (gettingOn ? -seconds : seconds), 0.0f);
+    agent.squeezing -= seconds;
+    if (agent.heldUp > Patience) {
+        agent.squeezing = Patience;
+        agent.heldUp = 0;
+    }
+}
+
+} // namespace engine

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "engine/navigation/NavAgent.h"
+#include "engine/navigation/NavMesh.h"
+
+#include <recastnavigation/DetourCrowd.h>
+
+// Private to this folder.
+namespace engine {
+
+/// The current surface and the agents on it.
+class Crowd {
+public:
+    static Crowd& Get();
+
+    const NavMesh* Mesh() const { return mesh.get(); }
+    void SetMesh(std::unique_ptr<NavMesh> built);
+
+    void Add(NavAgent& agent) { agents.push_back(&agent); }
+    void Remove(NavAgent& agent);
+    void Update(float seconds);
+
+private:
+    void Prepare(NavAgent& agent);
+    void Enter(NavAgent& agent);
+    void Leave(NavAgent& agent);
+    void Walk(NavAgent& agent, float seconds);
+
+    std::unique_ptr<NavMesh> mesh;
+    std::unique_ptr<dtCrowd> crowd;
+    std::vector<NavAgent*> agents;
+};
+
+} // namespace engine

@@ -1,0 +1,58 @@
+#include "engine/navigation/Navigation.h"
+
+#include "base/types/TypeBuilder.h"
+#include "engine/navigation/Crowd.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+
+NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
+    const NavMesh* mesh = Crowd::Get().Mesh();
+    return mesh ? mesh->FindPath(from, to) : NavPath();
+}
+
+std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float range) {
+    const NavMesh* mesh = Crowd::Get().Mesh();
+    const NavMesh::Spot spot = mesh ? mesh->Nearest(point, Vec3::One * range) : NavMesh::Spot();
+    return spot.polygon && Distance(spot.point, point) <= range ? std::optional(spot.point) : std::nullopt;
+}
+
+void Navigation::Update() {
+    Crowd::Get().Update(Clock::DeltaTime());
+}
+
+void NavSurface::Describe(base::TypeBuilder<NavSurface>& type) {
+    type.Field("size", &NavSurface::size).Field("layers", &NavSurface::layers);
+    type.Field("agentRadius", &NavSurface::agentRadius).Field("agentHeight", &NavSurface::agentHeight);
+    type.Field("stepHeight", &NavSurface::stepHeight).Field("buildAtStart", &NavSurface::buildAtStart);
+}
+
+void NavSurface::OnStarted() {
+    if (buildAtStart)
+        Build();
+}
+
+void NavSurface::Build() {
+    NavMesh::Input input{.groundHeight = Object().Position().y,
+                         .agentRadius = agentRadius,
+                         .agentHeight = agentHeight,
+                         .stepHeight = stepHeight};
+    input.volume =
+        Bounds::Around(Object().Position() + Vec3::Up * (agentHeight / 2), {size.x, agentHeight + 1, size.y});
+    for (const Ref<Collider>& collider : Physics::Near(input.volume, layers)) {
+        const Ref<RigidBody> body = collider->Body();
+        const bool moves =
+            collider->IsCharacter() || (body && !body->IsKinematic()) || collider->Object().GetInParent<NavAgent>();
+        if (!moves && !collider->IsTrigger() && !collider->IsBeingDestroyed())
+            input.boxes.push_back(collider->WorldShape().Frame());
+    }
+    Crowd::Get().SetMesh(NavMesh::Build(input));
+}
+
+void RegisterNavigationTypes() {
+    base::RegisterType<NavAgent>("NavAgent");
+    base::RegisterType<NavSurface>("NavSurface");
+}
+
+} // namespace engine

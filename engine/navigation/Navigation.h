@@ -1,0 +1,48 @@
+#pragma once
+
+#include "engine/physics/LayerMask.h"
+#include "engine/scene/Component.h"
+
+#include <optional>
+
+namespace engine {
+
+enum class PathStatus { Complete, Partial, Invalid };
+
+struct NavPath {
+    PathStatus status = PathStatus::Invalid;
+    std::vector<Vec3> corners; ///< From the start to as near the goal as one can get.
+};
+
+/// Questions about the walkable surface. Before one is built, every path is invalid.
+class Navigation {
+public:
+    /// Each end is first moved to the surface, if that is within a metre.
+    static NavPath FindPath(Vec3 from, Vec3 to);
+    static std::optional<Vec3> NearestPoint(Vec3 point, float range);
+
+    /// Moves the agents. The frame loop calls it.
+    static void Update();
+};
+
+/// The ground that agents walk on: the level area around its object, less the fixed, solid colliders that stand on it.
+class NavSurface : public Component {
+public:
+    static void Describe(base::TypeBuilder<NavSurface>& type);
+
+    /// Builds it anew from the colliders as they are now. Agents keep their destinations.
+    void Build();
+    void OnStarted() override;
+
+private:
+    Vec2 size{20, 20}; ///< Along the world's x and z.
+    LayerMask layers = LayerMask::All();
+    float agentRadius = 0.3f;
+    float agentHeight = 1.7f;
+    float stepHeight = 0.2f;
+    bool buildAtStart = false;
+};
+
+void RegisterNavigationTypes();
+
+} // namespace engine

@@ -1,0 +1,74 @@
+#include "engine/physics/CharacterController.h"
+
+#include "base/types/TypeBuilder.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+namespace engine {
+namespace {
+
+constexpr float SteepestGround = 0.5f; ///< The height of a unit normal.
+constexpr int Passes = 3;              ///< Leaving one side of a corner can mean entering the other.
+
+} // namespace
+
+void CharacterController::Describe(base::TypeBuilder<CharacterController>& type) {
+    type.Base<CapsuleCollider>().Field("pushSpeed", &CharacterController::pushSpeed);
+}
+
+void CharacterController::SimpleMove(Vec3 velocity) {
+    const float seconds = Clock::DeltaTime();
+    fallSpeed = (grounded ? 1 : fallSpeed) + Physics::Gravity * seconds;
+    grounded = false;
+
+    Shape capsule = WorldShape();
+    const Vec3 offset = capsule.center - Object().Position();
+    const Vec3 goal = capsule.center + velocity.WithY(-fallSpeed) * seconds;
+    // Turning swings an off-centre capsule, possibly through a wall, so the move starts from where it was last free.
+    if (lastPosition == Object().Position())
+        capsule.center = lastCenter;
+    Slide(capsule, goal - capsule.center, velocity.WithY(0));
+
+    Object().SetPosition(capsule.center - offset);
+    lastPosition = Object().Position();
+    lastCenter = capsule.center;
+}
+
+void CharacterController::Slide(Shape& capsule, Vec3 motion, Vec3 velocity) {
+    Bounds reach = capsule.WorldBounds();
+    reach = Bounds::Around(reach.Center(), reach.Size() + Vec3::One * 2 * (motion.Length() + capsule.Radius()));
+    std::vector<Ref<Collider>> obstacles = Physics::Near(reach, Physics::CollidingWith(Object().Layer()));
+    std::erase_if(obstacles, [&](auto& each) { return each->IsTrigger() || each->Object().IsWithin(Object()); });
+
+    const int steps = 1 + static_cast<int>(motion.Length() / (capsule.Radius() / 2));
+    for (int step = 0; step < steps; ++step) {
+        capsule.center += motion / static_cast<float>(steps);
+        for (int pass = 0; pass < Passes; ++pass) {
+            for (const auto& obstacle : obstacles)
+                StepOutOf(*obstacle, capsule, velocity);
+        }
+    }
+}
+
+void CharacterController::StepOutOf(Collider& obstacle, Shape& capsule, Vec3 velocity) {
+    const Shape other = obstacle.WorldShape();
+    const auto out = capsule.WorldBounds().Overlaps(other.WorldBounds()) ? Penetration(capsule, other) : std::nullopt;
+    if (!out)
+        return;
+    const Vec3 normal = out->Normalized();
+    const Ref<RigidBody> body = obstacle.Body();
+    const bool loose = body && !body->IsKinematic();
+    if (normal.y > SteepestGround && !loose) {
+        capsule.center.y += out->Length() / normal.y;
+        grounded = true;
+        return;
+    }
+
+    capsule.center += out->WithY(0);
+    const Vec3 push = -normal.WithY(0).Normalized();
+    const float lacking = loose ? std::min(Dot(velocity, push), pushSpeed) - Dot(body->Velocity(), push) : 0;
+    if (lacking > 0)
+        body->SetVelocity(body->Velocity() + push * lacking);
+}
+
+} // namespace engine

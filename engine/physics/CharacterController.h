@@ -1,0 +1,29 @@
+#pragma once
+
+#include "engine/physics/Collider.h"
+
+namespace engine {
+
+/// A capsule that walks: it slides along walls, rides over low edges and pushes loose bodies. It moves only when told
+/// to. Disabling it lets other things pass through it; it still cannot walk through them.
+class CharacterController : public CapsuleCollider {
+public:
+    static void Describe(base::TypeBuilder<CharacterController>& type);
+
+    /// Moves for this frame at a level velocity, in metres a second, and falls while nothing is underfoot.
+    void SimpleMove(Vec3 velocity);
+    bool IsGrounded() const { return grounded; }
+    bool IsCharacter() const override { return true; }
+
+private:
+    void Slide(Shape& capsule, Vec3 motion, Vec3 velocity);
+    void StepOutOf(Collider& obstacle, Shape& capsule, Vec3 velocity);
+
+    float pushSpeed = 1.5f; ///< Metres a second that it gives a body it walks into, at most.
+    float fallSpeed = 0;
+    bool grounded = false;
+    std::optional<Vec3> lastPosition; ///< Where the last move left the object,
+    Vec3 lastCenter;                  ///< and the capsule.
+};
+
+} // namespace engine

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "engine/physics/BulletTypes.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+
+// Private to this folder.
+namespace engine {
+
+/// An active collider as the world last saw it.
+struct ColliderProxy {
+    Ref<Collider> collider;
+    Shape shape;
+    int layer = 0;
+    bool trigger = false;
+    Ref<RigidBody> body;
+    btDbvtNode* leaf = nullptr;
+
+    // A solid collider is either a part of a simulated body or an obstacle of its own.
+    std::unique_ptr<btConvexShape> solid;
+    std::unique_ptr<btCollisionObject> obstacle;
+    Vec3 positionInBody;
+    Quat rotationInBody;
+};
+
+/// A body that is being simulated. Bullet's body stands at the centre of mass.
+struct BodyProxy {
+    btCompoundShape shape{false};
+    btRigidBody body{1, nullptr, &shape};
+    std::vector<ColliderProxy*> parts; ///< In the order of the shape's children.
+    Vec3 centerOfMass;
+    btTransform previous; ///< Before the last step.
+    Vec3 shownPosition;   ///< What the object's pose was last set to; anything else was set by the game.
+    Quat shownRotation;
+    bool inWorld = false;
+    bool stale = true;
+    bool moved = false;
+    bool settled = false;
+};
+
+/// Keeps a tree of every active collider for queries, and a Bullet world of only those that collide.
+class PhysicsWorld : private btOverlapFilterCallback {
+public:
+    static PhysicsWorld& Get();
+    PhysicsWorld();
+
+    void NoteChanged(Collider& collider) { changed.push_back(collider); }
+    void Remove(Collider& collider);
+    void Refresh(RigidBody& body);
+    /// Catches up with what the game has changed.
+    void Sync();
+
+    std::vector<const ColliderProxy*> Along(const Ray& ray, float range, LayerMask layers);
+    std::vector<const ColliderProxy*> Within(const Bounds& bounds, LayerMask layers);
+
+    LayerMask CollidingWith(int layer) const { return meets[layer]; }
+    void KeepApart(int first, int second);
+
+    void Advance(float seconds);
+    void Simulate(int steps);
+
+private:
+    using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
+
+    bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
+    btDbvt& TreeOf(int layer) { return meets[layer].bits ? colliding : raysOnly; }
+
+    void Update(Collider& collider);
+    void Insert(Collider& collider);
+    bool TryMove(ColliderProxy& proxy, const Shape& shape);
+    void WakeAround(const Shape& shape);
+    void Withdraw(BodyProxy& body);
+    void Rebuild(RigidBody& owner);
+    void Place(RigidBody& owner);
+
+    void Step();
+    void Show(float sinceStep);
+    std::vector<Pair> FindContacts();
+    std::vector<Pair> FindOverlaps();
+
+    btDefaultCollisionConfiguration configuration;
+    btCollisionDispatcher dispatcher{&configuration};
+    btDbvtBroadphase broadphase;
+    btSequentialImpulseConstraintSolver solver;
+    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+
+    btDbvt colliding;
+    btDbvt raysOnly;
+    std::array<LayerMask, 32> meets;
+
+    std::vector<Ref<Collider>> changed;
+    std::vector<RigidBody*> bodies;
+    std::vector<ColliderProxy*> triggers;
+    std::vector<Pair> contacts;
+    std::vector<Pair> overlaps;
+    float unstepped = 0; ///< Seconds.
+};
+
+} // namespace engine

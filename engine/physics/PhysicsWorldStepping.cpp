@@ -1,0 +1,126 @@
+#include "engine/physics/PhysicsWorld.h"
+
+#include "engine/scene/Scene.h"
+
+namespace engine {
+namespace {
+
+constexpr float TouchingGap = 0.005f;
+
+Ref<Collider> ColliderOf(const btCollisionObject& object, int childIndex) {
+    if (object.isStaticObject())
+        return static_cast<const ColliderProxy*>(object.getUserPointer())->collider;
+    const auto& parts = static_cast<const BodyProxy*>(object.getUserPointer())->parts;
+    return parts[std::clamp<int>(childIndex, 0, static_cast<int>(parts.size()) - 1)]->collider;
+}
+
+template <class Pair>
+bool Holds(const std::vector<Pair>& pairs, const Pair& pair) {
+    return std::ranges::any_of(pairs,
+                               [&](const Pair& each) { return each == pair || each == Pair(pair.second, pair.first); });
+}
+
+void TellOneSide(const Ref<Collider>& self, const Ref<Collider>& other, void (Component::*hook)(Collider&)) {
+    if (!self || !other)
+        return;
+    const auto call = [&](Component& component) { (component.*hook)(*other); };
+    self->Object().Notify(call);
+    if (const Ref<RigidBody> body = self->Body(); body && &body->Object() != &self->Object())
+        body->Object().Notify(call);
+}
+
+/// Tells both sides of each pair that is not among the exceptions.
+template <class Pair>
+void Tell(const std::vector<Pair>& pairs, const std::vector<Pair>& except, void (Component::*hook)(Collider&)) {
+    for (const Pair& pair : pairs) {
+        if (Holds(except, pair))
+            continue;
+        TellOneSide(pair.first, pair.second, hook);
+        TellOneSide(pair.second, pair.first, hook);
+    }
+}
+
+} // namespace
+
+void PhysicsWorld::Advance(float seconds) {
+    for (unstepped += seconds; unstepped >= Physics::StepSeconds; unstepped -= Physics::StepSeconds) {
+        Scene::FixedUpdate();
+        Step();
+    }
+    Show(unstepped / Physics::StepSeconds);
+}
+
+void PhysicsWorld::Simulate(int steps) {
+    for (int step = 0; step < steps; ++step) {
+        Step();
+        Show(1);
+    }
+}
+
+void PhysicsWorld::Step() {
+    Sync();
+    if (std::ranges::any_of(bodies, [](const RigidBody* body) { return !body->IsResting(); })) {
+        for (RigidBody* body : bodies)
+            body->proxy->previous = body->proxy->body.getWorldTransform();
+        world.stepSimulation(Physics::StepSeconds, 0);
+        const std::vector<Pair> before = std::exchange(contacts, FindContacts());
+        Tell(std::vector(contacts), before, &Component::OnCollisionEnter);
+    }
+
+    const std::vector<Pair> now = FindOverlaps();
+    const std::vector<Pair> before = std::exchange(overlaps, now);
+    Tell(before, now, &Component::OnTriggerExit);
+    Tell(now, before, &Component::OnTriggerEnter);
+    Tell(now, {}, &Component::OnTriggerStay);
+}
+
+// Objects are shown between the last two steps, so they move evenly at any frame rate.
+void PhysicsWorld::Show(float sinceStep) {
+    Sync();
+    for (RigidBody* owner : bodies) {
+        BodyProxy& proxy = *owner->proxy;
+        if (std::exchange(proxy.settled, owner->IsResting()) && proxy.settled)
+            continue;
+        const btTransform& latest = proxy.body.getWorldTransform();
+        const float t = proxy.settled ? 1 : sinceStep;
+        const Quat rotation = Slerp(FromBullet(proxy.previous.getRotation()), FromBullet(latest.getRotation()), t);
+        const Vec3 center = base::Lerp(FromBullet(proxy.previous.getOrigin()), FromBullet(latest.getOrigin()), t);
+        owner->Object().SetPose(center - rotation * proxy.centerOfMass, rotation);
+        proxy.shownPosition = owner->Object().Position();
+        proxy.shownRotation = owner->Object().Rotation();
+    }
+}
+
+std::vector<PhysicsWorld::Pair> PhysicsWorld::FindContacts() {
+    std::vector<Pair> found;
+    for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
+        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
+        for (int each = 0; each < manifold.getNumContacts(); ++each) {
+            if (const btManifoldPoint& point = manifold.getContactPoint(each); point.getDistance() < TouchingGap) {
+                found.emplace_back(ColliderOf(*manifold.getBody0(), point.m_index0),
+                                   ColliderOf(*manifold.getBody1(), point.m_index1));
+                break;
+            }
+        }
+    }
+    return found;
+}
+
+std::vector<PhysicsWorld::Pair> PhysicsWorld::FindOverlaps() {
+    const auto moves = [](const ColliderProxy& proxy) { return proxy.body || proxy.collider->IsCharacter(); };
+    Sync();
+    std::vector<Pair> found;
+    for (const ColliderProxy* trigger : triggers) {
+        for (const ColliderProxy* other : Within(trigger->shape.WorldBounds(), meets[trigger->layer])) {
+            const bool ownPart = other == trigger || (other->body && other->body == trigger->body);
+            if (ownPart || !(moves(*trigger) || moves(*other)))
+                continue;
+            const Pair pair(trigger->collider, other->collider);
+            if (!Holds(found, pair) && Penetration(trigger->shape, other->shape))
+                found.push_back(pair);
+        }
+    }
+    return found;
+}
+
+} // namespace engine

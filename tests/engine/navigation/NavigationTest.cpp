@@ -1,0 +1,79 @@
+#include "engine/navigation/NavAgent.h"
+#include "engine/physics/Collider.h"
+#include "engine/scene/Scene.h"
+#include "tests/support/Program.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+using namespace engine;
+
+struct NavigationTest : testing::Test {
+    NavigationTest() {
+        Block({0, -0.5f, 0}, {20, 1, 20});
+        surface->Build();
+    }
+
+    static void Block(Vec3 position, Vec3 size) {
+        const Ref<SceneObject> block = SceneObject::Create("block");
+        block->SetPosition(position);
+        block->Add<BoxCollider>()->SetSize(size);
+    }
+
+    static Ref<NavAgent> Walker(Vec3 from, std::optional<Vec3> to = {}) {
+        const Ref<NavAgent> agent = SceneObject::Create("walker")->Add<NavAgent>();
+        agent->Object().SetPosition(from);
+        if (to)
+            agent->SetPath(agent->FindPath(*to));
+        return agent;
+    }
+
+    test::Program program;
+    Ref<NavSurface> surface = SceneObject::Create("surface")->Add<NavSurface>();
+};
+
+TEST_F(NavigationTest, PathsAreCompletePartialOrInvalid) {
+    Block({0, 1, 0}, {20, 2, 0.2f});
+    Block({5, 1, -5}, {4, 2, 4});
+    surface->Build();
+    EXPECT_EQ(Navigation::FindPath({0, 0, -5}, {8.5f, 0, -5}).status, PathStatus::Complete);
+    EXPECT_EQ(Navigation::FindPath({0, 0, -5}, {0, 0, 5}).status, PathStatus::Partial);
+    EXPECT_EQ(Navigation::FindPath({0, 0, -5}, {5, 0, -5}).status, PathStatus::Invalid);
+    EXPECT_FALSE(Navigation::NearestPoint({5, 0, -5}, 2));
+    EXPECT_NEAR(Navigation::NearestPoint({5, 0, -5}, 5).value().y, 0, 0.01f);
+}
+
+TEST_F(NavigationTest, AWalkerSurvivesARebuildAndGoesRoundTheNewObstacle) {
+    const Ref<NavAgent> walker = Walker({0, 0, -6}, Vec3{0, 0, 6});
+    EXPECT_NEAR(walker->RemainingDistance(), 12, 0.01f);
+    program.StepSeconds(1);
+    Block({0, 1, 0}, {4, 2, 1});
+    surface->Build();
+    ASSERT_TRUE(program.StepUntil([&] { return walker->Object().Position().z > 0; }));
+    EXPECT_GT(std::abs(walker->Object().Position().x), 2);
+    ASSERT_TRUE(program.StepUntil([&] { return walker->RemainingDistance() < 0.1f; }, 8));
+    EXPECT_LT(Distance(walker->Object().Position(), {0, 0, 6}), 0.1f);
+}
+
+TEST_F(NavigationTest, WalkersAvoidEachOtherYetAlwaysArrive) {
+    const Ref<NavAgent> north = Walker({0, 0, -4}, Vec3{0, 0, 4}), south = Walker({0.05f, 0, 4}, Vec3{0, 0, -4});
+    float closest = 8;
+    ASSERT_TRUE(program.StepUntil([&] {
+        closest = std::min(closest, Distance(north->Object().Position(), south->Object().Position()));
+        return north->RemainingDistance() < 0.1f && south->RemainingDistance() < 0.1f;
+    }));
+    EXPECT_GT(closest, 0.45f);
+
+    // One idler fills the only gap in a wall, another stands on the goal.
+    Block({-5.25f, 1, 0}, {9.5f, 2, 1});
+    Block({5.25f, 1, 0}, {9.5f, 2, 1});
+    surface->Build();
+    south->ClearPath();
+    const Ref<NavAgent> idler = Walker({});
+    north->SetPath(north->FindPath(south->Object().Position()));
+    EXPECT_TRUE(program.StepUntil([&] { return north->RemainingDistance() < 0.1f; }, 15));
+    EXPECT_EQ(idler->Object().Position(), Vec3());
+}
+
+} // namespace
