@@ -1,0 +1,52 @@
+#include "tools/bake/baking/shapes/ModelRecipes.h"
+#include "tools/bake/baking/sound/SoundRecipes.h"
+
+#include <CLI/CLI.hpp>
+#include <QGuiApplication>
+#include <fmt/format.h>
+#include <thread>
+
+namespace {
+
+struct Options {
+    std::filesystem::path assets;
+    std::filesystem::path output;
+    std::filesystem::path soundFont;
+};
+
+void BakeAll(const Options& options) {
+    const bake::Script script(bake::ReadStatements(options.assets / "art", ".art"));
+    const std::vector<bake::Atlas> atlases = bake::Atlas::Gather(script);
+
+    // The slowest go first, so that the threads finish together.
+    auto recipes = bake::SoundRecipes(bake::ReadStatements(options.assets / "sound", ".sound"), options.soundFont);
+    std::ranges::move(bake::PictureRecipes(script, atlases), std::back_inserter(recipes));
+    std::ranges::move(bake::ModelRecipes(script, atlases), std::back_inserter(recipes));
+
+    bake::Oven oven(options.output, BAKER_VERSION);
+    oven.Bake(recipes, std::thread::hardware_concurrency());
+    oven.RemoveLeftovers();
+    fmt::print("Baked {} files\n", oven.BakedCount());
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    Options options;
+    CLI::App commandLine("Turns the sources of art and sound into the files that the game loads.");
+    commandLine.add_option("--assets", options.assets, "The folder that holds art/ and sound/")->required();
+    commandLine.add_option("--output", options.output, "Where the results go")->required();
+    commandLine.add_option("--sound-font", options.soundFont, "A General MIDI sound font")->required();
+    CLI11_PARSE(commandLine, argc, argv);
+
+    // Fonts need an application, but no display.
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    const QGuiApplication application(argc, argv);
+    try {
+        BakeAll(options);
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "error: {}\n", error.what());
+        return 1;
+    }
+    return 0;
+}
