@@ -1,3 +1,5 @@
+#include "engine/render/RenderTypes.h"
+#include "engine/scene/Resources.h"
 #include "tools/bake/baking/shapes/ModelRecipes.h"
 #include "tools/bake/baking/sound/SoundRecipes.h"
 
@@ -25,6 +27,12 @@ void BakeAll(const Options& options) {
 
     bake::Oven oven(options.output, BAKER_VERSION);
     oven.Bake(recipes, std::thread::hardware_concurrency());
+
+    engine::Resources::AddFolder(options.assets);
+    engine::Resources::AddFolder(options.output);
+    engine::RegisterRenderTypes();
+    oven.Bake(bake::PortraitRecipes(script, atlases), 1);
+
     oven.RemoveLeftovers();
     fmt::print("Baked {} files\n", oven.BakedCount());
 }

@@ -21,10 +21,11 @@ QRectF Centred(base::Vec2 size) {
 }
 
 QFont FindFont(const Command& command, const std::string& name) {
-    const std::tuple<std::string_view, const char*, QFont::Weight> fonts[] = {{"bold", "M PLUS 1", QFont::Black},
-                                                                             {"round", "Quicksand", QFont::Bold},
-                                                                             {"script", "Lemonada", QFont::Bold},
-                                                                             {"emoji", "Noto Color Emoji", QFont::Normal}};
+    const std::tuple<std::string_view, const char*, QFont::Weight> fonts[] = {
+        {"bold", "M PLUS 1", QFont::Black},
+        {"round", "Quicksand", QFont::Bold},
+        {"script", "Lemonada", QFont::Bold},
+        {"emoji", "Noto Color Emoji", QFont::Normal}};
     for (const auto& [key, family, weight] : fonts) {
         if (key != name)
             continue;
@@ -100,7 +101,8 @@ void DrawEmoji(QPainter& painter, const Command& command) {
         writer.drawText(glyph.rect(), Qt::AlignCenter, QString::fromStdString(command.Text(2)));
     }
     const int pixels = int(command.Number(1) * std::sqrt(std::abs(painter.transform().determinant()))) + 1;
-    painter.drawImage(Centred(command.Pair(1)), glyph.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
+    painter.drawImage(Centred(command.Pair(1)),
+                      glyph.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
 void Draw(QPainter& painter, const Command& command) {

@@ -26,11 +26,20 @@ List Combine(const List& left, char operation, const List& right) {
     for (size_t i = 0; i < result.size(); ++i) {
         const float a = left[i % left.size()], b = right[i % right.size()];
         switch (operation) {
-        case '+': result[i] = a + b; break;
-        case '-': result[i] = a - b; break;
-        case '*': result[i] = a * b; break;
-        case '/': result[i] = a / b; break;
-        default: result[i] = std::fmod(a, b);
+        case '+':
+            result[i] = a + b;
+            break;
+        case '-':
+            result[i] = a - b;
+            break;
+        case '*':
+            result[i] = a * b;
+            break;
+        case '/':
+            result[i] = a / b;
+            break;
+        default:
+            result[i] = std::fmod(a, b);
         }
         if (!std::isfinite(result[i]))
             throw std::invalid_argument("division by zero");

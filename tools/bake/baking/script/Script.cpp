@@ -1,5 +1,6 @@
 #include "tools/bake/baking/script/Script.h"
 
+#include <deque>
 #include <fmt/format.h>
 
 namespace bake {
@@ -104,13 +105,17 @@ void Command::Run(std::span<const Statement> block, const Scope& visible, const 
     for (size_t i = 0; i < block.size(); ++i) {
         const Statement& line = block[i];
         Command command(script, line, visible);
-        Scope inner(&visible);
         if (line.keyword == "let") {
-            for (const auto& [name, text] : line.options)
-                inner.Define(name, text, visible);
-            return Run(block.subspan(i + 1), inner, visit);
+            // Each name sees those before it.
+            std::deque<Scope> chain{Scope(&visible)};
+            for (const auto& [name, text] : line.options) {
+                const Scope& before = chain.back();
+                chain.emplace_back(&before).Define(name, text, before);
+            }
+            return Run(block.subspan(i + 1), chain.back(), visit);
         }
         if (line.keyword == "repeat") {
+            Scope inner(&visible);
             for (int turn = 0; turn < int(std::lround(command.Number(1))); ++turn) {
                 inner.Define(line.Argument(0), std::to_string(turn), visible);
                 Run(line.children, inner, visit);

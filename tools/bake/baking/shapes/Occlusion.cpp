@@ -82,7 +82,8 @@ private:
         for (const auto& indices : geometry.slots)
             for (size_t i = 0; i < indices.size(); ++i)
                 for (size_t k = i / 3 * 3; k < i / 3 * 3 + 3; ++k)
-                    steps[indices[i]] += (geometry.vertices[indices[k]].position - geometry.vertices[indices[i]].position) / 6;
+                    steps[indices[i]] +=
+                        (geometry.vertices[indices[k]].position - geometry.vertices[indices[i]].position) / 6;
         for (Vec3& step : steps)
             step = MoveTowards(Vec3(), step, reach * 0.12f);
         return steps;
@@ -100,8 +101,9 @@ private:
         float hidden = 0;
         for (int ray = 0; ray < RayCount; ++ray) {
             const float spread = (float(ray) + 0.5f) / RayCount, goldenAngle = 2.39996f * float(ray);
-            const Vec3 direction = (tangent * std::cos(goldenAngle) + bitangent * std::sin(goldenAngle)) * std::sqrt(spread) +
-                                   normal * std::sqrt(1 - spread);
+            const Vec3 direction =
+                (tangent * std::cos(goldenAngle) + bitangent * std::sin(goldenAngle)) * std::sqrt(spread) +
+                normal * std::sqrt(1 - spread);
             float nearest = direction.y < 0 && origin.y >= 0 ? std::min(reach, origin.y / -direction.y) : reach;
             for (const Triangle* triangle : nearby)
                 nearest = std::min(nearest, triangle->Distance(origin, direction));

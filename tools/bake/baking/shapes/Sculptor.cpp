@@ -44,10 +44,14 @@ base::Vec2 Tiled(Vec3 position, Vec3 normal, float tile) {
 
 std::string PictureFor(const Command& solid, Patch::Side side) {
     switch (side) {
-    case Patch::Side::Front: return solid.Text("front", solid.Text("picture", ""));
-    case Patch::Side::Top: return solid.Text("top", "");
-    case Patch::Side::Other: return "";
-    default: return solid.Text("picture", "");
+    case Patch::Side::Front:
+        return solid.Text("front", solid.Text("picture", ""));
+    case Patch::Side::Top:
+        return solid.Text("top", "");
+    case Patch::Side::Other:
+        return "";
+    default:
+        return solid.Text("picture", "");
     }
 }
 
@@ -149,7 +153,8 @@ private:
     Context EnterNode(const Command& command, Context context) {
         const engine::ModelNode node{command.Text(0), context.node, context.toNode.origin, context.turn.Normalized()};
         if (!coarse) {
-            if (std::ranges::any_of(model.nodes, [&](const auto& n) { return n.name == node.name && n.parent == node.parent; }))
+            if (std::ranges::any_of(model.nodes,
+                                    [&](const auto& n) { return n.name == node.name && n.parent == node.parent; }))
                 command.Fail(fmt::format("there is already a node '{}' here", node.name));
             model.nodes.push_back(node);
             model.nodes.back().active = command.Number("hidden", 0) == 0;
@@ -231,7 +236,8 @@ private:
         geometry.slots.resize(mesh.materials.size());
         for (auto [a, b, c] : patch.triangles) {
             const engine::Vertex* corners = &geometry.vertices[first];
-            const Vec3 front = Cross(corners[b].position - corners[a].position, corners[c].position - corners[a].position);
+            const Vec3 front =
+                Cross(corners[b].position - corners[a].position, corners[c].position - corners[a].position);
             if (Dot(front, corners[a].normal + corners[b].normal + corners[c].normal) < 0)
                 std::swap(b, c);
             geometry.slots[slot].insert(geometry.slots[slot].end(), {first + a, first + b, first + c});

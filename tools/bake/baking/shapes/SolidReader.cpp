@@ -21,7 +21,8 @@ Solid ReadCylinder(const Command& command, float bevel, int sides) {
     const auto [radius, height] = command.Pair(FirstMeasure);
     const float top = radius * command.Number("taper", 1);
     if (bevel > 0)
-        return MakeLathe({{0, 0}, {radius, 0}, {radius, 0}, {top, height - bevel}, {top - bevel, height}, {0, height}}, sides);
+        return MakeLathe({{0, 0}, {radius, 0}, {radius, 0}, {top, height - bevel}, {top - bevel, height}, {0, height}},
+                         sides);
     return MakeLathe({{0, 0}, {radius, 0}, {top, height}, {0, height}}, sides);
 }
 

@@ -116,7 +116,8 @@ Solid MakeBox(Vec3 size, float bevel, Vec2 taper, float cell) {
     for (Patch& patch : solid) {
         for (auto& [position, normal, uv] : patch.corners) {
             position.y += half.y;
-            normal.y += (std::abs(normal.x) * half.x * (1 - taper.x) + std::abs(normal.z) * half.z * (1 - taper.y)) / size.y;
+            normal.y +=
+                (std::abs(normal.x) * half.x * (1 - taper.x) + std::abs(normal.z) * half.z * (1 - taper.y)) / size.y;
             normal = normal.Normalized();
             position.x *= base::Lerp(1.0f, taper.x, position.y / size.y);
             position.z *= base::Lerp(1.0f, taper.y, position.y / size.y);
@@ -132,16 +133,19 @@ Solid MakeLathe(const std::vector<Vec2>& profile, int sides) {
     for (size_t i = 0; i + 1 < profile.size(); ++i) {
         const Vec2 normal = Outward(profile[i], profile[i + 1]);
         const Vec2 normals[] = {i > 0 ? Blend(normal, Outward(profile[i - 1], profile[i])) : normal,
-                                i + 2 < profile.size() ? Blend(normal, Outward(profile[i + 1], profile[i + 2])) : normal};
+                                i + 2 < profile.size() ? Blend(normal, Outward(profile[i + 1], profile[i + 2]))
+                                                       : normal};
         for (const float facing : {1.0f, -1.0f}) {
             Patch& patch = solid.emplace_back(Patch{normal.x > 0.5f ? Patch::Side::Around : Patch::Side::Other});
             for (const size_t end : {0, 1}) {
                 const Vec2 point = profile[i + end];
-                const Vec2 lean = point.x > 0 || std::abs(normal.y) < 0.8f ? normals[end] : Vec2{0, normal.y}.Normalized();
+                const Vec2 lean =
+                    point.x > 0 || std::abs(normal.y) < 0.8f ? normals[end] : Vec2{0, normal.y}.Normalized();
                 for (int side = 0; side <= halfSides; ++side) {
                     const float u = float(side) / float(halfSides);
                     const Vec3 out = Vec3{std::cos(u * base::Pi), 0, std::sin(u * base::Pi)} * facing;
-                    patch.corners.push_back({(out * point.x).WithY(point.y), (out * lean.x).WithY(lean.y),
+                    patch.corners.push_back({(out * point.x).WithY(point.y),
+                                             (out * lean.x).WithY(lean.y),
                                              {u, base::InverseLerp(highest.y, lowest.y, point.y)}});
                 }
             }
@@ -163,7 +167,8 @@ Solid MakePrism(std::vector<Vec2> outline, float depth) {
 
     Solid solid;
     for (const float facing : {1.0f, -1.0f}) {
-        Patch& cap = solid.emplace_back(Patch{facing > 0 ? Patch::Side::Front : Patch::Side::Back, {}, Triangulate(outline)});
+        Patch& cap =
+            solid.emplace_back(Patch{facing > 0 ? Patch::Side::Front : Patch::Side::Back, {}, Triangulate(outline)});
         for (const Vec2 point : outline) {
             const float u = base::InverseLerp(bounds.min.x, bounds.max.x, point.x);
             cap.corners.push_back({{point.x, point.y, facing * depth / 2},
@@ -173,7 +178,8 @@ Solid MakePrism(std::vector<Vec2> outline, float depth) {
     }
     for (size_t i = 0; i < outline.size(); ++i) {
         const Vec2 from = outline[i], to = outline[(i + 1) % outline.size()], middle = (from + to) / 2;
-        solid.push_back(Face(Patch::Side::Other, {middle.x, middle.y, 0}, {0, 0, depth}, {to.x - from.x, to.y - from.y, 0}, 1e9f));
+        solid.push_back(
+            Face(Patch::Side::Other, {middle.x, middle.y, 0}, {0, 0, depth}, {to.x - from.x, to.y - from.y, 0}, 1e9f));
     }
     return solid;
 }
@@ -183,7 +189,8 @@ Solid MakeTube(const std::vector<Vec3>& path, const std::vector<float>& radii, i
     Vec3 across{0.37f, 0.48f, 0.79f};
     for (size_t i = 0; i < path.size(); ++i) {
         const bool first = i == 0, last = i + 1 == path.size();
-        const Vec3 along = ((path[i] - path[i - !first]).Normalized() + (path[i + !last] - path[i]).Normalized()).Normalized();
+        const Vec3 along =
+            ((path[i] - path[i - !first]).Normalized() + (path[i + !last] - path[i]).Normalized()).Normalized();
         across = (across - along * Dot(across, along)).Normalized();
         const auto addRing = [&](float radius, Vec3 lean) {
             for (int side = 0; side <= sides; ++side) {

@@ -115,7 +115,8 @@ private:
 
     /// Repeats the bars until the section ends. The steps of a bar share it evenly; `-` holds and `.` rests.
     void PlayBars(const Statement& line, const Statement& track, const std::vector<Bar>& bars) {
-        const size_t trackIndex = std::ranges::find(score.tracks, track.Argument(0), &Track::name) - score.tracks.begin();
+        const size_t trackIndex =
+            std::ranges::find(score.tracks, track.Argument(0), &Track::name) - score.tracks.begin();
         size_t firstSounding = score.notes.size();
         for (size_t bar = 0; bar < chords.size(); ++bar) {
             const Bar& steps = bars[bar % bars.size()];
@@ -127,7 +128,10 @@ private:
                     const bool onBeat = std::fmod(from * beatsPerBar + 1e-6, 1) < 0.01;
                     const Chord chord = ReadChord(line, chords[bar][size_t(from * double(chords[bar].size()))]);
                     for (const int key : Keys(line, track, steps[i], chord))
-                        score.notes.push_back({trackIndex, key, steps[i] == "o" ? 55 : onBeat ? 98 : 84,
+                        score.notes.push_back({trackIndex, key,
+                                               steps[i] == "o" ? 55
+                                               : onBeat        ? 98
+                                                               : 84,
                                                Seconds(double(bar) + from)});
                 }
                 for (size_t n = firstSounding; n < score.notes.size(); ++n)
