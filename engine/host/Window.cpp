@@ -1,0 +1,162 @@
+#include "engine/host/Window.h"
+
+#include "base/Errors.h"
+#include "engine/host/Engine.h"
+#include "engine/host/WindowInput.h"
+#include "engine/render/WorldRenderer.h"
+#include "engine/scene/Application.h"
+#include "engine/ui/qt/Stage.h"
+
+#include <QClipboard>
+#include <QDesktopServices>
+#include <QGuiApplication>
+#include <QOpenGLContext>
+#include <QQuickOpenGLUtils>
+#include <QQuickWindow>
+#include <chrono>
+#include <csignal>
+#include <malloc.h>
+#include <thread>
+
+namespace engine {
+
+namespace {
+
+constexpr int UnseenFrameRate = 30;
+
+volatile std::sig_atomic_t endSignalled = 0;
+
+QSurfaceFormat WantedFormat() {
+    QSurfaceFormat format;
+    format.setRenderableType(QSurfaceFormat::OpenGLES);
+    format.setVersion(3, 0);
+    format.setDepthBufferSize(24);
+    format.setStencilBufferSize(8);
+    return format;
+}
+
+void RequireOpenGl() {
+    QOpenGLContext probe;
+    probe.setFormat(WantedFormat());
+    if (!probe.create() || probe.format().majorVersion() < 3)
+        throw base::Error("Cannot draw: OpenGL ES 3 is not available.");
+}
+
+/// Giving memory back after every frame makes a software rasteriser two to three times slower.
+void KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+}
+
+void OpenOnDesktop(const std::string& address) {
+    // Addresses also come from servers, and must not start a program or open a local file.
+    const QUrl url(QString::fromStdString(address));
+    if (!QStringList{"http", "https", "mailto"}.contains(url.scheme()) || !QDesktopServices::openUrl(url))
+        base::LogWarning("Nothing here opens {}", address);
+}
+
+/// Sleeps so that frames come no faster than a given rate.
+class Pacer {
+public:
+    void Wait(int rate) {
+        if (rate <= 0)
+            return;
+        due = std::max(due + std::chrono::nanoseconds(1'000'000'000 / rate), std::chrono::steady_clock::now());
+        std::this_thread::sleep_until(due);
+    }
+
+private:
+    std::chrono::steady_clock::time_point due;
+};
+
+} // namespace
+
+class Window::Surface : public QObject {
+public:
+    explicit Surface(QQuickWindow& window) : window(window) {
+        window.installEventFilter(this);
+        connect(&window, &QQuickWindow::beforeRenderPassRecording, this, &Surface::DrawWorld);
+        connect(&window, &QQuickWindow::sceneGraphInvalidated, this, [this] { renderer.reset(); });
+    }
+
+    ~Surface() override {
+        // Releasing the scene graph is the last moment at which the renderer's context is current.
+        window.setPersistentSceneGraph(false);
+        window.setPersistentGraphics(false);
+        window.hide();
+        window.releaseResources();
+    }
+
+    void Draw() {
+        window.update();
+        QEvent request(QEvent::UpdateRequest);
+        drawing = true;
+        QCoreApplication::sendEvent(&window, &request);
+        drawing = false;
+    }
+
+    QQuickWindow& window;
+
+private:
+    bool eventFilter(QObject*, QEvent* event) override {
+        // One picture for each frame, however often the toolkit asks for one.
+        if (event->type() == QEvent::UpdateRequest)
+            return !drawing;
+        if (event->type() == QEvent::Close) {
+            Application::Quit();
+            event->ignore();
+            return true;
+        }
+        return input.Take(*event);
+    }
+
+    void DrawWorld() {
+        window.beginExternalCommands();
+        base::CallAndLog([this] {
+            if (!renderer)
+                renderer.emplace();
+            renderer->Draw(window.width(), window.height());
+        });
+        QQuickOpenGLUtils::resetOpenGLState();
+        window.endExternalCommands();
+    }
+
+    WindowInput input;
+    std::optional<WorldRenderer> renderer;
+    bool drawing = false;
+};
+
+Window::Window(const std::string& title, int width, int height) {
+    KeepFreedMemory();
+    for (const int signal : {SIGINT, SIGTERM})
+        std::signal(signal, [](int) { endSignalled = 1; });
+
+    QQuickWindow& window = Stage::Get(Stage::Mode::Window).Window();
+    RequireOpenGl();
+    window.setFormat(WantedFormat());
+    window.setColor(Qt::black);
+    window.setTitle(QString::fromStdString(title));
+    window.resize(width, height);
+    Application::SetScreenSize(width, height);
+    Application::UrlOpened() += &OpenOnDesktop;
+    Application::Copied() +=
+        [](const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); };
+    surface = std::make_unique<Surface>(window);
+}
+
+Window::~Window() = default;
+
+void Window::Run() {
+    QQuickWindow& window = surface->window;
+    window.show();
+    for (Pacer pacer; !endSignalled && !Application::IsQuitting();) {
+        QCoreApplication::processEvents();
+        Application::SetScreenSize(window.width(), window.height());
+        RunFrame();
+        if (window.isExposed())
+            surface->Draw();
+        pacer.Wait(window.isExposed() ? Application::TargetFrameRate() : UnseenFrameRate);
+    }
+}
+
+} // namespace engine
