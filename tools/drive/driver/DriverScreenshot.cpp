@@ -1,4 +1,5 @@
 #include "base/Errors.h"
+#include "engine/render/Offscreen.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/qt/Stage.h"
 #include "tools/drive/driver/Driver.h"
@@ -25,9 +26,8 @@ private:
 };
 
 QImage DrawWorld(QSize size) {
-    QImage plain(size, QImage::Format_RGB32);
-    plain.fill(Qt::darkGray);
-    return plain;
+    const engine::Bitmap world = engine::Offscreen().Capture(size.width(), size.height());
+    return QImage(world.rgba.data(), world.width, world.height, QImage::Format_RGBX8888).copy();
 }
 
 } // namespace
