@@ -1,25 +1,8 @@
 #include "app/wiring/Boot.h"
-#include "base/Errors.h"
 #include "engine/host/DataFolder.h"
-#include "engine/host/Engine.h"
-#include "engine/host/Window.h"
+#include "engine/host/Play.h"
 
 #include <CLI/CLI.hpp>
-
-namespace {
-
-void Play(const std::string& dataPath, int width, int height) {
-    engine::Window window("Supermarket", width, height);
-    engine::DataFolder data(dataPath);
-    data.CaptureLog();
-    engine::StartEngine(data.Path());
-    app::Boot();
-    window.Run();
-    engine::QuitEngine();
-    engine::ResetEngine();
-}
-
-} // namespace
 
 int main(int count, char** arguments) {
     std::string dataPath = engine::DataFolder::Default("supermarket");
@@ -34,12 +17,5 @@ int main(int count, char** arguments) {
         ->check(CLI::Range(200, 8192));
     CLI11_PARSE(options, count, arguments);
 
-    try {
-        Play(dataPath, size.first, size.second);
-        return EXIT_SUCCESS;
-    } catch (const std::exception& error) {
-        // No object is told that the program ends, so a half-loaded game saves nothing.
-        fmt::print(stderr, "{}\n", error.what());
-        std::_Exit(EXIT_FAILURE);
-    }
+    engine::Play({"Supermarket", dataPath, size.first, size.second}, app::Boot);
 }
