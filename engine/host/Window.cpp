@@ -36,6 +36,9 @@ QSurfaceFormat WantedFormat() {
 }
 
 void RequireOpenGl() {
+    // Listening keeps the remarks of the toolkit off the terminal, where the one line below says it all.
+    const base::Tracked listener;
+    base::LogWritten() += {&listener, [](const base::LogLine&) {}};
     QOpenGLContext probe;
     probe.setFormat(WantedFormat());
     if (!probe.create() || probe.format().majorVersion() < 3)

@@ -1,7 +1,6 @@
 import QtQuick
-import QtQuick.Shapes
 
-Item {
+Rectangle {
     id: root
     property string widgetKind: "Image"
     property real fill: 0
@@ -10,31 +9,24 @@ Item {
 
     implicitWidth: 96
     implicitHeight: 96
+    radius: width / 2
+    color: "transparent"
+    border { width: thickness; color: Theme.glass }
 
-    Shape {
-        visible: root.fill > 0
+    // Overlapping dots, because a stroked arc has jagged edges without multisampling.
+    Repeater {
+        model: 80
 
-        ShapePath {
-            strokeColor: root.tint
-            strokeWidth: root.thickness - 4
-            fillColor: "transparent"
-            capStyle: ShapePath.RoundCap
+        Rectangle {
+            readonly property real angle: index / 80 * 2 * Math.PI
 
-            PathAngleArc {
-                centerX: root.width / 2
-                centerY: root.height / 2
-                radiusX: (root.width - root.thickness) / 2
-                radiusY: radiusX
-                startAngle: -90
-                sweepAngle: 360 * root.fill
-            }
+            x: (root.width - width + (root.width - root.thickness) * Math.sin(angle)) / 2
+            y: (root.height - height - (root.height - root.thickness) * Math.cos(angle)) / 2
+            width: root.thickness - 4
+            height: width
+            radius: width / 2
+            color: root.tint
+            visible: index < root.fill * 80
         }
-    }
-    Rectangle {
-        anchors.fill: parent
-        z: -1
-        radius: width / 2
-        color: "transparent"
-        border { width: root.thickness; color: Theme.glass }
     }
 }

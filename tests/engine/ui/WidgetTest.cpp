@@ -23,9 +23,8 @@ class Widgets : public testing::Test {
 protected:
     Widgets() {
         TranslateLayoutsFrom("Gallery");
-        program.WriteAsset("Gallery.json", R"({"layout": "tests/Gallery"})");
         program.WriteAsset("Row.json", R"({"layout": "tests/Row"})");
-        gallery = Template("Gallery").Instantiate();
+        gallery = Template("templates/Gallery").Instantiate();
         program.Step();
     }
 
