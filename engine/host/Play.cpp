@@ -1,5 +1,6 @@
 #include "engine/host/Play.h"
 
+#include "engine/audio/Audio.h"
 #include "engine/host/DataFolder.h"
 #include "engine/host/Engine.h"
 #include "engine/host/Window.h"
@@ -12,6 +13,7 @@ void Play(const PlayOptions& options, const std::function<void()>& boot) {
         DataFolder data(options.dataFolder);
         data.CaptureLog();
         StartEngine(data.Path());
+        Audio::OpenDevice();
         boot();
         window.Run();
         QuitEngine();

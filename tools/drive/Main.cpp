@@ -54,7 +54,8 @@ int main(int count, char** arguments) {
         ->option_text("WIDTHxHEIGHT")
         ->check(CLI::Range(200, 8192));
     parser.add_option("--scene", scene, "The scene to load")->capture_default_str();
-    parser.add_option("--assets", options.assetFolders, "Searched before the shipped ones")->check(CLI::ExistingDirectory);
+    parser.add_option("--assets", options.assetFolders, "Searched before the shipped ones")
+        ->check(CLI::ExistingDirectory);
     parser.footer(drive::CommandHelp());
     CLI11_PARSE(parser, count, arguments);
     std::tie(options.width, options.height) = size;
