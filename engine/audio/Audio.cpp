@@ -7,7 +7,8 @@
 
 #define AL_ALEXT_PROTOTYPES
 #include <AL/alext.h>
-#include <cstdlib>
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace engine {
 namespace {
@@ -39,9 +40,15 @@ base::ProcessState<Output> output;
 } // namespace
 
 bool Audio::OpenDevice() {
-    // Having no device is not worth the library's complaints on the terminal.
-    setenv("ALSOFT_LOGLEVEL", "0", 0);
-    return output->Open(alcOpenDevice(nullptr), nullptr);
+    // Having no device is not worth the complaints that the drivers write straight to the terminal.
+    const int terminal = dup(STDERR_FILENO);
+    const int nowhere = open("/dev/null", O_WRONLY);
+    dup2(nowhere, STDERR_FILENO);
+    ALCdevice* device = alcOpenDevice(nullptr);
+    dup2(terminal, STDERR_FILENO);
+    close(nowhere);
+    close(terminal);
+    return output->Open(device, nullptr);
 }
 
 void Audio::OpenLoopback() {
