@@ -39,7 +39,7 @@ public:
     Vec3 size{10, 4, 10};
     Color color = Color::Hex(0xfffaf0);
     float intensity = 0.92f;
-    float daylight = 0.16f; ///< The share of the outdoor light that comes in.
+    float daylight = 0.1f; ///< The share of the outdoor light that comes in.
     Vec2 lampSpacing{3, 3}; ///< Metres in x and z between the lamps that glossy floors mirror; one is at the centre.
 };
 
