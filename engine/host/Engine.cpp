@@ -7,6 +7,8 @@
 #include "engine/localisation/Localisation.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Physics.h"
+#include "engine/animation/AnimationTypes.h"
+#include "engine/render/RenderTypes.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Folders.h"
@@ -23,6 +25,8 @@ constexpr std::string_view LocaleKey = "selected-locale";
 
 void RegisterEngineTypes() {
     RegisterTweenTypes();
+    RegisterRenderTypes();
+    RegisterAnimationTypes();
     RegisterUiTypes();
     RegisterPhysicsTypes();
     RegisterNavigationTypes();

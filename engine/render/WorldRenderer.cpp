@@ -77,7 +77,9 @@ void WorldRenderer::Passes::DrawWorld(const gl::View& view, const gl::FrameLight
     quads.DrawSprites(view, light);
     if (!view.studio)
         quads.DrawContactShadows(meshes);
+    canvas->KeepSharp(true);
     quads.DrawText(view, light, meshes);
+    canvas->KeepSharp(false);
     glDisable(GL_POLYGON_OFFSET_FILL);
 
     meshes.DrawTranslucent();

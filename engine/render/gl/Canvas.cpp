@@ -38,6 +38,11 @@ void Canvas::Begin() {
     glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT | GL_STENCIL_BUFFER_BIT);
 }
 
+void Canvas::KeepSharp(bool on) {
+    // The mark is a lowered opacity, for which the filtered picture has no other use.
+    glBlendFuncSeparate(GL_ONE, GL_ONE_MINUS_SRC_ALPHA, on && !multisampled ? GL_ZERO : GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
+}
+
 void Canvas::Present(Device& device, GLuint destination) {
     const auto copy = [&](GLuint from, GLuint to) {
         glBindFramebuffer(GL_READ_FRAMEBUFFER, from);

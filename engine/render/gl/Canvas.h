@@ -13,6 +13,8 @@ public:
     bool Fits(int width, int height, bool multisampled) const;
     /// Binds it and makes it clear.
     void Begin();
+    /// While on, what is blended in is spared by the filter, which would smear small lettering.
+    void KeepSharp(bool on);
     void Present(Device& device, GLuint destination);
 
 private:

@@ -291,21 +291,22 @@ void main() {
     result = vec4(mix(color, cloudColor, smoothstep(0.56, 0.7, cloud) * aloft * 0.9), 1.0);
 })";
 
-// Blurs each pixel along the edge that runs through it.
+// Blurs each pixel along the edge that runs through it, except near pixels that Canvas::KeepSharp marked.
 constexpr std::string_view SmoothEdgesFragment = R"(
 uniform sampler2D picture;
 
-vec3 Pixel(vec2 offset) { return textureLod(picture, (gl_FragCoord.xy + offset) * screen.zw, 0.0).rgb; }
-float Brightness(vec2 offset) { return dot(Pixel(offset), vec3(0.35, 0.55, 0.1)); }
+vec4 Pixel(vec2 offset) { return textureLod(picture, (gl_FragCoord.xy + offset) * screen.zw, 0.0); }
 
 void main() {
-    float a = Brightness(vec2(-0.5, -0.5)), b = Brightness(vec2(0.5, -0.5));
-    float c = Brightness(vec2(-0.5, 0.5)), d = Brightness(vec2(0.5, 0.5));
-    vec2 along = vec2(c + d - a - b, a + c - b - d);
+    mat4 corners = mat4(Pixel(vec2(-0.5)), Pixel(vec2(0.5, -0.5)), Pixel(vec2(-0.5, 0.5)), Pixel(vec2(0.5)));
+    vec4 brightness = vec4(0.35, 0.55, 0.1, 0.0) * corners;
+    float unmarked = clamp(dot(vec4(0.0, 0.0, 0.0, 1.0) * corners, vec4(2.0)) - 7.0, 0.0, 1.0);
+    vec2 along = vec2(dot(brightness, vec4(-1.0, -1.0, 1.0, 1.0)), dot(brightness, vec4(1.0, -1.0, 1.0, -1.0)));
     float contrast = length(along);
-    along = clamp(along / (min(abs(along.x), abs(along.y)) + 0.12 * contrast + 1e-4), -5.0, 5.0);
-    along *= 0.28 * clamp(contrast * 30.0 - 0.5, 0.0, 1.0);
-    result = vec4((Pixel(along) + Pixel(-along)) * 0.5, 1.0);
+    along /= min(abs(along.x), abs(along.y)) + 0.25 * contrast + 1e-4;
+    along *= 0.38 * clamp(contrast * 16.0 - 0.4, 0.0, 1.0) * unmarked;
+    vec4 own = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
+    result = vec4((own * 0.36 + (Pixel(along) + Pixel(-along)) * 0.32).rgb, 1.0);
 })";
 
 } // namespace

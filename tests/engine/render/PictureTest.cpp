@@ -1,0 +1,223 @@
+#include "engine/render/Camera.h"
+#include "engine/render/Lights.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/render/Offscreen.h"
+#include "engine/render/Outline.h"
+#include "engine/render/ParticleSystem.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/WorldText.h"
+#include "engine/scene/Application.h"
+#include "tests/engine/render/TestModels.h"
+#include "tests/support/Program.h"
+
+#include <gtest/gtest.h>
+
+namespace engine {
+namespace {
+
+bool IsRed(Color color) {
+    return color.r > 0.4f && color.g < 0.25f && color.b < 0.25f;
+}
+
+bool IsGreen(Color color) {
+    return IsRed({color.g, color.r, color.b});
+}
+
+/// A camera 6 metres before the origin, and real pictures of what it sees.
+class Picture : public testing::Test {
+protected:
+    static constexpr int Width = 320;
+    static constexpr int Height = 180;
+
+    Picture() {
+        Application::SetScreenSize(Width, Height);
+        camera->Object().SetPosition({0, 0, -6});
+    }
+
+    template <class T>
+    static Ref<T> Put(Vec3 position) {
+        const Ref<SceneObject> object = SceneObject::Create("Thing");
+        object->SetPosition(position);
+        return object->Add<T>();
+    }
+
+    Ref<MeshRenderer> Box(Vec3 position, Color tint, Vec3 size = Vec3::One) {
+        const Ref<MeshRenderer> box = Put<MeshRenderer>(position);
+        box->SetMesh(size == Vec3::One ? cube : std::make_shared<Mesh>(test::BoxMesh(size)));
+        box->SetTint(tint);
+        return box;
+    }
+
+    void LookDownOnGround() {
+        camera->Object().SetPose({0, 12, 0}, Quat::Euler(90, 0, 0));
+        Box({0, -0.5f, 0}, Color::Hex(0xb0b0b0), {40, 1, 40});
+    }
+
+    /// Of a new picture.
+    Color Seen(Vec3 point) {
+        const Vec3 pixel = camera->WorldToScreen(point);
+        return offscreen.Capture(Width, Height).At(int(pixel.x), Height - 1 - int(pixel.y));
+    }
+
+    int Count(bool (*matches)(Color)) {
+        const Bitmap picture = offscreen.Capture(Width, Height);
+        int count = 0;
+        for (int pixel = 0; pixel < Width * Height; ++pixel)
+            count += matches(picture.At(pixel % Width, pixel / Width));
+        return count;
+    }
+
+    test::Program program;
+    Offscreen offscreen;
+    Ref<Camera> camera = Put<Camera>({});
+    std::shared_ptr<Mesh> cube = std::make_shared<Mesh>(test::BoxMesh(Vec3::One));
+};
+
+TEST_F(Picture, ThingsShowWhereTheCameraSaysAndGlassLetsThemThrough) {
+    const Ref<MeshRenderer> box = Box({2, 1, 0}, Color::Red);
+    EXPECT_TRUE(IsRed(Seen({2, 1, 0})));
+    EXPECT_FALSE(IsRed(Seen({-2, 1, 0})) || IsRed(Seen({2, -1, 0})));
+
+    const Ref<MeshRenderer> pane = Box({0, 0, -2}, Color::Green, {9, 9, 0.1f});
+    EXPECT_TRUE(IsGreen(Seen({2, 1, 0})));
+    pane->SetMaterial(0, std::make_shared<Material>(Material{.color{1, 1, 1, 0.15f}, .translucent = true}));
+    EXPECT_TRUE(IsRed(Seen({2, 1, 0})));
+
+    box->Object().Destroy();
+    program.Step();
+    EXPECT_EQ(Count(IsRed), 0);
+}
+
+TEST_F(Picture, AlikeThingsShareADrawAndHiddenOnesAreLeftOut) {
+    for (int index = 0; index < 100; ++index) {
+        Box({float(index % 10) - 5, float(index / 10) - 5, 8}, index % 2 ? Color::Red : Color::Green);
+        Box({float(index), 0, -20}, Color::Red);
+    }
+    Count(IsRed);
+    EXPECT_GT(Count(IsGreen), 2000);
+    EXPECT_EQ(offscreen.LastStats().objects, 100);
+    EXPECT_LE(offscreen.LastStats().drawCalls, 3);
+
+    Box({0, 0, -2}, Color::White, {9, 9, 0.1f});
+    Count(IsRed);
+    EXPECT_EQ(offscreen.LastStats().objects, 1);
+}
+
+TEST_F(Picture, WhatPeepsOutBehindAWallIsStillDrawn) {
+    const Ref<MeshRenderer> wall = Box({-5, 0, 0}, Color::White, {10, 6, 0.1f});
+    const Ref<MeshRenderer> box = Box({}, Color::Red, {0.3f, 0.3f, 0.3f});
+    for (const float yaw : {0.0f, 40.0f, -60.0f}) {
+        // Turned about its free edge; at -60 degrees it reaches past the camera.
+        wall->Object().SetPose(Quat::Euler(0, yaw, 0) * Vec3{-5, 0, 0}, Quat::Euler(0, yaw, 0));
+        box->Object().SetPosition({0.08f, 0, 9});
+        EXPECT_GT(Count(IsRed), 0) << yaw;
+        box->Object().SetPosition({-1, 0, 9});
+        Count(IsRed);
+        EXPECT_EQ(offscreen.LastStats().objects, 1) << yaw;
+    }
+}
+
+TEST_F(Picture, ShadowsFollowTheirCastersAndLeaveNoTrail) {
+    LookDownOnGround();
+    Put<SunLight>({})->Object().SetRotation(Quat::Euler(45, 90, 0));
+    const float sunny = Seen({3, 0, 0}).r;
+    const auto isShaded = [&](float z) { return Seen({3, 0, z}).r < sunny - 0.12f; };
+
+    const Ref<MeshRenderer> box = Box({0, 3, 0}, Color::Red);
+    EXPECT_TRUE(isShaded(0));
+    for (const float z : {2.0f, 4.0f}) {
+        box->Object().SetPosition({0, 3, z});
+        EXPECT_TRUE(isShaded(z));
+        EXPECT_FALSE(isShaded(z - 2));
+    }
+    box->SetEnabled(false);
+    EXPECT_FALSE(isShaded(4));
+}
+
+TEST_F(Picture, AtNightOnlyRoomsAndLampsAreBright) {
+    LookDownOnGround();
+    Put<SunLight>({})->intensity = 0;
+    Put<Atmosphere>({})->exposure = 0.1f;
+    Put<IndoorLight>({-6, 1, 0})->size = {5, 4, 5};
+    Put<PointLight>({7, 1, 0})->range = 5;
+    const float dark = Seen({0, 0, 0}).r;
+    EXPECT_LT(dark, 0.2f);
+    EXPECT_GT(Seen({-6, 0, 0}).r, 0.55f);
+    EXPECT_GT(Seen({7, 0, 0}).r, dark + 0.3f);
+}
+
+TEST_F(Picture, AnOutlineSurroundsAFigureWhereItsJointsAre) {
+    const Ref<SceneObject> figure = SceneObject::Create("Figure");
+    std::make_shared<Model>(test::FigureModel())->BuildOn(*figure);
+    figure->Get<MeshRenderer>()->SetTint(Color::Red);
+    figure->Find("Arm")->SetLocalPosition({0, 2, 0});
+    const Ref<Outline> outline = figure->Add<Outline>(Color::Green, 30);
+    EXPECT_TRUE(IsRed(Seen({0, 2, 0})));
+    EXPECT_TRUE(IsGreen(Seen({0.56f, 2, -0.5f})));
+
+    outline->SetEnabled(false);
+    EXPECT_EQ(Count(IsGreen), 0);
+    figure->Find("Arm")->SetActive(false);
+    EXPECT_EQ(Count(IsRed), 0);
+}
+
+TEST_F(Picture, TexturesStandUprightAndFollowTheirPixels) {
+    Bitmap redOverGreen = Bitmap::Filled(8, 8, Color::Green);
+    std::ranges::copy(Bitmap::Filled(8, 4, Color::Red).rgba, redOverGreen.rgba.begin());
+    const auto texture = std::make_shared<Texture>(Bitmap::Decode(redOverGreen.EncodePng()));
+    const Ref<SpriteRenderer> sprite = Put<SpriteRenderer>({-2, 0, 0});
+    sprite->texture = texture;
+    Box({2, 0, 0.5f}, Color::White)->SetMainTexture(texture);
+    for (const float x : {-2.0f, 2.0f})
+        EXPECT_TRUE(IsRed(Seen({x, 0.25f, 0})) && IsGreen(Seen({x, -0.25f, 0}))) << x;
+
+    texture->SetPixels(Bitmap::Filled(2, 2, Color::Green));
+    EXPECT_EQ(Count(IsRed), 0);
+    sprite->color.a = 0.3f;
+    EXPECT_FALSE(IsGreen(Seen({-2, 0, 0})));
+}
+
+TEST_F(Picture, TextKeepsToItsBoxAndSurvivesAFullAtlas) {
+    const Ref<WorldText> label = Put<WorldText>({});
+    label->color = Color::Green;
+    label->height = 2;
+    label->resolution = 200;
+    for (int price = 0; price < 40; ++price) {
+        label->SetText(fmt::format("$<color=red>{}.00", price));
+        ASSERT_GT(Count(IsRed), 300) << price;
+    }
+    EXPECT_GT(Count(IsGreen), 100);
+
+    const int unbounded = Count(IsRed);
+    label->box = {3, 0};
+    EXPECT_LT(Count(IsRed), unbounded / 2);
+    label->Object().SetRotation(Quat::Euler(0, 180, 0));
+    EXPECT_EQ(Count(IsRed), 0) << "text has no back";
+}
+
+TEST_F(Picture, SnowStaysOutOfRooms) {
+    const Ref<ParticleSystem> snow = Put<ParticleSystem>({});
+    snow->color = {{0, Color::Red}};
+    snow->size = {1, 1};
+    snow->prewarm = snow->outdoorsOnly = true;
+    snow->Play();
+    EXPECT_GT(Count(IsRed), 100);
+    Put<IndoorLight>({});
+    EXPECT_EQ(Count(IsRed), 0);
+}
+
+TEST_F(Picture, APortraitFillsItsFrameOnAClearBackground) {
+    for (const Vec3 size : {Vec3{0.02f, 0.1f, 0.02f}, Vec3{6, 1, 1}}) {
+        const Bitmap portrait = offscreen.Portrait({{{.mesh = 0}}, {test::BoxMesh(size)}}, {100, 100});
+        Bounds covered;
+        for (int pixel = 0; pixel < 100 * 100; ++pixel) {
+            if (portrait.At(pixel % 100, pixel / 100).a > 0.5f)
+                covered.Include(Vec3{float(pixel % 100), float(pixel / 100), 0});
+        }
+        EXPECT_NEAR(std::max(covered.Size().x, covered.Size().y), 86, 3);
+        EXPECT_LT(Distance(covered.Center(), {49.5f, 49.5f, 0}), 3);
+    }
+}
+
+} // namespace
+} // namespace engine
