@@ -30,9 +30,9 @@ void DrawShop(benchmark::State& state, Vec3 position, float yaw) {
     Scene::Clear();
 }
 
-BENCHMARK_CAPTURE(DrawShop, aisle, Vec3{0, 1.6f, -3}, 0)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(DrawShop, corner, Vec3{-8, 1.6f, -8}, 40)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
-BENCHMARK_CAPTURE(DrawShop, street, Vec3{-4, 1.6f, -19}, 15)->Unit(benchmark::kMillisecond)->UseRealTime()->MeasureProcessCPUTime();
+BENCHMARK_CAPTURE(DrawShop, aisle, Vec3{0, 1.6f, -3}, 0)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawShop, corner, Vec3{-8, 1.6f, -8}, 40)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK_CAPTURE(DrawShop, street, Vec3{-4, 1.6f, -19}, 15)->Unit(benchmark::kMillisecond)->UseRealTime();
 
 } // namespace
 } // namespace bench

@@ -37,9 +37,9 @@ public:
 
     Vec3 center; ///< From the object.
     Vec3 size{10, 4, 10};
-    Color color = Color::Hex(0xfffaf0);
+    Color color = Color::Hex(0xfffcf6);
     float intensity = 0.92f;
-    float daylight = 0.1f; ///< The share of the outdoor light that comes in.
+    float daylight = 0.1f;  ///< The share of the outdoor light that comes in.
     Vec2 lampSpacing{3, 3}; ///< Metres in x and z between the lamps that glossy floors mirror; one is at the centre.
 };
 
@@ -49,8 +49,8 @@ public:
     static void Describe(base::TypeBuilder<Atmosphere>& type);
 
     Color ambientSky = Color::Hex(0xa6b4cc);     ///< On what faces up. Fades with the sky's exposure below 1.
-    Color ambientEquator = Color::Hex(0xa8abb3); ///< On walls.
-    Color ambientGround = Color::Hex(0x8f887d);  ///< On what faces down. Fades like the sky's.
+    Color ambientEquator = Color::Hex(0xb6b8c0); ///< On walls.
+    Color ambientGround = Color::Hex(0x9c958a);  ///< On what faces down. Fades like the sky's.
 
     Color fogColor = Color::Hex(0xfff4e0); ///< Tints the horizon, which distant things fade into.
     float fogStart = 25;                   ///< Metres.

@@ -45,7 +45,7 @@ void QuadPass::DrawContactShadows(const MeshPass& meshes) {
         if (strength <= 0 || renderer->MaterialOf(0).translucent)
             continue;
         const auto [center, right, ahead] = FootprintOf(*renderer);
-        const float blur = std::clamp(bounds.Size().y * 0.4f, 0.1f, 0.45f);
+        const float blur = std::clamp(bounds.Size().y * 0.4f, 0.17f, 0.45f);
         const Vec2 core{std::max(right.Length() / blur - 0.3f, 0.0f), std::max(ahead.Length() / blur - 0.3f, 0.0f)};
         const Vec2 reach = core + Vec2{1, 1};
         Add({center.WithY(ContactHeight),

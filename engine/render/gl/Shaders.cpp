@@ -33,9 +33,10 @@ vec3 PointLight(vec3 place, vec3 normal) {
 // Lamps all over a ceiling light tops best. Each side gets its own shade so that corners can be read.
 vec3 LampLight(vec3 place, vec3 normal) {
     float side = 1.0 - abs(normal.y);
-    float facing = 0.885 + 0.085 * normal.y + dot(normal.xz, vec2(0.02, -0.045)) - 0.035 * normal.x * normal.x;
+    float facing = 0.9 + 0.07 * normal.y + dot(normal.xz, vec2(0.02, -0.045)) - 0.035 * normal.x * normal.x;
     float height = clamp(place.y * 0.6, 0.0, 1.0);
-    return lampColor.rgb * (facing + side * (0.14 * height - 0.08));
+    float ceiling = clamp(place.y - 2.2, 0.0, 1.0) * max(-normal.y, 0.0);
+    return lampColor.rgb * (facing + side * (0.14 * height - 0.08) + 0.1 * ceiling);
 }
 
 vec3 SkyColor(float height) {
