@@ -1,0 +1,50 @@
+#pragma once
+
+#include "game/core/save/Records.h"
+#include "game/core/spawning/ComponentPool.h"
+#include "game/core/spawning/RandomSpawnPointSelectorWithChecker.h"
+#include "game/core/spawning/RandomTemplatesSpawnerForPoints.h"
+#include "game/store/upkeep/Blot.h"
+
+#include <optional>
+
+namespace game {
+
+using BlotsPool = ComponentPool<Blot>;
+
+/// Puts blots on the floor and keeps track of them.
+class BlotsSpawner : public Component {
+public:
+    static void Describe(base::TypeBuilder<BlotsSpawner>& type);
+
+    Event<> BlotWasSpawned;
+    Event<> BlotWasCleaned;
+
+    int SpawnedBlotsCount() const;
+    /// False when there is no free place.
+    bool TrySpawnBlot();
+    /// Counts as one cleaning.
+    void CleanAllBlots();
+    /// Removes them without it counting as a cleaning.
+    void ReleaseAllBlots();
+
+    void Restore(const std::vector<BlotRecord>& records);
+    std::vector<BlotRecord> GetSaveData() const;
+
+    void OnCreated() override;
+
+private:
+    bool IsPositionFree(Vec3 position) const;
+    void OnBlotSpawned(Ref<Blot> blot);
+    void OnBlotCleaned(Ref<Blot> blot);
+
+    std::vector<std::shared_ptr<engine::Texture>> blotSprites;
+    std::vector<Ref<SceneObject>> spawnPoints;
+    float maxOffsetFromCenter = 0.2f; ///< Metres.
+    float minDistanceBetweenBlots = 0.2f;
+
+    std::optional<RandomTemplatesSpawnerForPoints<Blot>> blots;
+    std::optional<RandomSpawnPointSelectorWithChecker> spawnPointSelector;
+};
+
+} // namespace game

@@ -1,0 +1,42 @@
+#pragma once
+
+#include "game/core/save/Records.h"
+#include "game/core/spawning/RandomSpawnPointSelectorWithChecker.h"
+#include "game/core/spawning/RandomTemplatesSpawnerForPoints.h"
+#include "game/store/interaction/Trash.h"
+
+#include <optional>
+
+namespace game {
+
+/// Drops litter on the floor and keeps track of it.
+class TrashSpawner : public Component {
+public:
+    static void Describe(base::TypeBuilder<TrashSpawner>& type);
+
+    Event<> TrashWasSpawned;
+    Event<> TrashWasCollected;
+
+    int SpawnedTrashCount() const;
+    void SpawnTrash();
+    void Collect(Ref<Trash> item);
+    /// Counts as one collection.
+    void CollectAll();
+    /// Removes it all without it counting as a collection.
+    void ReleaseAll();
+
+    void Restore(const std::vector<TrashRecord>& records);
+    std::vector<TrashRecord> GetSaveData() const;
+
+    void OnCreated() override;
+
+private:
+    std::vector<Ref<SceneObject>> points;
+    float maxOffsetFromCenter = 0.1f; ///< Metres.
+    std::vector<Template> templates;
+
+    std::optional<RandomTemplatesSpawnerForPoints<Trash>> trash;
+    std::optional<RandomSpawnPointSelectorWithChecker> spawnPointSelector;
+};
+
+} // namespace game

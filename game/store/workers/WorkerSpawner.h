@@ -1,0 +1,36 @@
+#pragma once
+
+#include "game/core/Vocabulary.h"
+
+namespace game {
+
+class WorkerBrainProvider;
+class WorkerNPC;
+
+/// Creates candidates and keeps track of them until they are home again.
+class WorkerSpawner : public Component {
+public:
+    static void Describe(base::TypeBuilder<WorkerSpawner>& type);
+
+    Ref<WorkerNPC> Spawn(const WorkerBrainProvider& provider);
+    /// Hired or not.
+    int SpawnedNPCCount() const { return static_cast<int>(spawnedNPCs.size()); }
+    bool IsAnyWorkerHired() const;
+    void SendWorkersWithoutJobHome();
+
+private:
+    Vec3 NextSpawnPosition();
+    Vec3 DrawWaitingPosition() const;
+    void OnWorkerWentHome(Ref<WorkerNPC> worker);
+
+    std::vector<Template> templates;
+    std::vector<Ref<SceneObject>> spawnPoints;
+    std::vector<Ref<SceneObject>> waitForHirePositions; ///< The first and the last bound the waiting line.
+    Vec2 minMaxWorkerSpeed{0.8f, 1.2f};
+
+    std::vector<Ref<SceneObject>> spawnPointsShuffled;
+    std::size_t currentSpawnPointIndex = 0;
+    std::vector<Ref<WorkerNPC>> spawnedNPCs;
+};
+
+} // namespace game
