@@ -28,13 +28,10 @@ public:
     /// Lets the next customer in at once if nobody is shopping, even at night or with the store closed.
     void SpeedUpSpawnNextClient();
 
-    void OnStarted() override;
-
 private:
     void OnUpdate() override;
     void UpdateCitizens();
     void UpdateClients();
-    void DrawCitizenTimeout();
     void AdmitNextClient();
     void GenerateClient();
 

@@ -26,7 +26,6 @@ public:
 
 private:
     void OnUpdate() override;
-    void OnGameInitialized();
     void OnDayStateChanged(DayStateType state);
     void OnOpenedChanged(bool opened);
     void DecideTodaysFire();
@@ -40,7 +39,7 @@ private:
     std::shared_ptr<CTAMessage> fireCTAMessage;
 
     bool startFireToday = false;
-    std::optional<float> startFireDayTime; ///< Seconds since midnight; none until the store opens.
+    std::optional<float> startFireDayTime; ///< Seconds since midnight; none unless a fire is due and the store open.
     std::vector<Ref<FireComponent>> activeFireComponents;
 };
 

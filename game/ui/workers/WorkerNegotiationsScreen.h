@@ -30,8 +30,7 @@ public:
 private:
     void OnSliderValueChanged(float value);
     void OnDayStateChanged(DayStateType state);
-    void Redraw();
-    void Hire(int salary, int premiumPrice);
+    void Hire(float salary, int premiumPrice);
     void Complete(bool success);
 
     float minSalaryMultiplier = 0.5f;

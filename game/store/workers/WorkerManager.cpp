@@ -1,0 +1,57 @@
+#include "game/store/workers/WorkerManager.h"
+
+#include "base/Random.h"
+#include "base/types/TypeBuilder.h"
+#include "game/core/GameTimeManager.h"
+#include "game/store/workers/WorkerNPC.h"
+#include "game/store/workers/WorkerSpawner.h"
+
+namespace game {
+
+void WorkerManager::Describe(base::TypeBuilder<WorkerManager>& type) {
+    type.Field("workerSpawner", &WorkerManager::workerSpawner)
+        .Field("minMaxSpawnTime", &WorkerManager::minMaxSpawnTime)
+        .Field("maxWorkersAtTime", &WorkerManager::maxWorkersAtTime)
+        .Field("cashierBrain", &WorkerManager::cashierBrain);
+}
+
+void WorkerManager::OnStarted() {
+    GameTimeManager::e_OnDayStateChanged() += {this, &WorkerManager::OnDayStateChanged};
+}
+
+void WorkerManager::OnUpdate() {
+    if (!spawnWorkers || workerSpawner->SpawnedNPCCount() >= maxWorkersAtTime)
+        return;
+    spawnTimer -= Clock::DeltaTime();
+    if (spawnTimer > 0)
+        return;
+    if (!IsAnyWorkerHired())
+        workerSpawner->Spawn(*cashierBrain)->WorkerWasHired += {this, &WorkerManager::OnWorkerWasHired};
+    ResetSpawnTimer();
+}
+
+void WorkerManager::SetAllowWorkersSpawn(bool allow) {
+    allowWorkersSpawn = allow;
+    spawnWorkers = allow && GameTimeManager::Instance()->CurrentDayState() == DayStateType::Day;
+}
+
+bool WorkerManager::IsAnyWorkerHired() const {
+    return workerSpawner->IsAnyWorkerHired();
+}
+
+void WorkerManager::ResetSpawnTimer() {
+    spawnTimer = base::Random::Range(minMaxSpawnTime.x, minMaxSpawnTime.y);
+}
+
+void WorkerManager::OnDayStateChanged(DayStateType state) {
+    spawnWorkers = allowWorkersSpawn && state == DayStateType::Day;
+    if (state == DayStateType::Night)
+        workerSpawner->SendWorkersWithoutJobHome();
+}
+
+void WorkerManager::OnWorkerWasHired(Ref<WorkerNPC>) {
+    base::LogInfo("<color=magenta>WORKER WAS HIRED</color>");
+    workerSpawner->SendWorkersWithoutJobHome();
+}
+
+} // namespace game

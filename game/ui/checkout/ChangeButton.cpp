@@ -1,0 +1,36 @@
+#include "game/ui/checkout/ChangeButton.h"
+
+#include "base/text/Numbers.h"
+#include "base/types/TypeBuilder.h"
+#include "engine/ui/Button.h"
+#include "game/core/InteractionSystem.h"
+#include "game/core/SoundEngine.h"
+#include "game/core/TutorialManager.h"
+#include "game/store/checkout/Checkout.h"
+
+namespace game {
+
+void ChangeButton::Describe(base::TypeBuilder<ChangeButton>& type) {
+    type.Field("changeVal", &ChangeButton::changeVal)
+        .Field("dollars", &ChangeButton::dollars)
+        .Field("moneyTemplate", &ChangeButton::moneyTemplate);
+}
+
+void ChangeButton::OnStarted() {
+    const Ref<engine::Button> button = Object().Get<engine::Button>();
+    button->Clicked += {this, &ChangeButton::GiveChange};
+    button->SetText(dollars ? fmt::format("${}", changeVal) : fmt::format("{}C", changeVal));
+}
+
+void ChangeButton::GiveChange() {
+    base::LogInfo("Givving change {}", base::ToText(GetChangeValue()));
+    const Ref<Checkout> checkout = InteractionSystem::Instance()->CurrentCheckout();
+    if (!checkout->CanGiveMoreChange()) {
+        TutorialManager::Instance()->ShowInteractionError(ErrorHint::ToMuchChange, false);
+        return;
+    }
+    checkout->AddMoreChange(moneyTemplate, GetChangeValue());
+    SoundEngine::Instance()->PlayClip(dollars ? PlayerEffect::BILL : PlayerEffect::COIN);
+}
+
+} // namespace game

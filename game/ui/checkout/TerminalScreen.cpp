@@ -1,0 +1,54 @@
+#include "game/ui/checkout/TerminalScreen.h"
+
+#include "base/text/Numbers.h"
+#include "engine/ui/Label.h"
+#include "game/core/InteractionSystem.h"
+#include "game/core/TutorialManager.h"
+#include "game/store/checkout/Checkout.h"
+
+namespace game {
+namespace {
+
+constexpr std::size_t MaxLength = 7;
+
+} // namespace
+
+void TerminalScreen::OnCreated() {
+    BaseUIScreen::OnCreated();
+    Bind(payment, "payment");
+    OnClick("confirm", this, &TerminalScreen::ConfirmPayment);
+}
+
+void TerminalScreen::Show() {
+    BaseUIScreen::Show();
+    currentValue.clear();
+    UpdateVal();
+}
+
+void TerminalScreen::HandleButton(TerminalButtonType type, int number) {
+    if (type == TerminalButtonType::BACKSPACE) {
+        if (!currentValue.empty())
+            currentValue.pop_back();
+    } else if (currentValue.size() < MaxLength) {
+        currentValue += type == TerminalButtonType::DOT ? "." : std::to_string(number);
+    }
+    UpdateVal();
+}
+
+void TerminalScreen::UpdateVal() {
+    payment->SetText(currentValue);
+    if (const Ref<Checkout> checkout = InteractionSystem::Instance()->CurrentCheckout())
+        checkout->UpdateTerminalVal(currentValue);
+}
+
+void TerminalScreen::ConfirmPayment() {
+    const std::optional<float> value = base::ParseFloat(currentValue);
+    if (!value)
+        base::LogInfo("Invalid float format");
+    else if (InteractionSystem::Instance()->CurrentCheckout()->TryPayWithCard(*value))
+        Hide();
+    else
+        TutorialManager::Instance()->ShowInteractionError(ErrorHint::WrongPayment, false);
+}
+
+} // namespace game

@@ -1,0 +1,115 @@
+#include "game/ui/workers/WorkerNegotiationsScreen.h"
+
+#include "base/types/TypeBuilder.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "game/core/ContextOfferScreen.h"
+#include "game/core/DataSaver.h"
+#include "game/core/GameManager.h"
+#include "game/core/GameTimeManager.h"
+#include "game/core/Hub.h"
+#include "game/core/QuestsManager.h"
+#include "game/core/SoundEngine.h"
+
+namespace game {
+
+void WorkerNegotiationsScreen::Describe(base::TypeBuilder<WorkerNegotiationsScreen>& type) {
+    type.Base<BaseUIScreen>()
+        .Field("minSalaryMultiplier", &WorkerNegotiationsScreen::minSalaryMultiplier)
+        .Field("maxSalaryMultiplier", &WorkerNegotiationsScreen::maxSalaryMultiplier)
+        .Field("minSalaryPremiumCost", &WorkerNegotiationsScreen::minSalaryPremiumCost)
+        .Field("maxSalaryPremiumCost", &WorkerNegotiationsScreen::maxSalaryPremiumCost);
+}
+
+void WorkerNegotiationsScreen::OnCreated() {
+    BaseUIScreen::OnCreated();
+    Bind(workerNameText, "workerName");
+    Bind(salaryText, "salary");
+    Bind(workTimeText, "workTime");
+    Bind(premiumPriceText, "premiumPrice");
+    Bind(negotiationsSlider, "slider");
+    negotiationsSlider->Changed += {this, &WorkerNegotiationsScreen::OnSliderValueChanged};
+    OnClick("plus", this, &WorkerNegotiationsScreen::OnPlus);
+    OnClick("minus", this, &WorkerNegotiationsScreen::OnMinus);
+    OnClick("hire", this, &WorkerNegotiationsScreen::OnHire);
+    OnClick("reject", this, &WorkerNegotiationsScreen::OnReject);
+    GameTimeManager::e_OnDayStateChanged() += {this, &WorkerNegotiationsScreen::OnDayStateChanged};
+}
+
+void WorkerNegotiationsScreen::Setup(std::shared_ptr<WorkerNegotiationsContext> negotiation) {
+    context = std::move(negotiation);
+    workerNameText->SetText(context->NPCName);
+    workTimeText->SetText(std::to_string(context->WorkTime));
+
+    const float coreSalary = float(context->CoreSalary);
+    negotiationsSlider->SetWholeNumbers(true);
+    negotiationsSlider->SetRange(minSalaryMultiplier * coreSalary, maxSalaryMultiplier * coreSalary);
+    negotiationsSlider->SetNormalizedValue(0.5f);
+    OnSliderValueChanged(negotiationsSlider->Value());
+}
+
+void WorkerNegotiationsScreen::OnSliderValueChanged(float value) {
+    if (!context)
+        return;
+    context->NegotiatedSalary = int(value);
+    salaryText->SetText(fmt::format("${}", context->NegotiatedSalary));
+    premiumPriceText->SetText(fmt::format("<sprite=1> {}", NegotationPremiumPrice()));
+}
+
+int WorkerNegotiationsScreen::NegotationPremiumPrice() const {
+    const float position =
+        base::InverseLerp(negotiationsSlider->Min(), negotiationsSlider->Max(), float(context->NegotiatedSalary));
+    return std::max(0, int(base::Lerp(float(minSalaryPremiumCost), float(maxSalaryPremiumCost), position)));
+}
+
+void WorkerNegotiationsScreen::OnPlus() {
+    if (const float raised = negotiationsSlider->Value() + 1; raised <= negotiationsSlider->Max())
+        negotiationsSlider->SetValue(raised);
+}
+
+void WorkerNegotiationsScreen::OnMinus() {
+    if (const float lowered = negotiationsSlider->Value() - 1; lowered >= negotiationsSlider->Min())
+        negotiationsSlider->SetValue(lowered);
+}
+
+void WorkerNegotiationsScreen::OnHire() {
+    DataSaver& save = *DataSaver::Instance();
+    const float salary = float(context->NegotiatedSalary);
+    const int premiumPrice = NegotationPremiumPrice();
+    if (save.GetPremium() < premiumPrice)
+        Hub().contextOfferScreen->Show(PriceType::Premium, float(premiumPrice - save.GetPremium()), {});
+    else if (!save.HasEnoughMoney(salary))
+        Hub().contextOfferScreen->Show(PriceType::Money, salary - save.GetDollars(), {});
+    else
+        Hire(salary, premiumPrice);
+}
+
+void WorkerNegotiationsScreen::Hire(float salary, int premiumPrice) {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
+    GameManager::Instance()->DecreaseDollars(salary);
+    GameManager::Instance()->DecreasePremium(premiumPrice);
+    Complete(true);
+    QuestsManager::Instance()->CompleteQuestTarget(QuestTarget::HireWorker, 1);
+    Hide();
+    GameManager::Instance()->ShowInterstitialWithoutChecks();
+}
+
+void WorkerNegotiationsScreen::OnReject() {
+    Complete(false);
+    Hide();
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
+}
+
+void WorkerNegotiationsScreen::OnDayStateChanged(DayStateType state) {
+    // Candidates go home at night, also in the middle of a talk.
+    if (state == DayStateType::Night && context)
+        OnReject();
+}
+
+void WorkerNegotiationsScreen::Complete(bool success) {
+    const std::shared_ptr<WorkerNegotiationsContext> finished = std::exchange(context, {});
+    finished->Success = success;
+    finished->OnCompleted(*finished);
+}
+
+} // namespace game
