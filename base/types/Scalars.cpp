@@ -67,6 +67,12 @@ void FromJson(const Json& json, Color& value) {
     value = {n[0].AsFloat(), n[1].AsFloat(), n[2].AsFloat(), n.size() == 4 ? n[3].AsFloat() : 1};
 }
 
+void FromJson(const Json& json, DateTime& value) {
+    if (json.AsInteger() < 0 || DateTime{json.AsInteger()} >= DateTime::From(10'000, 1, 1))
+        throw FormatError("the date is out of range");
+    value.ticks = json.AsInteger();
+}
+
 void FromJson(const Json& json, Json& value) {
     value = json;
 }
@@ -85,6 +91,10 @@ Json ToJson(const Quat& value) {
 
 Json ToJson(Color value) {
     return Json::Array{value.r, value.g, value.b, value.a};
+}
+
+Json ToJson(DateTime value) {
+    return value.ticks;
 }
 
 } // namespace base

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/Json.h"
 #include "base/math/Color.h"
@@ -8,7 +9,7 @@
 #include <utility>
 
 // The values that pass to and from JSON whole. Vectors are lists of numbers; a rotation is four numbers, or three in
-// degrees; a colour is "#rrggbb", "#rrggbbaa" or three or four numbers.
+// degrees; a colour is "#rrggbb", "#rrggbbaa" or three or four numbers; a date is its ticks.
 namespace base {
 
 void FromJson(const Json& json, bool& value);
@@ -19,6 +20,7 @@ void FromJson(const Json& json, Vec2& value);
 void FromJson(const Json& json, Vec3& value);
 void FromJson(const Json& json, Quat& value);
 void FromJson(const Json& json, Color& value);
+void FromJson(const Json& json, DateTime& value);
 void FromJson(const Json& json, Json& value);
 
 template <std::integral T>
@@ -39,6 +41,7 @@ Json ToJson(Vec2 value);
 Json ToJson(Vec3 value);
 Json ToJson(const Quat& value);
 Json ToJson(Color value);
+Json ToJson(DateTime value);
 
 inline Json ToJson(Json value) {
     return value;

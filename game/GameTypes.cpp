@@ -1,0 +1,26 @@
+#include "game/GameTypes.h"
+
+namespace game {
+
+// Each stands beside the classes that it registers.
+void RegisterCoreTypes();
+void RegisterInteractionTypes();
+void RegisterStockTypes();
+void RegisterPeopleTypes();
+void RegisterHudTypes();
+void RegisterComputerTypes();
+void RegisterTutorialTypes();
+void RegisterAdaptersTypes();
+
+void RegisterGameTypes() {
+    RegisterCoreTypes();
+    RegisterInteractionTypes();
+    RegisterStockTypes();
+    RegisterPeopleTypes();
+    RegisterHudTypes();
+    RegisterComputerTypes();
+    RegisterTutorialTypes();
+    RegisterAdaptersTypes();
+}
+
+} // namespace game

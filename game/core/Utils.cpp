@@ -1,0 +1,63 @@
+#include "game/core/Utils.h"
+
+#include "engine/input/Input.h"
+#include "engine/ui/Widget.h"
+#include "game/core/Layers.h"
+
+namespace game::Utils {
+
+void CleanChildrens(const SceneObject& parent) {
+    for (const Ref<SceneObject>& child : parent.Children())
+        child->Destroy();
+}
+
+float Map(float value, float a0, float a1, float b0, float b1) {
+    return (value - a0) / (a1 - a0) * (b1 - b0) + b0;
+}
+
+float GetEuler360Rotation(float degrees) {
+    return base::DeltaAngle(0, degrees);
+}
+
+float GetAngleBetweenForwards(Vec3 f1, Vec3 f2) {
+    return Angle(f1.WithY(0), f2);
+}
+
+std::string GetHourTime(float seconds) {
+    constexpr float Noon = 12 * 3600, OneInTheAfternoon = 13 * 3600;
+    const float shown = seconds >= OneInTheAfternoon ? seconds - Noon : seconds;
+    return TimeSpan::FromSeconds(shown).Format("hh:mm") + (seconds < Noon ? " AM" : " PM");
+}
+
+std::string FormatTime(float seconds) {
+    const int whole = static_cast<int>(seconds);
+    return fmt::format("{}:{:02}", whole / 60, whole % 60);
+}
+
+DateTime TimestampToUtcDateTime(std::int64_t seconds) {
+    return DateTime::FromUnixSeconds(seconds);
+}
+
+std::int64_t DateTimeToTimestamp(DateTime utc) {
+    return utc.UnixSeconds();
+}
+
+Vec3 GetRandomPositionAroundPoint(Vec3 point, float maxDistance) {
+    const Vec3 direction = Random::OnUnitSphere().WithY(0).Normalized();
+    return point + direction * Random::Range(0.0f, maxDistance);
+}
+
+bool HandleRngDraw(float drawRarity, int luckModifier) {
+    return drawRarity >= Random::Range(0.0f, 100.0f) - 0.05f * static_cast<float>(luckModifier);
+}
+
+int RandomValue(int min, int max) {
+    return Random::Range(min, max + 1);
+}
+
+bool IsInputOverUI() {
+    return std::ranges::any_of(engine::Widget::AllAt(engine::Input::PointerPosition()),
+                               [](const auto& hit) { return hit->Object().Layer() != layers::PassiveInterface; });
+}
+
+} // namespace game::Utils

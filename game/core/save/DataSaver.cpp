@@ -1,0 +1,212 @@
+#include "game/core/save/DataSaver.h"
+
+#include "base/Files.h"
+#include "engine/scene/Resources.h"
+#include "engine/storage/Folders.h"
+#include "engine/storage/Preferences.h"
+#include "game/store/orders/OrdersManager.h"
+#include "game/store/world/Environment.h"
+#include "platform/CloudStorage.h"
+#include "platform/Device.h"
+
+namespace game {
+namespace {
+
+using engine::RecordDatabase;
+using platform::CloudStorage;
+
+constexpr std::array saveNames = {"supermarket_save", "supermarket_save_1", "supermarket_save_2", "supermarket_save_3"};
+constexpr int FileCount = saveNames.size();
+constexpr std::string_view CloudKey = "SAVE_DATA";
+constexpr double CloudBackOff = 600; ///< Seconds of game time.
+constexpr RecordDatabase::Key SaveInfoKey{"PlayerData", "Player", "SAVE_INFO"};
+
+base::ProcessState<Event<>> dataLoadedEvent;
+
+std::string GetPath(int index) {
+    return fmt::format("{}/{}", engine::Folders::Files(), saveNames.at(index));
+}
+
+int GetLastSaveIndex() {
+    return std::clamp(engine::Preferences::GetInt(DataSaver::LastSaveIndexKey), 0, FileCount - 1);
+}
+
+// The index moves only once the file is safe, so it always names a complete one.
+void WriteSaveFile(int index, const std::string& text) {
+    try {
+        base::ReplaceFile(GetPath(index), text);
+    } catch (const base::IoError& error) {
+        LogError("Exception catch: {}", error.what());
+        return;
+    }
+    engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, index);
+    engine::Preferences::Save();
+}
+
+bool HasRequiredDataForValidSave(RecordDatabase& database) {
+    const auto key = [](std::string_view name) { return RecordDatabase::Key{"PlayerData", "Player", name}; };
+    return database.Get<float>(key("Dollars")) && database.Get<int>(key("Premium")) &&
+           database.Get<int>(key("Checkouts")) && database.Get<int>(key("DayNumber"));
+}
+
+/// Leaves the database as it is unless the text is a valid save.
+bool TryImport(RecordDatabase& database, std::string_view source, const std::function<std::string()>& read) {
+    try {
+        RecordDatabase candidate;
+        candidate.Import(read());
+        if (!HasRequiredDataForValidSave(candidate))
+            throw base::FormatError("the player's data is missing");
+        database = std::move(candidate);
+        return true;
+    } catch (const base::Error& error) {
+        LogError("Exception catch: {}: {}", source, error.what());
+        return false;
+    }
+}
+
+DateTime SaveTimeOf(const RecordDatabase& database) {
+    const auto info = database.Find<SaveInfoRecord>(SaveInfoKey);
+    return info ? info->SaveTime : DateTime();
+}
+
+// The cloud copy wins a tie, so a restored device picks up where the old one stopped.
+const RecordDatabase& GetLatestSave(const RecordDatabase& local, const RecordDatabase& cloud) {
+    const char* pattern = "MM/dd/yyyy HH:mm:ss";
+    LogWarning("LOCAL: {} | CLOUD: {}", SaveTimeOf(local).Format(pattern), SaveTimeOf(cloud).Format(pattern));
+    return SaveTimeOf(local) > SaveTimeOf(cloud) ? local : cloud;
+}
+
+} // namespace
+
+void DataSaver::Describe(TypeBuilder<DataSaver>& type) {
+    type.Field("cloudEnabled", &DataSaver::cloudEnabled).Field("saveTimeout", &DataSaver::saveTimeout);
+}
+
+Event<>& DataSaver::OnDataLoaded() {
+    return *dataLoadedEvent;
+}
+
+void DataSaver::OnStarted() {
+    if (!cloudEnabled) {
+        LoadData(false);
+    } else if (platform::Device::IsNetworkReachable()) {
+        CloudStorage::Get().SynchronizeComplete += {this, &DataSaver::OnSynchronizeComplete};
+        CloudStorage::Get().Synchronize({});
+    } else {
+        e_OnCloudSaveInitialized(false);
+    }
+}
+
+void DataSaver::OnSynchronizeComplete(bool success) {
+    if (std::exchange(isCloudSynchronizationCompleted, true))
+        return;
+    if (success)
+        cloudSaveData = CloudStorage::Get().GetString(CloudKey);
+    LogWarning("CLOUD SYNCHRONIZATION: {}", ToText(success));
+    e_OnCloudSaveInitialized(success);
+}
+
+void DataSaver::LoadData(bool forceNew) {
+    RecordDatabase cloud;
+    const bool hasCloudCopy = TryLoadCloudSave(cloud);
+    const bool hasFile = !forceNew && LoadLocalSave();
+    if (forceNew || (!hasFile && !hasCloudCopy))
+        CreateInitialSave();
+
+    if (hasCloudCopy && forceNew)
+        CloudStorage::Get().RemoveKey(CloudKey);
+    else if (hasCloudCopy)
+        data = GetLatestSave(data, cloud);
+    DataReady();
+}
+
+bool DataSaver::LoadLocalSave() {
+    for (int age = 0; age < FileCount; ++age) {
+        const int index = (GetLastSaveIndex() + FileCount - age) % FileCount;
+        const std::string path = GetPath(index);
+        if (base::FileExists(path) && TryImport(data, saveNames[index], [&] { return base::ReadFile(path); }))
+            return true;
+    }
+    return false;
+}
+
+bool DataSaver::TryLoadCloudSave(RecordDatabase& cloud) const {
+    const bool isCloudSaveAvaliable = cloudEnabled && platform::Device::IsNetworkReachable() && !cloudSaveData.empty();
+    if (!isCloudSaveAvaliable || !TryImport(cloud, CloudKey, [&] { return cloudSaveData; }))
+        return false;
+    LogWarning("CLOUD SAVE DATA FOUND!");
+    return true;
+}
+
+void DataSaver::CreateInitialSave() {
+    const std::string text = engine::Resources::LoadBytes("supermarket_save.json");
+    engine::Resources::Reading("supermarket_save.json", [&] { data.Import(text); });
+    WriteSaveFile(0, text);
+}
+
+void DataSaver::DataReady() {
+    if (!std::exchange(dataLoaded, true))
+        OnDataLoaded()();
+}
+
+void DataSaver::SaveData(bool force) {
+    if (!dataLoaded)
+        return;
+    lastSaveTime = Clock::Time();
+    needSave = false;
+    AddOrReplace(SaveInfoKey,
+                 std::make_shared<SaveInfoRecord>(SaveInfoRecord{DateTime::Now(), CloudStorage::Get().UserId()}));
+    const std::string json = data.Export();
+    WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json);
+    HandleCloudSave(json, force);
+}
+
+void DataSaver::HandleCloudSave(const std::string& json, bool force) {
+    CloudStorage& cloud = CloudStorage::Get();
+    if (!cloudEnabled || !platform::Device::IsNetworkReachable() || !cloud.IsAvailable())
+        return;
+    cloud.SetString(CloudKey, json);
+    if (force || Clock::Time() > nextCloudSaveTime)
+        cloud.Synchronize({this, &DataSaver::SyncResult});
+}
+
+void DataSaver::SyncResult(bool success) {
+    nextCloudSaveTime = success ? 0 : Clock::Time() + CloudBackOff;
+}
+
+void DataSaver::SaveNowOrLater(bool force) {
+    if (force)
+        SaveData(false);
+    else
+        needSave = true;
+}
+
+void DataSaver::TimedSave() {
+    if (needSave && dataLoaded && Clock::Time() - lastSaveTime >= saveTimeout)
+        PerformTimedSave();
+}
+
+void DataSaver::PerformTimedSave() {
+    if (worldRestored) {
+        OrdersManager::Instance()->SaveData(false);
+        Environment::Instance()->SaveData(false);
+    }
+    SaveData(false);
+}
+
+void DataSaver::ClearLocalSave() {
+    for (int index = 0; index < FileCount; ++index) {
+        try {
+            base::DeleteFile(GetPath(index));
+        } catch (const base::IoError& error) {
+            LogError("Exception catch: {}", error.what());
+        }
+    }
+}
+
+void DataSaver::ClearCloudSave() {
+    CloudStorage::Get().RemoveKey(CloudKey);
+    CloudStorage::Get().Synchronize([](bool) { LogWarning("DATA SAVER SYNCHRONIZED DELETE"); });
+}
+
+} // namespace game
