@@ -1,0 +1,33 @@
+#include "game/ui/Wording.h"
+
+#include "base/text/Numbers.h"
+#include "game/core/LocalizationManager.h"
+
+namespace game {
+
+std::string Localized(std::string_view key) {
+    return LocalizationManager::GetLocalizedString(std::string(key), true);
+}
+
+std::string KeyAndValue(std::string_view key, std::string_view value) {
+    return LocalizationManager::RtlEnabled() ? fmt::format("{} {}", value, Localized(key))
+                                             : fmt::format("{} {}", Localized(key), value);
+}
+
+std::string KeyAndValue(std::string_view key, int value) {
+    return KeyAndValue(key, base::ToText(value));
+}
+
+std::string DollarText(float amount) {
+    return "$" + base::ToFixed(amount);
+}
+
+std::string ShortDollarText(float amount) {
+    return "$" + base::ToText(amount);
+}
+
+std::string PremiumText(int amount) {
+    return fmt::format("<sprite index=1> {}", amount);
+}
+
+} // namespace game

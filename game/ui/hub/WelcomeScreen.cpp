@@ -1,0 +1,12 @@
+#include "game/ui/hub/WelcomeScreen.h"
+
+#include "game/core/GameManager.h"
+
+namespace game {
+
+void WelcomeScreen::OnCreated() {
+    BaseUIScreen::OnCreated();
+    OnClick("confirm", this, [] { GameManager::Instance()->CofirmWelcomeMessage(); });
+}
+
+} // namespace game

@@ -1,0 +1,37 @@
+#include "game/ui/hud/CalendarView.h"
+
+#include "base/text/Text.h"
+#include "game/core/LocalizationManager.h"
+#include "game/core/TimeManager.h"
+#include "game/core/Utils.h"
+#include "game/ui/Wording.h"
+
+namespace game {
+
+void CalendarView::OnStarted() {
+    Bind(dayLabel, "day");
+    Bind(hourLabel, "hour");
+    TimeManager::Instance()->OnDayStateChanged += {this, [this](DayStateType) { ShowTime(); }};
+    LocalizationManager::LanguageDidChanged() += {this, &CalendarView::ShowDay};
+    ShowDay();
+}
+
+void CalendarView::OnUpdate() {
+    const auto clock = TimeManager::Instance();
+    if (std::abs(clock->CurrentTime() - prevTime) >= 1)
+        ShowTime();
+    if (clock->CurrentDayType() != dayType)
+        ShowDay();
+}
+
+void CalendarView::ShowTime() {
+    prevTime = TimeManager::Instance()->CurrentTime();
+    hourLabel->SetText(Utils::GetHourTime(prevTime));
+}
+
+void CalendarView::ShowDay() {
+    dayType = TimeManager::Instance()->CurrentDayType();
+    dayLabel->SetText(base::ToUpper(Localized(fmt::format("DAY_{}", int(dayType) + 1))));
+}
+
+} // namespace game

@@ -1,0 +1,25 @@
+#include "game/ui/hud/ProductPreview.h"
+
+#include "game/core/CardboxGeneral.h"
+#include "game/core/GeneralProduct.h"
+#include "game/ui/Wording.h"
+
+namespace game {
+
+void ProductPreview::OnCreated() {
+    Bind(root, "card");
+    Bind(productName, "name");
+    Bind(productAmount, "amount");
+    Bind(productIcon, "icon");
+    Hide();
+}
+
+void ProductPreview::Show(Ref<CardboxGeneral> cardbox) {
+    const auto product = cardbox->Product();
+    productName->SetText(product->GetName());
+    productAmount->SetText(fmt::format("x{}", product->BoxAmount()));
+    productIcon->SetPicture(product->Sprite());
+    root->SetActive(true);
+}
+
+} // namespace game

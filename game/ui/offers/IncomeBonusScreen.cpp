@@ -1,0 +1,46 @@
+#include "game/ui/offers/IncomeBonusScreen.h"
+
+#include "game/core/AnalyticsManager.h"
+#include "game/core/GameManager.h"
+#include "game/core/PlayerManager.h"
+#include "game/core/SoundEngine.h"
+#include "game/ui/Wording.h"
+
+namespace game {
+
+void IncomeBonusScreen::OnCreated() {
+    BaseUIScreen::OnCreated();
+    Bind(premiumBonusCostText, "cost");
+    OnClick("free", this, &IncomeBonusScreen::OnFreeBonusClicked);
+    OnClick("premium", this, &IncomeBonusScreen::OnPremiumBonusClicked);
+    OnClick("close", this, &IncomeBonusScreen::Hide);
+}
+
+void IncomeBonusScreen::Show() {
+    BaseUIScreen::Show();
+    premiumBonusCostText->SetText(PremiumText(PlayerManager::Instance()->GetPremiumIncomeBoostCost()));
+    SoundEngine::Instance()->PlayClip(UIClipType::NOTIFICATION);
+}
+
+void IncomeBonusScreen::OnFreeBonusClicked() {
+    Grant(600, 5, "INCOME_BONUS_FREE");
+}
+
+void IncomeBonusScreen::OnPremiumBonusClicked() {
+    const int price = PlayerManager::Instance()->GetPremiumIncomeBoostCost();
+    if (!PlayerManager::Instance()->CheckIfPlayerCanBuy(price, true)) {
+        SoundEngine::Instance()->PlayClip(UIClipType::WRONG);
+        GameManager::Instance()->ShowIAPStore();
+        return;
+    }
+    GameManager::Instance()->DecreasePremium(price);
+    Grant(900, 10, "INCOME_BONUS_PREMIUM");
+}
+
+void IncomeBonusScreen::Grant(int seconds, float percentage, const std::string& event) {
+    PlayerManager::Instance()->EnableIncomeBonus(seconds, percentage);
+    AnalyticsManager::Instance()->CustomEvent(event);
+    Hide();
+}
+
+} // namespace game
