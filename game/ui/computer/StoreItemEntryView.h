@@ -1,0 +1,29 @@
+#pragma once
+
+#include "game/ui/Widgets.h"
+
+namespace game {
+
+class StoreItemData;
+
+/// Sells uses of one tool.
+class StoreItemEntryView : public Presenter {
+public:
+    void Setup(std::shared_ptr<StoreItemData> value);
+    void Buy();
+
+    void OnCreated() override;
+    void OnEnabled() override;
+    void OnDisabled() override;
+
+private:
+    void UpdateTexts();
+    void OnItemConsumed(std::shared_ptr<StoreItemData> consumed);
+
+    Ref<Label> itemNameText, ownedAmountText, priceText;
+    Ref<SceneObject> owned;
+    Ref<Image> icon;
+    std::shared_ptr<StoreItemData> item;
+};
+
+} // namespace game

@@ -1,0 +1,80 @@
+#include "game/ui/customisation/StoreCustomizationView.h"
+
+#include "base/types/TypeBuilder.h"
+#include "game/core/LocalizationManager.h"
+#include "game/core/Utils.h"
+#include "game/core/catalogue/StoreSkinDataSO.h"
+#include "game/core/content/StoreSkinManager.h"
+#include "game/core/economy/PlayerManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/quests/QuestsManager.h"
+#include "game/core/save/DataSaver.h"
+#include "game/ui/computer/Requirements.h"
+
+namespace game {
+
+void StoreSkinEntryView::OnCreated() {
+    OnClick("buy", this, &StoreSkinEntryView::Buy);
+    LocalizationManager::LanguageDidChanged() += {this, &StoreSkinEntryView::UpdateVisuals};
+}
+
+void StoreSkinEntryView::Setup(std::shared_ptr<StoreSkinDataSO> skin, Callback<> onBought) {
+    skinData = std::move(skin);
+    onSkinBoughtAction = std::move(onBought);
+    const auto icon = Named<Image>(Object(), "picture");
+    icon->SetPicture(skinData->IsBaseColor() ? "" : skinData->GetSkinSprite());
+    icon->SetTint(skinData->IsBaseColor() ? skinData->SkinColor() : Color::White);
+    UpdateVisuals();
+}
+
+void StoreSkinEntryView::UpdateVisuals() {
+    if (!skinData)
+        return;
+    const bool applied = DataSaver::Instance()->GetStoreSkinIdByType(skinData->SkinType()) == skinData->SkinTypeId();
+    Named<Label>(Object(), "name")->SetText(skinData->GetSkinName());
+    Named<Label>(Object(), "price")->SetText(fmt::format("${}", skinData->Cost()));
+    Named<SceneObject>(Object(), "owned")->SetActive(applied);
+    Named<SceneObject>(Object(), "buy")->SetActive(!applied);
+}
+
+void StoreSkinEntryView::Buy() {
+    if (!skinData) {
+        LogError("Item is not set");
+    } else if (!PlayerManager::Instance()->CheckIfPlayerCanBuy(skinData->Cost(), false)) {
+        SendToBank();
+    } else {
+        GameManager::Instance()->DecreaseDollars(float(skinData->Cost()));
+        StoreSkinManager::Instance()->SetSkin(skinData->SkinType(), skinData->SkinTypeId(), true);
+        onSkinBoughtAction();
+        QuestsManager::Instance()->CompleteQuestTarget(QuestTarget::ChangeAppearance, 1);
+    }
+}
+
+void StoreCustomizationView::Describe(base::TypeBuilder<StoreCustomizationView>& type) {
+    type.Field("storeSkinType", &StoreCustomizationView::storeSkinType);
+}
+
+void StoreCustomizationView::OnCreated() {
+    ComputerPage::OnCreated();
+    view->ShowBegan += {this, &StoreCustomizationView::InitializeView};
+}
+
+void StoreCustomizationView::InitializeView() {
+    Utils::CleanChildrens(*entriesParent);
+    for (const auto& skin : StoreSkinManager::Instance()->GetStoreSkinDatas()) {
+        if (skin->SkinType() == storeSkinType)
+            entryTemplate.Instantiate<StoreSkinEntryView>(entriesParent)
+                ->Setup(skin, {this, &StoreCustomizationView::RefreshSkinsEntries});
+    }
+}
+
+void StoreCustomizationView::OnLeft() {
+    Utils::CleanChildrens(*entriesParent);
+}
+
+void StoreCustomizationView::RefreshSkinsEntries() {
+    for (const auto& entry : Entries<StoreSkinEntryView>())
+        entry->UpdateVisuals();
+}
+
+} // namespace game

@@ -1,0 +1,72 @@
+#include "game/ui/warehouse/WarehouseElements.h"
+
+#include "base/text/Numbers.h"
+#include "game/core/catalogue/FurnitureData.h"
+#include "game/core/catalogue/ProductData.h"
+#include "game/core/catalogue/ProductManager.h"
+#include "game/core/save/DataSaver.h"
+#include "game/store/furniture/FurnitureManager.h"
+#include "game/store/world/Environment.h"
+
+namespace game {
+
+void WarehouseProductElementUI::OnCreated() {
+    OnClick("minus", this, [this] { ChangeAmountToTake(true); });
+    OnClick("plus", this, [this] { ChangeAmountToTake(false); });
+    OnClick("take", this, &WarehouseProductElementUI::OnTakeFromWarehouseClicked);
+}
+
+bool WarehouseProductElementUI::Fill(std::shared_ptr<GeneralProduct> stored, const WarehouseProductRecord& record,
+                                     Callback<> afterTaking) {
+    if (!stored) {
+        LogError("null for itemId: {}", record.ProductId);
+        Object().Get<Widget>()->SetInteractable(false);
+        return false;
+    }
+    item = std::move(stored);
+    itemCount = record.ProductCount;
+    actionAfterItemTook = std::move(afterTaking);
+    Named<Image>(Object(), "picture")->SetPicture(item->Sprite());
+    Named<Label>(Object(), "name")->SetText(item->GetName());
+    Named<Label>(Object(), "stored")->SetText(fmt::format("x{}", itemCount));
+    return true;
+}
+
+void WarehouseProductElementUI::InitializeWarehouseProductElement(const WarehouseProductRecord& record,
+                                                                  Callback<> afterTaking) {
+    if (Fill(ProductManager::Instance()->GetProductData(record.ProductId), record, std::move(afterTaking)))
+        SetAmountToTake(item->BoxAmount());
+}
+
+void WarehouseProductElementUI::SetAmountToTake(int amount) {
+    itemAmountToTake = std::min(std::max(amount, 1), itemCount);
+    Named<Label>(Object(), "amount")->SetText(base::ToText(itemAmountToTake));
+}
+
+void WarehouseProductElementUI::ChangeAmountToTake(bool decrease) {
+    SetAmountToTake(itemAmountToTake + (decrease ? -1 : 1));
+}
+
+void WarehouseProductElementUI::OnTakeFromWarehouseClicked() {
+    for (int left = itemAmountToTake; left > 0; left -= item->BoxAmount()) {
+        const int units = std::min(left, item->BoxAmount());
+        Environment::Instance()->SpawnCardbox(item, units, false);
+        DataSaver::Instance()->RemoveWarehouseProduct(item->Id(), units);
+    }
+    actionAfterItemTook();
+}
+
+void WarehouseFurnitureElementUI::InitializeWarehouseProductElement(const WarehouseProductRecord& record,
+                                                                    Callback<> afterTaking) {
+    if (Fill(FurnitureManager::Instance()->GetFurnitureDataById(record.ProductId), record, std::move(afterTaking)))
+        SetAmountToTake(1);
+}
+
+void WarehouseFurnitureElementUI::OnTakeFromWarehouseClicked() {
+    const int units = std::min(itemCount, item->BoxAmount());
+    if (Environment::Instance()->SpawnCardbox(item, units, false))
+        DataSaver::Instance()->RemoveWarehouseFurniture(item->Id(), units);
+    actionAfterItemTook();
+}
+
+} // namespace game
