@@ -5,6 +5,7 @@
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/PriceLabel.h"
 #include "game/store/checkout/ShopProduct.h"
+#include "game/store/checkout/WorldCaption.h"
 #include "game/store/customers/ClientManager.h"
 #include "game/store/customers/ClientModel.h"
 #include "game/store/customers/ClientSpawner.h"
@@ -47,6 +48,7 @@ void RegisterPeopleTypes() {
     RegisterType<ShopProduct>("ShopProduct");
     RegisterType<TerminalButton>("TerminalButton");
     RegisterType<TerminalScreen>("TerminalScreen");
+    RegisterType<WorldCaption>("WorldCaption");
 
     RegisterType<ClientManager>("ClientManager");
     RegisterType<ClientModel>("ClientModel");

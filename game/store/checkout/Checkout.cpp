@@ -35,6 +35,7 @@ void Checkout::Describe(base::TypeBuilder<Checkout>& type) {
         .Field("changePoint", &Checkout::changePoint)
         .Field("cashPaymentView", &Checkout::cashPaymentView)
         .Field("paymentCorrect", &Checkout::paymentCorrect)
+        .Field("paymentCorrectScale", &Checkout::paymentCorrectScale)
         .Field("cardPaymentView", &Checkout::cardPaymentView)
         .Field("terminalValue", &Checkout::terminalValue)
         .Field("cardPos", &Checkout::cardPos);

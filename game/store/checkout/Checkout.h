@@ -110,6 +110,7 @@ private:
     Ref<SceneObject> changePoint;
     Ref<ChangeLabels> cashPaymentView;
     Ref<SceneObject> paymentCorrect;
+    float paymentCorrectScale = 0.1f; ///< What the marker grows to.
     Ref<SceneObject> cardPaymentView;
     Ref<engine::WorldText> terminalValue;
     Ref<SceneObject> cardPos;

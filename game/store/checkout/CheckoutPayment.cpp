@@ -28,7 +28,6 @@ constexpr float MinBalance = 10;
 constexpr float ChangeFlightTime = 0.3f;
 constexpr float ChangeScatter = 0.1f;
 constexpr float ChangeThickness = 0.001f;
-constexpr float MarkerScale = 0.1f;
 
 } // namespace
 
@@ -145,7 +144,7 @@ void Checkout::HandlePaymentCorrect(float income) {
 void Checkout::PopPaymentMarker() {
     paymentCorrect->SetActive(true);
     paymentCorrect->SetLocalScale(Vec3::Zero);
-    engine::TweenScale(paymentCorrect, Vec3::One * MarkerScale, 0.3f);
+    engine::TweenScale(paymentCorrect, Vec3::One * paymentCorrectScale, 0.3f);
     engine::TweenScale(paymentCorrect, Vec3::Zero, 0.3f).SetDelay(0.7f);
 }
 

@@ -8,7 +8,7 @@
 namespace game {
 
 class FireComponent;
-struct CTAMessage;
+class CTAMessage;
 
 /// Starts at most one fire a day, and clears the store while one burns unprotected.
 class FireManager : public Singleton<FireManager> {

@@ -8,7 +8,7 @@
 namespace game {
 
 class StoreClient;
-struct CTAMessage;
+class CTAMessage;
 
 /// Counts the customers who leave, and litters and stains the floor as the count rises.
 class StoreDirtController : public Singleton<StoreDirtController> {

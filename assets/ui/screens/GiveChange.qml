@@ -1,0 +1,68 @@
+import QtQuick
+import Controls
+
+// Stands at the side, so that the till and the change on the counter stay in view.
+View {
+    id: root
+    z: Theme.zScreen
+
+    component Money: TapArea {
+        id: money
+        property string picture
+        property alias text: value.text
+        property int pictureWidth: 116
+
+        width: 204
+        height: 88
+
+        Slab {
+            anchors.fill: parent
+            tone: Theme.card
+            sunk: money.pressed
+
+            Picture {
+                x: 6
+                anchors.verticalCenter: parent.verticalCenter
+                width: money.pictureWidth
+                height: money.pictureWidth
+                picture: "_Sprites/" + money.picture
+            }
+            Label {
+                id: value
+                anchors { fill: parent; leftMargin: money.pictureWidth + 6; rightMargin: 8 }
+                size: Theme.textLarge
+            }
+        }
+    }
+    component Coin: Money {
+        width: 164
+        pictureWidth: 72
+    }
+
+    Panel {
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        anchors.bottomMargin: Theme.margin - 80 * (1 - root.progress)
+        width: 408
+        height: 596
+        color: Theme.ink
+
+        Grid {
+            anchors.centerIn: parent
+            columns: 2
+            spacing: 8
+
+            Coin { objectName: "coin50"; picture: "Coin50" }
+            Money { objectName: "note50"; picture: "Note50" }
+            Coin { objectName: "coin25"; picture: "Coin25" }
+            Money { objectName: "note20"; picture: "Note20" }
+            Coin { objectName: "coin10"; picture: "Coin10" }
+            Money { objectName: "note10"; picture: "Note10" }
+            Coin { objectName: "coin5"; picture: "Coin5" }
+            Money { objectName: "note5"; picture: "Note5" }
+            Coin { objectName: "coin1"; picture: "Coin1" }
+            Money { objectName: "note1"; picture: "Note1" }
+            Button { objectName: "reset"; width: 164; height: 84; look: "danger"; textKey: "CHECKOUT_TAKE_BACK" }
+            Button { objectName: "confirm"; width: 204; height: 84; icon: "check"; textKey: "CHECKOUT_GIVE" }
+        }
+    }
+}

@@ -1,0 +1,61 @@
+import QtQuick
+import Controls
+
+// Stands at the side, so that the amount on the till stays in view.
+View {
+    id: root
+    z: Theme.zScreen
+
+    component Key: Button {
+        width: 104
+        height: 88
+        look: "plain"
+        textSize: Theme.textTitle
+    }
+
+    Panel {
+        anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
+        anchors.bottomMargin: Theme.margin - 80 * (1 - root.progress)
+        width: 364
+        height: 584
+        color: Theme.ink
+
+        Column {
+            anchors.centerIn: parent
+            spacing: 8
+
+            Rectangle {
+                width: 328
+                height: 76
+                radius: 14
+                color: "#c9f2d9"
+
+                Label { x: 16; height: parent.height; text: "$"; size: Theme.textTitle; color: Theme.inkSoft }
+                Label {
+                    objectName: "payment"
+                    anchors { fill: parent; leftMargin: 52; rightMargin: 16 }
+                    size: 52
+                    align: Text.AlignRight
+                }
+            }
+            Grid {
+                columns: 3
+                spacing: 8
+
+                Key { objectName: "key1" }
+                Key { objectName: "key2" }
+                Key { objectName: "key3" }
+                Key { objectName: "key4" }
+                Key { objectName: "key5" }
+                Key { objectName: "key6" }
+                Key { objectName: "key7" }
+                Key { objectName: "key8" }
+                Key { objectName: "key9" }
+                Key { objectName: "dot"; text: "." }
+                Key { objectName: "key0" }
+                Key { objectName: "backspace"; look: "premium"; icon: "backspace"; iconSize: 52 }
+            }
+            Button { objectName: "confirm"; width: 328; height: 84; icon: "check"; textKey: "CHECKOUT_CHARGE" }
+        }
+    }
+}
