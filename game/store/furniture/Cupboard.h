@@ -38,10 +38,9 @@ public:
     void ExtinguishFire();
 
     void OnCreated() override;
-    bool SupportsLongClick() override;
-    Actions GetAvailableActions(InteractionSystem& system) override;
 
 private:
+    bool CanBePacked() const override { return !HasProducts(); }
     bool RequireFireComponent() const;
 
     std::vector<Ref<ShelvesList>> shelvesParts;

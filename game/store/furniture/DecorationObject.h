@@ -11,18 +11,15 @@ public:
 
     /// Percent.
     float GetDecorationIncomeBoost() const { return decorationIncomeBoost; }
-    /// Marks it as saved under that catalogue id.
-    void Initialize(int catalogueId);
 
     void SetOnPlace() override;
     void OnInteraction(InteractionSystem&) override { StartLongClickCheck(); }
-    bool SupportsLongClick() override;
     void HandleLongClick() override;
-    Actions GetAvailableActions(InteractionSystem& system) override;
 
 private:
+    bool CanBePacked() const override { return true; }
+
     float decorationIncomeBoost = 0;
-    int furnitureDataId = -1;
 };
 
 } // namespace game

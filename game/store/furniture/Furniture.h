@@ -1,8 +1,8 @@
 #pragma once
 
 #include "engine/tween/Tween.h"
+#include "game/core/save/ISavable.h"
 #include "game/store/interaction/GrabbedObject.h"
-#include "game/store/interaction/Interfaces.h"
 
 #include <optional>
 
@@ -21,9 +21,6 @@ class MaterialSaver;
 /// colour that says whether it may be put down.
 class Furniture : public GrabbedObject, public ISavable {
 public:
-    static constexpr int FloorLayer = 11;
-    static constexpr int WallLayer = 12;
-
     static void Describe(base::TypeBuilder<Furniture>& type);
 
     /// A cupboard's save index or a decoration's catalogue id; -1 until it is first saved.
@@ -41,11 +38,15 @@ public:
     void SaveData(bool /*force*/) override {}
 
     void OnInteractionAction(InteractionSystem&) override { StartMoving(false, false); }
+    /// Only with empty hands.
+    bool SupportsLongClick() override;
     Actions GetAvailableActions(InteractionSystem& system) override;
     void PerformAction(ActionType type) override;
     void OnTriggerStay(engine::Collider& other) override;
 
 private:
+    virtual bool CanBePacked() const { return false; }
+
     void OnFixedUpdate() override;
     void SetCanPlace(bool value);
     void ShowCanPlace();

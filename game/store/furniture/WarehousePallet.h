@@ -16,7 +16,6 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnInteraction(InteractionSystem& system) override;
-    bool SupportsLongClick() override;
     void HandleLongClick() override;
     void OnTriggerEnter(engine::Collider& other) override;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/Singleton.h"
-#include "game/store/interaction/Interfaces.h"
+#include "game/core/save/ISavable.h"
 #include "game/store/orders/CartEntry.h"
 
 namespace game {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/Singleton.h"
-#include "game/core/save/Records.h"
+#include "game/core/save/SaveRecords.h"
 #include "game/store/services/StoreService.h"
 
 namespace game {
@@ -42,7 +42,7 @@ private:
 
     std::vector<std::shared_ptr<StoreService>> services;
 
-    std::vector<ActiveStoreServiceRecord> activeStoreServices;
+    Records<ActiveStoreServiceRecord> activeStoreServices;
 };
 
 } // namespace game

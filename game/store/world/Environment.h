@@ -1,7 +1,8 @@
 #pragma once
 
+#include "game/core/Enums.h"
 #include "game/core/Singleton.h"
-#include "game/store/interaction/Interfaces.h"
+#include "game/core/save/ISavable.h"
 
 #include <deque>
 #include <map>
@@ -36,6 +37,9 @@ public:
     Event<Ref<CardboxGeneral>> OnCardboxSpawned;
 
     // Boxes
+
+    /// The product or furniture that a saved box or order names; none when it has left the catalogue.
+    static std::shared_ptr<GeneralProduct> FindCatalogueEntry(ProductType type, int id);
 
     Ref<ObjectSpawner> CardboxSpawner() const { return cardboxSpawner; }
     Ref<CardboxGeneral> SpawnCardbox(const Template& recipe, const std::shared_ptr<GeneralProduct>& product, int count);
@@ -80,7 +84,6 @@ public:
     Ref<Supermarket> GetSupermarket() const { return supermarket; }
     bool IsSupermarketOpen() const;
     void SetSupermarketOpen(bool open);
-    void AddNewFurnitureIfNeeded(Ref<Furniture> piece);
     Ref<SceneObject> GetDecorationContainer() const { return decorationsContainer; }
     /// Percent, up to the cap.
     float CalculateIncomeBoostFromDecorations() const;

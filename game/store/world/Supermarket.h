@@ -2,7 +2,7 @@
 
 #include "game/core/Enums.h"
 #include "game/core/Vocabulary.h"
-#include "game/store/interaction/Interfaces.h"
+#include "game/core/save/ISavable.h"
 
 namespace engine {
 class MeshRenderer;
@@ -37,6 +37,7 @@ public:
     void SetOpen(bool open);
     /// Turns the sign as well.
     void Close();
+    Ref<OpenShop> OpenBadge() const { return openBadge; }
 
     const std::vector<std::shared_ptr<SectionData>>& AllSections() const { return allSections; }
     /// Moves the back wall to fit the sections bought: at once, or sliding and followed by a new walking surface.

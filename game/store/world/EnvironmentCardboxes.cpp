@@ -1,0 +1,106 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "game/core/catalogue/FurnitureData.h"
+#include "game/core/catalogue/ProductData.h"
+#include "game/core/catalogue/ProductManager.h"
+#include "game/core/save/DataSaver.h"
+#include "game/store/cardboxes/CardboxGeneral.h"
+#include "game/store/furniture/FurnitureManager.h"
+#include "game/store/interaction/InteractionSystem.h"
+#include "game/store/world/Environment.h"
+#include "game/store/world/ObjectSpawner.h"
+
+namespace game {
+namespace {
+
+using engine::Physics;
+
+/// Metres. The boxes of a long order line start again from the left after this.
+constexpr float DeliveryRowLength = 20;
+
+} // namespace
+
+std::shared_ptr<GeneralProduct> Environment::FindCatalogueEntry(ProductType type, int id) {
+    if (type == ProductType::StoreProduct)
+        return ProductManager::Instance()->GetProductData(id);
+    return FurnitureManager::Instance()->GetFurnitureDataById(id);
+}
+
+Ref<CardboxGeneral> Environment::SpawnCardbox(const Template& recipe, const std::shared_ptr<GeneralProduct>& product,
+                                              int count) {
+    const Ref<CardboxGeneral> box = cardboxSpawner->SpawnObject(recipe)->Get<CardboxGeneral>();
+    box->Init(product, count);
+    return box;
+}
+
+Ref<CardboxGeneral> Environment::SpawnCardbox(const CardboxRecord& record) {
+    const auto product = FindCatalogueEntry(record.ProductType, record.ProductTypeId);
+    if (!product) {
+        LogError("No data found when loading cardbox for product: {}", record.ProductTypeId);
+        return {};
+    }
+    const Ref<CardboxGeneral> box = SpawnCardbox(product->CardboxTemplate(), product, record.ProductsNumber);
+
+    // The box of a piece that is being placed has sunk into the floor, and would fall for ever from there.
+    const Vec3 saved = record.Position.WithY(std::max(record.Position.y, 0.0f));
+    const bool safe = IsSafeCardboxPosition(saved);
+    box->Object().SetPose(safe ? saved : cardboxSpawner->GetSafeAreaPosition(), Quat::Euler(record.Rotation));
+    box->SetIsGiftBox(record.IsGiftBox);
+    box->Object().Get<engine::RigidBody>()->SetKinematic(record.IsGiftBox);
+    if (!safe)
+        Physics::Simulate(30);
+    return box;
+}
+
+void Environment::SpawnSingleCardbox(const std::shared_ptr<GeneralProduct>& product, bool instant, int inOrder) {
+    if (!instant && Clock::Time() - lastCardboxSpawnTime < cardoxMinSpawnTimeout) {
+        lastCardboxSpawnTime += cardoxMinSpawnTimeout;
+        waitingBoxes.push_back({product, inOrder, lastCardboxSpawnTime});
+        return;
+    }
+    lastCardboxSpawnTime = Clock::Time();
+    Deliver(product, instant ? static_cast<float>(inOrder) * 0.2f : 0);
+    Physics::Simulate(instant ? 30 : 10);
+}
+
+void Environment::DeliverWaitingBox() {
+    const WaitingBox next = waitingBoxes.front();
+    waitingBoxes.pop_front();
+    Deliver(next.product, static_cast<float>(next.inOrder) * 0.1f);
+    SaveCardboxes(false);
+}
+
+void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float shift) {
+    if (shift > DeliveryRowLength)
+        shift -= DeliveryRowLength;
+    const Ref<CardboxGeneral> box = SpawnCardbox(product->CardboxTemplate(), product, product->AmountInBox());
+    box->Object().SetPosition(box->Object().Position() + Vec3::Right * shift);
+    OnCardboxSpawned(box);
+}
+
+void Environment::LoadCardboxes() {
+    for (const auto& record : DataSaver::Instance()->LoadCardboxes())
+        SpawnCardbox(*record);
+    Physics::Simulate(50);
+}
+
+void Environment::SaveCardboxes(bool force) {
+    DataSaver::Instance()->SaveCardboxes(GetAllCardboxes(), force);
+}
+
+std::vector<Ref<CardboxGeneral>> Environment::GetAllCardboxes() const {
+    std::vector<Ref<CardboxGeneral>> boxes;
+    for (const Ref<SceneObject>& child : cardboxSpawner->Object().Children())
+        boxes.push_back(child->Get<CardboxGeneral>());
+    boxes.push_back(InteractionSystem::Instance()->GetGrabbedCardbox());
+    std::erase_if(boxes, [](auto& box) { return !box || !box->Object().IsActive() || box->IsGone(); });
+    return boxes;
+}
+
+Ref<CardboxGeneral> Environment::GetGiftBoxCardbox() const {
+    const std::vector<Ref<CardboxGeneral>> boxes = GetAllCardboxes();
+    const auto gift = std::ranges::find_if(boxes, &CardboxGeneral::IsGiftBox);
+    return gift != boxes.end() ? *gift : nullptr;
+}
+
+} // namespace game
