@@ -18,6 +18,7 @@ Item {
 
     readonly property string caption: textKey && Strings.revision ? Strings.lookUp(textKey) : text
     readonly property bool arabic: /[\u0600-\u06ff]/.test(caption)
+    readonly property real textWidth: body.contentWidth
 
     implicitWidth: wrap ? 400 : body.implicitWidth
     implicitHeight: Math.ceil(size * 1.3) + (body.lineCount > 1 ? Math.ceil(body.height * (1 - 1 / body.lineCount)) : 0)

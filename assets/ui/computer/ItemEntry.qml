@@ -1,0 +1,17 @@
+import QtQuick
+import Controls
+
+Offer {
+    id: root
+
+    Row {
+        objectName: "owned"
+        x: 158
+        y: 46
+        spacing: 8
+
+        Label { size: 22; color: Theme.inkSoft; textKey: "UI_USES_LEFT" }
+        Label { objectName: "ownedAmount"; size: 22; color: Theme.green }
+    }
+    Button { objectName: "buy"; labelName: "price"; x: root.width - 196; y: 82; width: 184; height: 64 }
+}

@@ -1,0 +1,47 @@
+import QtQuick
+import Controls
+
+View {
+    widgetKind: "GameUIView"
+    z: Theme.zHud
+
+    component Action: Button {
+        objectName: "action"
+        widgetKind: "AnimatedButton"
+        labelName: "actionName"
+        look: "secondary"
+        width: 360
+        height: 115
+        radius: 28
+        textSize: 42
+    }
+
+    Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: "white"; border { width: 2; color: Theme.glass } }
+    IconButton { objectName: "settings"; anchors { right: parent.right; rightMargin: 20 } y: 12; width: 68; height: 68; icon: "settings" }
+
+    Item {
+        anchors { right: parent.right; rightMargin: 20; bottom: parent.bottom; bottomMargin: 250 }
+        scale: 0.64
+
+        Column {
+            objectName: "actions"
+            visible: false
+            anchors { right: parent.right; bottom: parent.bottom }
+            spacing: 14
+
+            Action { look: "primary" }
+            Action {}
+            Action {}
+            Action {}
+            Action {}
+        }
+    }
+    Button {
+        objectName: "endDay"
+        visible: false
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 130 }
+        look: "premium"
+        icon: "moon"
+        textKey: "UI_END_DAY"
+    }
+}

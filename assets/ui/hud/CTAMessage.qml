@@ -1,0 +1,11 @@
+import QtQuick
+import Controls
+
+Pill {
+    width: 300
+    height: 40
+    color: "#e6d8403a"
+
+    Picture { objectName: "icon"; x: 10; y: 4; width: 32; height: 32 }
+    Label { objectName: "message"; anchors { fill: parent; leftMargin: 48; rightMargin: 14 } size: Theme.textSmall; color: "white" }
+}

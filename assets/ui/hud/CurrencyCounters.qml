@@ -1,0 +1,35 @@
+import QtQuick
+import Controls
+
+// Stays above the computer and the pop-ups, where the player spends it.
+Item {
+    anchors.fill: parent
+    z: Theme.zComputer + 5
+
+    Row {
+        id: counters
+        anchors { right: parent.right; rightMargin: 104; top: parent.top; topMargin: 18 }
+        spacing: 12
+
+        Pill {
+            width: 220
+            Picture { x: 10; y: 2; width: 48; height: 48; picture: "ui/sprites/0" }
+            Label { objectName: "dollars"; anchors { fill: parent; leftMargin: 62; rightMargin: 18 } align: Text.AlignRight; size: 30; color: "white" }
+        }
+        Pill {
+            width: 130
+            Label { objectName: "premium"; anchors { fill: parent; leftMargin: 12; rightMargin: 12 } size: 30; color: "white" }
+        }
+    }
+    Label { objectName: "adding"; x: counters.x; y: 72; width: 220; size: Theme.textTitle; outlined: true; color: "#7dff8a"; opacity: 0 }
+    Pill {
+        objectName: "bonusLine"
+        visible: false
+        x: counters.x + 232
+        y: 74
+        width: 130
+        height: 30
+
+        Label { objectName: "bonus"; anchors { fill: parent; leftMargin: 8; rightMargin: 8 } size: 18; color: Theme.yellow }
+    }
+}

@@ -1,0 +1,10 @@
+import QtQuick
+import Controls
+
+Item {
+    anchors.fill: parent
+    z: Theme.zHud
+    visible: false
+
+    ProgressRing { objectName: "progress"; anchors.centerIn: parent }
+}

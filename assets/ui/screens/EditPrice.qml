@@ -1,0 +1,40 @@
+import QtQuick
+import Controls
+
+Dialog {
+    z: Theme.zScreen
+    panelWidth: 780
+    panelHeight: 520
+
+    Card {
+        width: 200
+        height: 200
+
+        Picture { objectName: "picture"; anchors { fill: parent; margins: 12 } }
+    }
+    Column {
+        x: 232
+        width: parent.width - x
+
+        Line { captionKey: "UI_COST"; valueName: "cost" }
+        Line { captionKey: "UI_PROFIT"; valueName: "profit" }
+        Line { captionKey: "UI_PRICE"; valueName: "price"; size: 44; height: 68 }
+        Label { objectName: "marketPrice"; width: parent.width; height: 48; color: Theme.orange }
+    }
+    IconButton { objectName: "minus"; y: 228; icon: "minus" }
+    Slider { objectName: "slider"; x: 92; y: 226; width: parent.width - 184 }
+    IconButton { objectName: "plus"; anchors.right: parent.right; y: 228; icon: "plus" }
+    Row {
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        spacing: Theme.margin
+
+        Pill {
+            y: 8
+            width: 130
+            color: Theme.well
+
+            Label { objectName: "premiumPrice"; anchors.fill: parent; size: 30 }
+        }
+        Button { objectName: "confirm"; width: 300; icon: "check"; textKey: "UI_CONFIRM" }
+    }
+}

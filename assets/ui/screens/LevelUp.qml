@@ -1,0 +1,39 @@
+import QtQuick
+import Controls
+
+Dialog {
+    titleKey: "UI_LEVEL_UP"
+    tone: Theme.orange
+    closable: false
+    panelHeight: 560
+
+    component Reward: Card {
+        property alias picture: image.picture
+        property alias amountName: amount.objectName
+
+        width: 210
+        height: 80
+
+        Picture { id: image; x: 14; y: 10; width: 60; height: 60 }
+        Label { id: amount; anchors { fill: parent; leftMargin: 80; rightMargin: 12 } size: 34 }
+    }
+
+    Item {
+        anchors.horizontalCenter: parent.horizontalCenter
+        y: 124
+
+        Picture { objectName: "rays"; anchors.centerIn: parent; width: 290; height: 290; picture: "ui/art/rays" }
+        Rectangle { anchors.centerIn: parent; width: 150; height: 150; radius: 75; color: Theme.blue; border { width: 8; color: Theme.yellow } }
+        Label { objectName: "level"; anchors.centerIn: parent; size: 80; outlined: true }
+        Icon { objectName: "badge"; anchors.centerIn: parent; size: 200; name: "star"; tint: Theme.yellow }
+    }
+    Reward { objectName: "money"; x: parent.width / 2 - 222; y: 276; picture: "ui/sprites/0"; amountName: "moneyAmount" }
+    Reward { objectName: "premium"; x: parent.width / 2 + 12; y: 276; picture: "ui/sprites/1"; amountName: "premiumAmount" }
+    Row {
+        anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
+        spacing: Theme.margin
+
+        Button { objectName: "claim"; width: 280; textKey: "UI_CLAIM" }
+        Button { objectName: "claimWithAd"; width: 280; look: "video"; textKey: "UI_CLAIM_DOUBLE" }
+    }
+}
