@@ -10,7 +10,7 @@ std::string Localized(std::string_view key) {
 }
 
 std::string KeyAndValue(std::string_view key, std::string_view value) {
-    return LocalizationManager::RtlEnabled() ? fmt::format("{} {}", value, Localized(key))
+    return LocalizationManager::HasRTLEnabled() ? fmt::format("{} {}", value, Localized(key))
                                              : fmt::format("{} {}", Localized(key), value);
 }
 

@@ -43,16 +43,16 @@ void BaseProductEntry::ShowLocked(bool locked) {
 }
 
 void BaseProductEntry::UpdateCurrentProductData() {
-    unitPrice->SetText(ShortDollarText(currentProduct->UnitPrice()));
+    unitPrice->SetText(ShortDollarText(currentProduct->GetPrice()));
     productName->SetText(currentProduct->GetName());
     if (productImage)
-        productImage->SetPicture(currentProduct->Sprite());
+        productImage->SetPicture(currentProduct->ProductSprite());
     Choose(1);
 }
 
 void BaseProductEntry::PrepareDecorationElement() {
     const auto furniture = std::dynamic_pointer_cast<FurnitureData>(currentProduct);
-    if (!furniture || furniture->GetStorageType() != StorageType::Decoration)
+    if (!furniture || furniture->StorageType() != StorageType::Decoration)
         return;
     const auto environment = Environment::Instance();
     const bool atMaximum = environment->IsMaximumIncomeBoost(environment->CalculateIncomeBoostFromDecorations());

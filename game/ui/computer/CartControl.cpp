@@ -28,7 +28,7 @@ void ShopCartProductEntry::Initialize(std::shared_ptr<CartEntry> line) {
 }
 
 int ShopCartProductEntry::ProductId() const {
-    return cartEntry->Product()->Id();
+    return cartEntry->Product()->ProductId();
 }
 
 void CartControl::OnCreated() {
@@ -46,7 +46,7 @@ void CartControl::OnCreated() {
 void CartControl::UpdateContent(const StoreCart& cart) {
     const auto products = ProductManager::Instance();
     priceLabel->SetText(DollarText(products->GetCurrentCartPrice()));
-    amountLabel->SetText(base::ToText(cart.GetAmount()));
+    amountLabel->SetText(base::ToText(cart.GetProductsCount()));
     UpdateRows(cart);
     noProductsHint->SetActive(initializedEntries.empty());
     discountIndicator->SetActive(products->DiscountActive());
@@ -57,7 +57,7 @@ void CartControl::UpdateRows(const StoreCart& cart) {
     auto stale = std::exchange(initializedEntries, {});
     for (const auto& line : cart.Entries()) {
         const auto known =
-            std::ranges::find_if(stale, [&](const auto& row) { return row->ProductId() == line->Product()->Id(); });
+            std::ranges::find_if(stale, [&](const auto& row) { return row->ProductId() == line->Product()->ProductId(); });
         const auto row = known != stale.end() ? *known : rowTemplate.Instantiate<ShopCartProductEntry>(productParent);
         std::erase(stale, row);
         row->Initialize(line);
@@ -68,7 +68,7 @@ void CartControl::UpdateRows(const StoreCart& cart) {
 }
 
 void CartControl::Redraw() {
-    UpdateContent(*ProductManager::Instance()->CurrentCart());
+    UpdateContent(*ProductManager::Instance()->GetStoreCart());
 }
 
 void CartControl::Buy() {

@@ -33,7 +33,7 @@ void FilteredProductStoreView::OnToggleValueChanged() {
 
 void FilteredProductStoreView::RefreshFilteredProducts() {
     for (const auto& entry : Entries<ProductEntry>()) {
-        entry->Object().SetActive(std::ranges::count(allowedStorageTypes, entry->Product().GetStorageType()) > 0);
+        entry->Object().SetActive(std::ranges::count(allowedStorageTypes, entry->Product().StorageType()) > 0);
         entry->RefreshNotification();
     }
     Named<SceneObject>(Object(), "noProducts")->SetActive(allowedStorageTypes.empty());

@@ -38,14 +38,14 @@ void LicenseStoreEntry::ShowLocked(bool locked) {
 
 void LicenseStoreEntry::UpdateCurrentProductData() {
     BaseProductEntry::UpdateCurrentProductData();
-    productName->SetText(fmt::format("{} {}", Localized("UI_LICENSE"), License().Id() + 1));
+    productName->SetText(fmt::format("{} {}", Localized("UI_LICENSE"), License().LicenseId() + 1));
     ShowRequiredLevel(*requiredLevel, License().RequiredStoreLevel());
     buyButton->SetInteractable(HasStoreLevel(License().RequiredStoreLevel()));
 
-    for (std::size_t index = 0; const auto& product : License().Products()) {
+    for (std::size_t index = 0; const auto& product : License().LicensedProducts()) {
         if (index == productsRows.size())
             productsRows.push_back(iconTemplate.Instantiate<LicenseProductIcon>(productsParent));
-        productsRows[index]->SetProduct(product->Sprite(), int(index));
+        productsRows[index]->SetProduct(product->ProductSprite(), int(index));
         ++index;
     }
 }
@@ -66,14 +66,14 @@ void LicenseStoreEntry::RefreshNotification() {
 }
 
 void LicenseStoreEntry::AddToCart() {
-    const float price = License().UnitPrice();
-    LogInfo("Purchasing license: {}", License().Id());
+    const float price = License().GetPrice();
+    LogInfo("Purchasing license: {}", License().LicenseId());
     if (DataSaver::Instance()->GetDollars() < price) {
         OfferMissingDollars(price);
     } else if (!HasStoreLevel(License().RequiredStoreLevel())) {
         SoundEngine::Instance()->PlayClip(UIClipType::WRONG);
     } else {
-        LogInfo("Decreasing money for license: {}", License().Id());
+        LogInfo("Decreasing money for license: {}", License().LicenseId());
         GameManager::Instance()->DecreaseDollars(price);
         ProductManager::Instance()->UnlockLicense(std::static_pointer_cast<ProductLicenseData>(CurrentProduct()));
         UpdateUnlocked(License().IsUnlocked());

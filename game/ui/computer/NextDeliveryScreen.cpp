@@ -38,7 +38,7 @@ void NextDeliveryScreen::UpdateNextDelivery(const std::shared_ptr<CartEntry>& or
         ShowSpeedUps(true);
     if (!previous)
         Show();
-    UpdateRemainingTime(order->RemainingTime());
+    UpdateRemainingTime(order->RemainingOrderTime());
 }
 
 void NextDeliveryScreen::UpdateRemainingTime(float seconds) {

@@ -27,8 +27,8 @@ void ProductEntry::ShowLocked(bool locked) {
     BaseProductEntry::ShowLocked(locked);
     lockedView->SetActive(locked);
     details->SetActive(!locked);
-    if (locked && Product().License()) {
-        lockedInfo->SetText(KeyAndValue("UI_REQUIRED_LICENSE", Product().License()->Id() + 1));
+    if (locked && Product().ProductLicense()) {
+        lockedInfo->SetText(KeyAndValue("UI_REQUIRED_LICENSE", Product().ProductLicense()->LicenseId() + 1));
         notification->SetActive(false);
     }
 }
@@ -37,15 +37,15 @@ void ProductEntry::UpdateCurrentProductData() {
     BaseProductEntry::UpdateCurrentProductData();
     productProducer->SetText(Product().ProductProducerName());
     display->SetText(Product().StorageTypeName());
-    boxAmount->SetText(base::ToText(Product().BoxAmount()));
+    boxAmount->SetText(base::ToText(Product().AmountInBox()));
     RefreshNotification();
 }
 
 void ProductEntry::RefreshNotification() {
     const auto level = StoreLevelManager::Instance();
     const int newest = level->GetLastUnlockedLicense();
-    const auto& license = Product().License();
-    notification->SetActive(license && license->Id() == newest && level->GetLastSeenLicense() != newest);
+    const auto& license = Product().ProductLicense();
+    notification->SetActive(license && license->LicenseId() == newest && level->GetLastSeenLicense() != newest);
 }
 
 } // namespace game

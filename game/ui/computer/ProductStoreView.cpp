@@ -12,7 +12,7 @@ void ProductStoreView::Describe(base::TypeBuilder<ProductStoreView>& type) {
 void ProductStoreView::Refresh() {
     StoreView::Refresh();
     ProductManager::Instance()->InitCart();
-    UpdateCartValue(*ProductManager::Instance()->CurrentCart());
+    UpdateCartValue(*ProductManager::Instance()->GetStoreCart());
 }
 
 } // namespace game

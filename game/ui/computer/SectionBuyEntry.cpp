@@ -6,6 +6,7 @@
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
@@ -60,7 +61,7 @@ void SectionBuyEntry::BuySection() {
     } else {
         GameManager::Instance()->DecreaseDollars(cost);
         DataSaver::Instance()->IncreaseStoreEnlargements();
-        Supermarket::Instance()->UpdateSize(true);
+        Environment::Instance()->GetSupermarket()->UpdateSize(true);
         UpdateState();
     }
 }

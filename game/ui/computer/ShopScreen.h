@@ -12,7 +12,7 @@ class ProductData;
 class ProductLicenseData;
 class ProductStoreView;
 class SectionData;
-class StoreItemData;
+struct StoreItemData;
 class StoreItemsView;
 class StoreService;
 class StoreServicesView;

@@ -28,21 +28,21 @@ void StoreItemEntryView::OnDisabled() {
 
 void StoreItemEntryView::Setup(std::shared_ptr<StoreItemData> value) {
     item = std::move(value);
-    icon->SetPicture(item->Icon());
+    icon->SetPicture(item->Icon);
     UpdateTexts();
 }
 
-void StoreItemEntryView::OnItemConsumed(std::shared_ptr<StoreItemData> consumed) {
-    if (consumed == item)
+void StoreItemEntryView::OnItemConsumed(const StoreItemData& consumed) {
+    if (&consumed == item.get())
         UpdateTexts();
 }
 
 void StoreItemEntryView::UpdateTexts() {
     if (!item)
         return;
-    const int uses = StoreItemsManager::Instance()->GetUsagesAmount(item);
-    itemNameText->SetTextKey(item->NameLocalizationKey());
-    priceText->SetText(fmt::format("${}", item->PriceMoney()));
+    const int uses = StoreItemsManager::Instance()->GetUsagesAmount(*item);
+    itemNameText->SetTextKey(item->NameLocalizationKey);
+    priceText->SetText(fmt::format("${}", item->PriceMoney));
     owned->SetActive(uses > 0);
     ownedAmountText->SetText(base::ToText(uses));
 }
@@ -54,7 +54,7 @@ void StoreItemEntryView::Buy() {
         SendToBank();
     } else {
         item->ConsumePriceMoney();
-        StoreItemsManager::Instance()->Add(item, item->UsesToAddOnPurchase());
+        StoreItemsManager::Instance()->Add(*item, item->UsesToAddOnPurchase);
         UpdateTexts();
     }
 }

@@ -4,7 +4,7 @@
 
 namespace game {
 
-class StoreItemData;
+struct StoreItemData;
 
 /// Sells uses of one tool.
 class StoreItemEntryView : public Presenter {
@@ -18,7 +18,7 @@ public:
 
 private:
     void UpdateTexts();
-    void OnItemConsumed(std::shared_ptr<StoreItemData> consumed);
+    void OnItemConsumed(const StoreItemData& consumed);
 
     Ref<Label> itemNameText, ownedAmountText, priceText;
     Ref<SceneObject> owned;

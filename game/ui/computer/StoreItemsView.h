@@ -5,7 +5,7 @@
 
 namespace game {
 
-class StoreItemData;
+struct StoreItemData;
 
 /// The page that sells uses of the tools.
 class StoreItemsView : public SleepingPage {

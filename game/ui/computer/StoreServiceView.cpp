@@ -53,7 +53,7 @@ void StoreServiceView::Setup(std::shared_ptr<StoreService> service) {
 }
 
 bool StoreServiceView::IsRunning() const {
-    return storeService && StoreServicesManager::Instance()->IsServiceActive(storeService);
+    return storeService && StoreServicesManager::Instance()->IsServiceActive(*storeService);
 }
 
 bool StoreServiceView::IsNew() const {
@@ -88,16 +88,16 @@ void StoreServiceView::SetOwnedState() {
     ownedText->SetActive(true);
 }
 
-void StoreServiceView::ServiceDidStarted(std::shared_ptr<StoreService> service) {
+void StoreServiceView::ServiceDidStarted(const std::shared_ptr<StoreService>& service) {
     if (service != storeService)
         return;
-    if (service->GetServiceType() == ServiceType::Permanent)
+    if (service->ServiceType() == StoreServiceType::Permanent)
         SetOwnedState();
-    else if (service->GetServiceType() == ServiceType::TimeBasedService)
+    else if (service->ServiceType() == StoreServiceType::TimeBasedService)
         CountDown();
 }
 
-void StoreServiceView::ServiceDidStopped(std::shared_ptr<StoreService> service) {
+void StoreServiceView::ServiceDidStopped(const std::shared_ptr<StoreService>& service) {
     if (service != storeService)
         return;
     StopRoutines();
@@ -108,7 +108,7 @@ Routine StoreServiceView::CountDown() {
     requiredLevelText->Object().SetActive(false);
     serviceStatusText->Object().SetActive(true);
     while (true) {
-        const std::string left = StoreServicesManager::Instance()->GetServiceTimeLeft(storeService).ToLocalizedString();
+        const std::string left = StoreServicesManager::Instance()->GetServiceTimeLeft(*storeService).ToLocalizedString();
         serviceStatusText->SetText(LocalizationManager::GetLocalizedStringParams("UI_SERVICE_REMAINING_TIME", {left}));
         co_await NextFrame();
     }
@@ -118,7 +118,7 @@ void StoreServiceView::Buy() {
     const auto services = StoreServicesManager::Instance();
     if (!storeService) {
         LogError("Store Service is not set");
-    } else if (!services->CanRunService(storeService) || !HasStoreLevel(storeService->RequiredStoreLevel())) {
+    } else if (!services->CanRunService(*storeService) || !HasStoreLevel(storeService->RequiredStoreLevel())) {
         SoundEngine::Instance()->PlayClip(UIClipType::WRONG);
     } else if (!storeService->CanAfford()) {
         SendToBank();

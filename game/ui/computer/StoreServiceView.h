@@ -23,8 +23,8 @@ private:
     bool IsRunning() const;
     void UpdateTexts();
     void SetOwnedState();
-    void ServiceDidStarted(std::shared_ptr<StoreService> service);
-    void ServiceDidStopped(std::shared_ptr<StoreService> service);
+    void ServiceDidStarted(const std::shared_ptr<StoreService>& service);
+    void ServiceDidStopped(const std::shared_ptr<StoreService>& service);
     Routine CountDown();
 
     Ref<Label> nameText, descriptionText, requiredLevelText, serviceStatusText, priceText, contextActionButtonText;

@@ -13,15 +13,15 @@ namespace game {
 
 void SelectMusicSongEntry::Setup(std::shared_ptr<SongData> song) {
     songData = std::move(song);
-    Named<Label>(Object(), "name")->SetTextKey(songData->NameKey());
-    Named<Label>(Object(), "price")->SetText(PremiumText(songData->Price()));
+    Named<Label>(Object(), "name")->SetTextKey(songData->NameKey);
+    Named<Label>(Object(), "price")->SetText(PremiumText(songData->Price));
     OnClick("buy", this, &SelectMusicSongEntry::OnPurchase);
     OnClick("play", this, &SelectMusicSongEntry::OnPlay);
     UpdateButton();
 }
 
 bool SelectMusicSongEntry::IsUnlocked() const {
-    return StoreMusicManager::Instance()->IsSongUnlocked(songData->ID());
+    return StoreMusicManager::Instance()->IsSongUnlocked(songData->ID);
 }
 
 void SelectMusicSongEntry::UpdateButton() {
@@ -32,18 +32,18 @@ void SelectMusicSongEntry::UpdateButton() {
 void SelectMusicSongEntry::OnPurchase() {
     if (!IsUnlocked() && songData->CanAfford()) {
         songData->ConsumePriceCurrency();
-        StoreMusicManager::Instance()->Unlock(songData->ID());
+        StoreMusicManager::Instance()->Unlock(songData->ID);
     } else if (!IsUnlocked()) {
-        OfferMissingPremium(songData->Price());
+        OfferMissingPremium(songData->Price);
     }
     UpdateButton();
 }
 
 void SelectMusicSongEntry::OnPlay() {
-    StoreMusicManager::Instance()->Play(songData->ID(), true);
+    StoreMusicManager::Instance()->Play(songData->ID, true);
     QuestsManager::Instance()->CompleteQuestTarget(QuestTarget::ChangeMusic, 1);
     const auto christmas = SeasonsManager::Instance()->GetSeason(SeasonType::Christmas);
-    if (christmas && std::ranges::count(christmas->songs, songData) > 0)
+    if (christmas && std::ranges::count(christmas->seasonSongs, songData) > 0)
         QuestsManager::Instance()->CompleteQuestTarget(QuestTarget::PlayChristmasMusic, 1);
 }
 

@@ -5,7 +5,7 @@
 
 namespace game {
 
-class SongData;
+struct SongData;
 
 /// One song, to be bought or played.
 class SelectMusicSongEntry : public Presenter {

@@ -6,6 +6,7 @@
 #include "game/core/content/StoreSkinManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
 #include "game/ui/hub/MainUIManager.h"
 
@@ -56,10 +57,10 @@ void ShopCustomizationScreen::PopulateColorsList() {
 
     const int savedId = DataSaver::Instance()->GetStoreSkinIdByType(StoreSkinType::Exterior);
     for (int index = 0; const auto& skin : availableSkins) {
-        availableColorsObjects[index]->Init(index, skin->SkinColor(),
+        availableColorsObjects[index]->Init(index, skin->GetSkinColor(),
                                             {this, &ShopCustomizationScreen::OnColorSelected});
-        availableColorsObjects[index]->SetSelected(skin->SkinTypeId() == savedId);
-        if (skin->SkinTypeId() == savedId)
+        availableColorsObjects[index]->SetSelected(skin->GetSkinTypeId() == savedId);
+        if (skin->GetSkinTypeId() == savedId)
             currentlySelectedIndex = index;
         ++index;
     }
@@ -69,13 +70,13 @@ void ShopCustomizationScreen::OnShopNameTextChanged(const std::string& text) {
     const std::string name = base::FirstCharacters(text, MaxNameLength);
     if (name != text)
         storeNameInputField->SetText(name);
-    Supermarket::Instance()->UpdateShopText(name);
+    Environment::Instance()->GetSupermarket()->UpdateShopText(name);
 }
 
 void ShopCustomizationScreen::OnColorSelected(int index) {
     availableColorsObjects.at(std::exchange(currentlySelectedIndex, index))->SetSelected(false);
     availableColorsObjects.at(index)->SetSelected(true);
-    StoreSkinManager::Instance()->SetSkin(StoreSkinType::Exterior, availableSkins.at(index)->SkinTypeId(), false);
+    StoreSkinManager::Instance()->SetSkin(StoreSkinType::Exterior, availableSkins.at(index)->GetSkinTypeId(), false);
 }
 
 void ShopCustomizationScreen::OnOkButtonClicked() {
@@ -84,8 +85,8 @@ void ShopCustomizationScreen::OnOkButtonClicked() {
         return;
     DataSaver::Instance()->SetShopName(name);
     StoreSkinManager::Instance()->SetSkin(StoreSkinType::Exterior,
-                                          availableSkins.at(currentlySelectedIndex)->SkinTypeId(), true);
-    Supermarket::Instance()->UpdateShopText(name);
+                                          availableSkins.at(currentlySelectedIndex)->GetSkinTypeId(), true);
+    Environment::Instance()->GetSupermarket()->UpdateShopText(name);
     Hide();
     if (initialShow)
         Hub().controlsTutorialScreen->Show();
@@ -93,7 +94,7 @@ void ShopCustomizationScreen::OnOkButtonClicked() {
 
 void ShopCustomizationScreen::OnCancelButtonClicked() {
     const auto save = DataSaver::Instance();
-    Supermarket::Instance()->UpdateShopText(save->GetShopName());
+    Environment::Instance()->GetSupermarket()->UpdateShopText(save->GetShopName());
     StoreSkinManager::Instance()->SetSkin(StoreSkinType::Exterior, save->GetStoreSkinIdByType(StoreSkinType::Exterior),
                                           true);
     Hide();

@@ -22,17 +22,17 @@ void StoreSkinEntryView::Setup(std::shared_ptr<StoreSkinDataSO> skin, Callback<>
     skinData = std::move(skin);
     onSkinBoughtAction = std::move(onBought);
     const auto icon = Named<Image>(Object(), "picture");
-    icon->SetPicture(skinData->IsBaseColor() ? "" : skinData->GetSkinSprite());
-    icon->SetTint(skinData->IsBaseColor() ? skinData->SkinColor() : Color::White);
+    icon->SetPicture(skinData->IsBaseColorSkin() ? "" : skinData->GetSkinSprite());
+    icon->SetTint(skinData->IsBaseColorSkin() ? skinData->GetSkinColor() : Color::White);
     UpdateVisuals();
 }
 
 void StoreSkinEntryView::UpdateVisuals() {
     if (!skinData)
         return;
-    const bool applied = DataSaver::Instance()->GetStoreSkinIdByType(skinData->SkinType()) == skinData->SkinTypeId();
+    const bool applied = DataSaver::Instance()->GetStoreSkinIdByType(skinData->GetStoreSkinType()) == skinData->GetSkinTypeId();
     Named<Label>(Object(), "name")->SetText(skinData->GetSkinName());
-    Named<Label>(Object(), "price")->SetText(fmt::format("${}", skinData->Cost()));
+    Named<Label>(Object(), "price")->SetText(fmt::format("${}", skinData->GetSkinCost()));
     Named<SceneObject>(Object(), "owned")->SetActive(applied);
     Named<SceneObject>(Object(), "buy")->SetActive(!applied);
 }
@@ -40,11 +40,11 @@ void StoreSkinEntryView::UpdateVisuals() {
 void StoreSkinEntryView::Buy() {
     if (!skinData) {
         LogError("Item is not set");
-    } else if (!PlayerManager::Instance()->CheckIfPlayerCanBuy(skinData->Cost(), false)) {
+    } else if (!PlayerManager::Instance()->CheckIfPlayerCanBuy(skinData->GetSkinCost(), false)) {
         SendToBank();
     } else {
-        GameManager::Instance()->DecreaseDollars(float(skinData->Cost()));
-        StoreSkinManager::Instance()->SetSkin(skinData->SkinType(), skinData->SkinTypeId(), true);
+        GameManager::Instance()->DecreaseDollars(float(skinData->GetSkinCost()));
+        StoreSkinManager::Instance()->SetSkin(skinData->GetStoreSkinType(), skinData->GetSkinTypeId(), true);
         onSkinBoughtAction();
         QuestsManager::Instance()->CompleteQuestTarget(QuestTarget::ChangeAppearance, 1);
     }
@@ -62,7 +62,7 @@ void StoreCustomizationView::OnCreated() {
 void StoreCustomizationView::InitializeView() {
     Utils::CleanChildrens(*entriesParent);
     for (const auto& skin : StoreSkinManager::Instance()->GetStoreSkinDatas()) {
-        if (skin->SkinType() == storeSkinType)
+        if (skin->GetStoreSkinType() == storeSkinType)
             entryTemplate.Instantiate<StoreSkinEntryView>(entriesParent)
                 ->Setup(skin, {this, &StoreCustomizationView::RefreshSkinsEntries});
     }

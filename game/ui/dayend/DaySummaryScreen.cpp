@@ -79,7 +79,7 @@ void DaySummaryScreen::OnBonusClicked() {
 
 void DaySummaryScreen::OnBonusEarned() {
     BillsManager::Instance()->OnBonus();
-    Refresh(BillsManager::Instance()->Record());
+    Refresh(*BillsManager::Instance()->CurrentBills());
 }
 
 } // namespace game

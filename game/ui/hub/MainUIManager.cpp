@@ -6,7 +6,7 @@
 #include "engine/localisation/Localisation.h"
 #include "game/core/ControlsTutorialScreen.h"
 #include "game/core/EditPriceScreen.h"
-#include "game/core/FurnitureCardbox.h"
+#include "game/core/CardboxFurniture.h"
 #include "game/core/FurnitureManager.h"
 #include "game/core/GiveChangeScreen.h"
 #include "game/core/LocalizationManager.h"
@@ -126,12 +126,11 @@ void MainUIManager::ShowDeliveryReady() {
     deliveryScreen->ShowDeliveryReady();
 }
 
-void MainUIManager::ShowSellFurnitureCardboxDialog(Ref<FurnitureCardbox> box) {
-    const auto furniture = box->Product();
-    const float share = FurnitureManager::SellMultiplier;
+void MainUIManager::ShowSellFurnitureCardboxDialog(Ref<CardboxFurniture> box) {
+    const auto furniture = box->CurrentFurnitureData();
     const std::string name = fmt::format("<color=yellow>({})</color>", base::ReadableText(furniture->GetName()));
-    const std::string refund = fmt::format("{}% <color=green>(${})</color>", base::RoundToInt(share * 100),
-                                           base::RoundToInt(furniture->UnitPrice() * share));
+    const std::string refund = fmt::format("{}% <color=green>(${})</color>", FurnitureManager::SellFurnitureCardboxPricePercent(),
+                                           FurnitureManager::GetRefund(*furniture));
     const auto sell = [this, box] {
         if (FurnitureManager::Instance()->SellCurrentGrabbedFurnitureCardbox(box))
             acceptOrRejectDialog->Hide();

@@ -6,7 +6,7 @@
 namespace game {
 
 class CartEntry;
-class FurnitureCardbox;
+class CardboxFurniture;
 class ProductData;
 class SectionData;
 
@@ -76,7 +76,7 @@ public:
     /// None when no order is pending.
     void UpdateNextDelivery(const std::shared_ptr<CartEntry>& order);
     void ShowDeliveryReady();
-    void ShowSellFurnitureCardboxDialog(Ref<FurnitureCardbox> box);
+    void ShowSellFurnitureCardboxDialog(Ref<CardboxFurniture> box);
 
     // The HUD
 

@@ -2,7 +2,7 @@
 
 #include "base/text/Text.h"
 #include "game/core/LocalizationManager.h"
-#include "game/core/TimeManager.h"
+#include "game/core/GameTimeManager.h"
 #include "game/core/Utils.h"
 #include "game/ui/Wording.h"
 
@@ -11,13 +11,13 @@ namespace game {
 void CalendarView::OnStarted() {
     Bind(dayLabel, "day");
     Bind(hourLabel, "hour");
-    TimeManager::Instance()->OnDayStateChanged += {this, [this](DayStateType) { ShowTime(); }};
+    GameTimeManager::e_OnDayStateChanged() += {this, [this](DayStateType) { ShowTime(); }};
     LocalizationManager::LanguageDidChanged() += {this, &CalendarView::ShowDay};
     ShowDay();
 }
 
 void CalendarView::OnUpdate() {
-    const auto clock = TimeManager::Instance();
+    const auto clock = GameTimeManager::Instance();
     if (std::abs(clock->CurrentTime() - prevTime) >= 1)
         ShowTime();
     if (clock->CurrentDayType() != dayType)
@@ -25,12 +25,12 @@ void CalendarView::OnUpdate() {
 }
 
 void CalendarView::ShowTime() {
-    prevTime = TimeManager::Instance()->CurrentTime();
+    prevTime = GameTimeManager::Instance()->CurrentTime();
     hourLabel->SetText(Utils::GetHourTime(prevTime));
 }
 
 void CalendarView::ShowDay() {
-    dayType = TimeManager::Instance()->CurrentDayType();
+    dayType = GameTimeManager::Instance()->CurrentDayType();
     dayLabel->SetText(base::ToUpper(Localized(fmt::format("DAY_{}", int(dayType) + 1))));
 }
 

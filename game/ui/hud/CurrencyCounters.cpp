@@ -43,7 +43,7 @@ void CurrencyCounters::OnUpdate() {
     bonusLine->SetActive(percentage > 0);
     if (percentage <= 0)
         return;
-    const base::TimeSpan left = DataSaver::Instance()->GetIncomeBonus().EndDate - base::DateTime::Now();
+    const base::TimeSpan left = DataSaver::Instance()->GetIncomeBonusData().BonusEndDate - base::DateTime::Now();
     bonusIncomeText->SetText(fmt::format("+{}% | {}", base::ToText(percentage), left.Format("mm:ss")));
 }
 

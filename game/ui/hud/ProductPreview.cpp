@@ -15,10 +15,10 @@ void ProductPreview::OnCreated() {
 }
 
 void ProductPreview::Show(Ref<CardboxGeneral> cardbox) {
-    const auto product = cardbox->Product();
+    const auto product = cardbox->GetProductData();
     productName->SetText(product->GetName());
-    productAmount->SetText(fmt::format("x{}", product->BoxAmount()));
-    productIcon->SetPicture(product->Sprite());
+    productAmount->SetText(fmt::format("x{}", product->AmountInBox()));
+    productIcon->SetPicture(product->ProductSprite());
     root->SetActive(true);
 }
 

@@ -41,11 +41,11 @@ void EditPriceScreen::OnCreated() {
 void EditPriceScreen::Init(std::shared_ptr<ProductData> product) {
     editedProduct = std::move(product);
     marketPrice = editedProduct->MarketPrice();
-    minValue = editedProduct->UnitPrice();
+    minValue = editedProduct->GetPrice();
     maxValue = editedProduct->MaxPriceFactor() * marketPrice;
 
     productName->SetText(editedProduct->ProductClassName());
-    productImage->SetPicture(editedProduct->Sprite());
+    productImage->SetPicture(editedProduct->ProductSprite());
     cost->SetText(ShortDollarText(minValue));
     marketPriceText->SetText(base::ToUpper(KeyAndValue("UI_MARKET_PRICE", ShortDollarText(marketPrice))));
     scaled->SetScaling(true);
@@ -105,7 +105,7 @@ void EditPriceScreen::ConfirmPrice() {
     if (premiumValue > 0)
         game->DecreasePremium(premiumValue);
     editedProduct->SetMyStorePrice(GetCurrentPrice());
-    Environment::Instance()->UpdatePrices(editedProduct);
+    Environment::Instance()->UpdatePrices(editedProduct, editedProduct->MyStorePrice());
     Close();
     game->ShowInterstitialWithoutChecks();
 }

@@ -51,7 +51,7 @@ void QuestsScreen::Refresh() {
 
 void QuestsScreen::BuildTabs() {
     Utils::CleanChildrens(*questsCategoryTabsContainer);
-    const auto& catalogue = QuestsManager::Instance()->GetQuestsData();
+    const auto& catalogue = QuestsManager::Instance()->QuestsData();
     for (const int id : catalogue.GetActiveQuestsCategoriesIds()) {
         if (currentQuestsCategoryId == -1)
             currentQuestsCategoryId = id;
@@ -64,7 +64,7 @@ void QuestsScreen::BuildRows() {
     Utils::CleanChildrens(*questsContainer);
     int number = 0;
     for (const auto& quest : QuestsManager::Instance()->GetCurrentQuests(currentQuestsCategoryId))
-        questFrameTemplate.Instantiate<QuestFrame>(questsContainer)->Init(quest, ++number);
+        questFrameTemplate.Instantiate<QuestFrame>(questsContainer)->Init(*quest, ++number);
 }
 
 Routine QuestsScreen::CountDown() {

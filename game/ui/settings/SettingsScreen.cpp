@@ -42,10 +42,10 @@ void SettingsScreen::OnCreated() {
 void SettingsScreen::DataLoaded() {
     dataLoaded = true;
     const auto save = DataSaver::Instance();
-    musicToggle->SetOnSilently(!save->GetMusicOff());
-    sfxToggle->SetOnSilently(!save->GetSfxOff());
-    dualJoystickToggle->SetOnSilently(save->GetDoubleJoystick());
-    loweRes->SetOnSilently(save->GetLowerResolution());
+    musicToggle->SetOnSilently(!save->HasMusicOff());
+    sfxToggle->SetOnSilently(!save->HasSoundOff());
+    dualJoystickToggle->SetOnSilently(save->HasDoubleJoystick());
+    loweRes->SetOnSilently(save->HasLowerResolution());
     sensitivitySlider->SetValueSilently(save->GetRotationSensitivity());
 
     MusicSwitch(musicToggle->IsOn());

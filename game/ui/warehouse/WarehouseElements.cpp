@@ -26,7 +26,7 @@ bool WarehouseProductElementUI::Fill(std::shared_ptr<GeneralProduct> stored, con
     item = std::move(stored);
     itemCount = record.ProductCount;
     actionAfterItemTook = std::move(afterTaking);
-    Named<Image>(Object(), "picture")->SetPicture(item->Sprite());
+    Named<Image>(Object(), "picture")->SetPicture(item->ProductSprite());
     Named<Label>(Object(), "name")->SetText(item->GetName());
     Named<Label>(Object(), "stored")->SetText(fmt::format("x{}", itemCount));
     return true;
@@ -35,7 +35,7 @@ bool WarehouseProductElementUI::Fill(std::shared_ptr<GeneralProduct> stored, con
 void WarehouseProductElementUI::InitializeWarehouseProductElement(const WarehouseProductRecord& record,
                                                                   Callback<> afterTaking) {
     if (Fill(ProductManager::Instance()->GetProductData(record.ProductId), record, std::move(afterTaking)))
-        SetAmountToTake(item->BoxAmount());
+        SetAmountToTake(item->AmountInBox());
 }
 
 void WarehouseProductElementUI::SetAmountToTake(int amount) {
@@ -48,10 +48,10 @@ void WarehouseProductElementUI::ChangeAmountToTake(bool decrease) {
 }
 
 void WarehouseProductElementUI::OnTakeFromWarehouseClicked() {
-    for (int left = itemAmountToTake; left > 0; left -= item->BoxAmount()) {
-        const int units = std::min(left, item->BoxAmount());
-        Environment::Instance()->SpawnCardbox(item, units, false);
-        DataSaver::Instance()->RemoveWarehouseProduct(item->Id(), units);
+    for (int left = itemAmountToTake; left > 0; left -= item->AmountInBox()) {
+        const int units = std::min(left, item->AmountInBox());
+        Environment::Instance()->SpawnCardbox(item->CardboxTemplate(), item, units);
+        DataSaver::Instance()->RemoveWarehouseProduct(item->ProductId(), units);
     }
     actionAfterItemTook();
 }
@@ -63,9 +63,9 @@ void WarehouseFurnitureElementUI::InitializeWarehouseProductElement(const Wareho
 }
 
 void WarehouseFurnitureElementUI::OnTakeFromWarehouseClicked() {
-    const int units = std::min(itemCount, item->BoxAmount());
-    if (Environment::Instance()->SpawnCardbox(item, units, false))
-        DataSaver::Instance()->RemoveWarehouseFurniture(item->Id(), units);
+    const int units = std::min(itemCount, item->AmountInBox());
+    if (Environment::Instance()->SpawnCardbox(item->CardboxTemplate(), item, units))
+        DataSaver::Instance()->RemoveWarehouseFurniture(item->ProductId(), units);
     actionAfterItemTook();
 }
 

@@ -10,12 +10,12 @@ namespace game {
 
 namespace {
 
-void FillList(SceneObject& list, const Template& element, const std::vector<WarehouseProductRecord>& records,
+void FillList(SceneObject& list, const Template& element, const Records<WarehouseProductRecord>& records,
               const Callback<>& afterTaking) {
     const auto rows = Named<SceneObject>(list, "rows");
     Utils::CleanChildrens(*rows);
-    for (const WarehouseProductRecord& record : records)
-        element.Instantiate<WarehouseProductElementUI>(rows)->InitializeWarehouseProductElement(record, afterTaking);
+    for (const auto& record : records)
+        element.Instantiate<WarehouseProductElementUI>(rows)->InitializeWarehouseProductElement(*record, afterTaking);
     Named<SceneObject>(list, "empty")->SetActive(records.empty());
 }
 
