@@ -11,7 +11,7 @@ std::string Localized(std::string_view key) {
 
 std::string KeyAndValue(std::string_view key, std::string_view value) {
     return LocalizationManager::HasRTLEnabled() ? fmt::format("{} {}", value, Localized(key))
-                                             : fmt::format("{} {}", Localized(key), value);
+                                                : fmt::format("{} {}", Localized(key), value);
 }
 
 std::string KeyAndValue(std::string_view key, int value) {

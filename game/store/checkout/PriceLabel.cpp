@@ -5,8 +5,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
-#include "game/core/GameManager.h"
-#include "game/core/Shelf.h"
+#include "game/core/flow/GameManager.h"
+#include "game/store/furniture/Shelf.h"
 
 namespace game {
 

@@ -6,7 +6,7 @@
 #include "engine/tween/PoseTweens.h"
 #include "game/core/InteractionSystem.h"
 #include "game/core/PickupProductsFromShelfAddon.h"
-#include "game/core/ProductData.h"
+#include "game/core/catalogue/ProductData.h"
 #include "game/store/checkout/Checkout.h"
 
 namespace game {

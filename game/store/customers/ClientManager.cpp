@@ -2,15 +2,15 @@
 
 #include "base/Random.h"
 #include "base/types/TypeBuilder.h"
-#include "game/core/Environment.h"
-#include "game/core/GameTimeManager.h"
-#include "game/core/ShelvesList.h"
-#include "game/core/Supermarket.h"
+#include "game/core/clock/GameTimeManager.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/customers/ClientSpawner.h"
 #include "game/store/customers/StoreClient.h"
+#include "game/store/furniture/ShelvesList.h"
 #include "game/store/upkeep/FireManager.h"
 #include "game/store/upkeep/StoreDirtController.h"
+#include "game/store/world/Environment.h"
+#include "game/store/world/Supermarket.h"
 
 namespace game {
 namespace {

@@ -3,17 +3,17 @@
 #include "base/Random.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/tween/PoseTweens.h"
-#include "game/core/DataSaver.h"
-#include "game/core/Environment.h"
-#include "game/core/ShelvesList.h"
-#include "game/core/Supermarket.h"
 #include "game/core/TutorialManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/customers/ClientManager.h"
 #include "game/store/customers/ClientModel.h"
 #include "game/store/customers/PaymentObject.h"
 #include "game/store/customers/WalkingClient.h"
+#include "game/store/furniture/ShelvesList.h"
+#include "game/store/world/Environment.h"
+#include "game/store/world/Supermarket.h"
 
 namespace game {
 namespace {

@@ -2,8 +2,8 @@
 
 #include "base/types/TypeBuilder.h"
 #include "engine/render/Texture.h"
-#include "game/core/ComponentPoolSpawner.h"
 #include "game/core/Utils.h"
+#include "game/core/spawning/TemplateSpawners.h"
 
 namespace game {
 

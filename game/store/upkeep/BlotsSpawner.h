@@ -2,8 +2,8 @@
 
 #include "game/core/save/Records.h"
 #include "game/core/spawning/ComponentPool.h"
-#include "game/core/spawning/RandomSpawnPointSelectorWithChecker.h"
 #include "game/core/spawning/RandomTemplatesSpawnerForPoints.h"
+#include "game/core/spawning/SpawnPointSelector.h"
 #include "game/store/upkeep/Blot.h"
 
 #include <optional>

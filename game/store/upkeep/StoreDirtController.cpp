@@ -2,17 +2,17 @@
 
 #include "base/types/TypeBuilder.h"
 #include "game/core/CTAMessage.h"
-#include "game/core/CTAMessagesView.h"
-#include "game/core/DataSaver.h"
-#include "game/core/Environment.h"
-#include "game/core/GameManager.h"
-#include "game/core/GameTimeManager.h"
-#include "game/core/Hub.h"
 #include "game/core/LocalizationManager.h"
-#include "game/core/StoreLevelManager.h"
+#include "game/core/clock/GameTimeManager.h"
+#include "game/core/economy/StoreLevelManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/flow/Hub.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/customers/ClientManager.h"
 #include "game/store/upkeep/BlotsSpawner.h"
 #include "game/store/upkeep/TrashSpawner.h"
+#include "game/store/world/Environment.h"
+#include "game/ui/dialogs/CTAMessagesView.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/store/upkeep/TrashSpawner.h"
 
 #include "base/types/TypeBuilder.h"
-#include "game/core/RandomTemplateSpawner.h"
+#include "game/core/spawning/TemplateSpawners.h"
 
 namespace game {
 

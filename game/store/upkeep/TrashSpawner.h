@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/save/Records.h"
-#include "game/core/spawning/RandomSpawnPointSelectorWithChecker.h"
 #include "game/core/spawning/RandomTemplatesSpawnerForPoints.h"
+#include "game/core/spawning/SpawnPointSelector.h"
 #include "game/store/interaction/Trash.h"
 
 #include <optional>

@@ -3,13 +3,13 @@
 #include "base/text/Numbers.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/tween/PoseTweens.h"
-#include "game/core/Environment.h"
-#include "game/core/GameTimeManager.h"
-#include "game/core/Supermarket.h"
+#include "game/core/clock/GameTimeManager.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/customers/StoreClient.h"
 #include "game/store/workers/WorkerNPC.h"
+#include "game/store/world/Environment.h"
+#include "game/store/world/Supermarket.h"
 
 namespace game {
 namespace {

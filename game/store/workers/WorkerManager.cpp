@@ -2,7 +2,7 @@
 
 #include "base/Random.h"
 #include "base/types/TypeBuilder.h"
-#include "game/core/GameTimeManager.h"
+#include "game/core/clock/GameTimeManager.h"
 #include "game/store/workers/WorkerNPC.h"
 #include "game/store/workers/WorkerSpawner.h"
 

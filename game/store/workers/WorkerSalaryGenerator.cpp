@@ -2,7 +2,7 @@
 
 #include "base/Random.h"
 #include "base/types/TypeBuilder.h"
-#include "game/core/DataSaver.h"
+#include "game/core/save/DataSaver.h"
 
 namespace game {
 

@@ -44,7 +44,7 @@ void BaseProductEntry::ShowLocked(bool locked) {
 
 void BaseProductEntry::UpdateCurrentProductData() {
     unitPrice->SetText(ShortDollarText(currentProduct->GetPrice()));
-    productName->SetText(currentProduct->GetName());
+    productName->SetText(Localized(currentProduct->GetName()));
     if (productImage)
         productImage->SetPicture(currentProduct->ProductSprite());
     Choose(1);

@@ -21,8 +21,7 @@ void ShopCartProductEntry::OnCreated() {
 
 void ShopCartProductEntry::Initialize(std::shared_ptr<CartEntry> line) {
     cartEntry = std::move(line);
-    const auto product = std::dynamic_pointer_cast<ProductData>(cartEntry->Product());
-    productName->SetText(product ? product->ProductClassName() : cartEntry->Product()->GetName());
+    productName->SetTextKey(cartEntry->Product()->GetName());
     productAmount->SetText(base::ToText(cartEntry->Amount()));
     productTotalValue->SetText(DollarText(cartEntry->GetPrice()));
 }
@@ -56,8 +55,8 @@ void CartControl::UpdateContent(const StoreCart& cart) {
 void CartControl::UpdateRows(const StoreCart& cart) {
     auto stale = std::exchange(initializedEntries, {});
     for (const auto& line : cart.Entries()) {
-        const auto known =
-            std::ranges::find_if(stale, [&](const auto& row) { return row->ProductId() == line->Product()->ProductId(); });
+        const auto known = std::ranges::find_if(
+            stale, [&](const auto& row) { return row->ProductId() == line->Product()->ProductId(); });
         const auto row = known != stale.end() ? *known : rowTemplate.Instantiate<ShopCartProductEntry>(productParent);
         std::erase(stale, row);
         row->Initialize(line);

@@ -108,7 +108,8 @@ Routine StoreServiceView::CountDown() {
     requiredLevelText->Object().SetActive(false);
     serviceStatusText->Object().SetActive(true);
     while (true) {
-        const std::string left = StoreServicesManager::Instance()->GetServiceTimeLeft(*storeService).ToLocalizedString();
+        const std::string left =
+            StoreServicesManager::Instance()->GetServiceTimeLeft(*storeService).ToLocalizedString();
         serviceStatusText->SetText(LocalizationManager::GetLocalizedStringParams("UI_SERVICE_REMAINING_TIME", {left}));
         co_await NextFrame();
     }

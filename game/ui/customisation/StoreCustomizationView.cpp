@@ -30,7 +30,8 @@ void StoreSkinEntryView::Setup(std::shared_ptr<StoreSkinDataSO> skin, Callback<>
 void StoreSkinEntryView::UpdateVisuals() {
     if (!skinData)
         return;
-    const bool applied = DataSaver::Instance()->GetStoreSkinIdByType(skinData->GetStoreSkinType()) == skinData->GetSkinTypeId();
+    const bool applied =
+        DataSaver::Instance()->GetStoreSkinIdByType(skinData->GetStoreSkinType()) == skinData->GetSkinTypeId();
     Named<Label>(Object(), "name")->SetText(skinData->GetSkinName());
     Named<Label>(Object(), "price")->SetText(fmt::format("${}", skinData->GetSkinCost()));
     Named<SceneObject>(Object(), "owned")->SetActive(applied);

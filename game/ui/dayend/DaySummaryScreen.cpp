@@ -1,10 +1,10 @@
 #include "game/ui/dayend/DaySummaryScreen.h"
 
 #include "base/text/Numbers.h"
-#include "game/core/BillsManager.h"
-#include "game/core/DataSaver.h"
-#include "game/core/GameManager.h"
 #include "game/core/LocalizationManager.h"
+#include "game/core/economy/BillsManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/ui/Wording.h"
 
 namespace game {

@@ -1,26 +1,22 @@
 #include "game/ui/hub/MainUIManager.h"
 
 #include "base/text/Numbers.h"
-#include "base/text/ReadableText.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/localisation/Localisation.h"
 #include "game/core/ControlsTutorialScreen.h"
-#include "game/core/EditPriceScreen.h"
-#include "game/core/CardboxFurniture.h"
-#include "game/core/FurnitureManager.h"
-#include "game/core/GiveChangeScreen.h"
 #include "game/core/LocalizationManager.h"
-#include "game/core/NextDeliveryScreen.h"
 #include "game/core/RateUsWindowScreen.h"
-#include "game/core/SelectMusicScreen.h"
-#include "game/core/ShopCustomizationScreen.h"
-#include "game/core/ShopScreen.h"
 #include "game/core/SoundEngine.h"
-#include "game/core/TerminalScreen.h"
 #include "game/core/TutorialMessageScreen.h"
-#include "game/core/WarehouseScreen.h"
-#include "game/core/WorkerNegotiationsScreen.h"
+#include "game/store/cardboxes/CardboxFurniture.h"
+#include "game/store/furniture/FurnitureManager.h"
 #include "game/ui/Wording.h"
+#include "game/ui/checkout/GiveChangeScreen.h"
+#include "game/ui/checkout/TerminalScreen.h"
+#include "game/ui/computer/NextDeliveryScreen.h"
+#include "game/ui/computer/ShopScreen.h"
+#include "game/ui/customisation/SelectMusicScreen.h"
+#include "game/ui/customisation/ShopCustomizationScreen.h"
 #include "game/ui/dayend/DayEndScreen.h"
 #include "game/ui/dayend/DaySummaryScreen.h"
 #include "game/ui/dayend/LevelUpWindowScreen.h"
@@ -38,8 +34,11 @@
 #include "game/ui/offers/ContextOfferScreen.h"
 #include "game/ui/offers/IncomeBonusScreen.h"
 #include "game/ui/offers/NoAdsUpsellWindowScreen.h"
+#include "game/ui/price/EditPriceScreen.h"
 #include "game/ui/quests/QuestsScreen.h"
 #include "game/ui/settings/SettingsScreen.h"
+#include "game/ui/warehouse/WarehouseScreen.h"
+#include "game/ui/workers/WorkerNegotiationsScreen.h"
 
 namespace game {
 
@@ -128,9 +127,11 @@ void MainUIManager::ShowDeliveryReady() {
 
 void MainUIManager::ShowSellFurnitureCardboxDialog(Ref<CardboxFurniture> box) {
     const auto furniture = box->CurrentFurnitureData();
-    const std::string name = fmt::format("<color=yellow>({})</color>", base::ReadableText(furniture->GetName()));
-    const std::string refund = fmt::format("{}% <color=green>(${})</color>", FurnitureManager::SellFurnitureCardboxPricePercent(),
-                                           FurnitureManager::GetRefund(*furniture));
+    const std::string name =
+        fmt::format("<color=yellow>({})</color>", LocalizationManager::GetLocalizedString(furniture->GetName(), false));
+    const std::string refund =
+        fmt::format("{}% <color=green>(${})</color>", FurnitureManager::SellFurnitureCardboxPricePercent(),
+                    FurnitureManager::GetRefund(*furniture));
     const auto sell = [this, box] {
         if (FurnitureManager::Instance()->SellCurrentGrabbedFurnitureCardbox(box))
             acceptOrRejectDialog->Hide();

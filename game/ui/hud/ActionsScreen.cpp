@@ -1,6 +1,6 @@
 #include "game/ui/hud/ActionsScreen.h"
 
-#include "game/core/GameManager.h"
+#include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/ui/hub/MainUIManager.h"
 

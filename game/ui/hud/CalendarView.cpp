@@ -2,8 +2,8 @@
 
 #include "base/text/Text.h"
 #include "game/core/LocalizationManager.h"
-#include "game/core/GameTimeManager.h"
 #include "game/core/Utils.h"
+#include "game/core/clock/GameTimeManager.h"
 #include "game/ui/Wording.h"
 
 namespace game {

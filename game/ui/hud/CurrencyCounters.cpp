@@ -3,9 +3,9 @@
 #include "base/DateTime.h"
 #include "base/text/Numbers.h"
 #include "engine/tween/PoseTweens.h"
-#include "game/core/DataSaver.h"
-#include "game/core/GameManager.h"
-#include "game/core/PlayerManager.h"
+#include "game/core/economy/PlayerManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/ui/Wording.h"
 
 namespace game {

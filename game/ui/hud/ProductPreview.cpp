@@ -1,7 +1,7 @@
 #include "game/ui/hud/ProductPreview.h"
 
-#include "game/core/CardboxGeneral.h"
-#include "game/core/GeneralProduct.h"
+#include "game/core/catalogue/GeneralProduct.h"
+#include "game/store/cardboxes/CardboxGeneral.h"
 #include "game/ui/Wording.h"
 
 namespace game {
@@ -16,7 +16,7 @@ void ProductPreview::OnCreated() {
 
 void ProductPreview::Show(Ref<CardboxGeneral> cardbox) {
     const auto product = cardbox->GetProductData();
-    productName->SetText(product->GetName());
+    productName->SetText(Localized(product->GetName()));
     productAmount->SetText(fmt::format("x{}", product->AmountInBox()));
     productIcon->SetPicture(product->ProductSprite());
     root->SetActive(true);

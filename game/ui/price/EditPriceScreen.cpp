@@ -44,7 +44,7 @@ void EditPriceScreen::Init(std::shared_ptr<ProductData> product) {
     minValue = editedProduct->GetPrice();
     maxValue = editedProduct->MaxPriceFactor() * marketPrice;
 
-    productName->SetText(editedProduct->ProductClassName());
+    productName->SetText(Localized(editedProduct->ProductClassName()));
     productImage->SetPicture(editedProduct->ProductSprite());
     cost->SetText(ShortDollarText(minValue));
     marketPriceText->SetText(base::ToUpper(KeyAndValue("UI_MARKET_PRICE", ShortDollarText(marketPrice))));

@@ -1,7 +1,7 @@
 #include "game/ui/quests/QuestFrame.h"
 
 #include "base/text/Numbers.h"
-#include "game/core/QuestsManager.h"
+#include "game/core/quests/QuestsManager.h"
 #include "game/ui/Wording.h"
 
 namespace game {

@@ -7,6 +7,7 @@
 #include "game/core/save/DataSaver.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/world/Environment.h"
+#include "game/ui/Wording.h"
 
 namespace game {
 
@@ -27,7 +28,7 @@ bool WarehouseProductElementUI::Fill(std::shared_ptr<GeneralProduct> stored, con
     itemCount = record.ProductCount;
     actionAfterItemTook = std::move(afterTaking);
     Named<Image>(Object(), "picture")->SetPicture(item->ProductSprite());
-    Named<Label>(Object(), "name")->SetText(item->GetName());
+    Named<Label>(Object(), "name")->SetText(Localized(item->GetName()));
     Named<Label>(Object(), "stored")->SetText(fmt::format("x{}", itemCount));
     return true;
 }

@@ -83,9 +83,10 @@ bool IsWithinReach(const Widget& widget) {
     const Vec2 middle = widget.ScreenRect().Center();
     const Rect screen{{}, {float(Application::ScreenWidth()), float(Application::ScreenHeight())}};
     const Ref<Widget> pressed = TouchRouter::PressedAt(middle);
-    return pressed && screen.Contains(middle) && !IsSettling(widget) &&
-           (widget.Object().IsWithin(pressed->Object()) || pressed->Object().IsWithin(widget.Object())) &&
-           widget.TakesInput();
+    // A caption stands for the button that it lies on, but a list does not stand for a covered button in it.
+    const bool reached = pressed && (pressed.Get() == &widget ||
+                                     (!pressed.As<ScrollView>() && widget.Object().IsWithin(pressed->Object())));
+    return reached && screen.Contains(middle) && !IsSettling(widget) && widget.TakesInput();
 }
 
 std::string WhyOutOfReach(std::string_view path) {
