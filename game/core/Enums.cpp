@@ -35,6 +35,11 @@ void RegisterEnums() {
                                                         {"Celling", StoreSkinType::Celling},
                                                         {"Exterior", StoreSkinType::Exterior}});
     base::RegisterEnum<SeasonType>("SeasonType", {{"Christmas", SeasonType::Christmas}});
+    base::RegisterEnum<ClipType>("ClipType", {{"MUSIC", ClipType::MUSIC},
+                                              {"WALK", ClipType::WALK},
+                                              {"PLAYER", ClipType::PLAYER},
+                                              {"GAMEPLAY", ClipType::GAMEPLAY},
+                                              {"UI_EFFECT", ClipType::UI_EFFECT}});
     base::RegisterEnum<RewardedType>("RewardedType",
                                      {{"SPEED_UP_DEILIVERY", RewardedType::SPEED_UP_DEILIVERY},
                                       {"ADDITIONAL_DOLLARS_10", RewardedType::ADDITIONAL_DOLLARS_10},

@@ -212,7 +212,7 @@ void GameManager::EndDay() {
 
 void GameManager::ConfirmEndDay() {
     Environment::Instance()->Supermarket()->Close();
-    InteractionSystem::Instance()->SetInputLocked(true);
+    InteractionSystem::Instance()->LockInput(true);
     mainUIManager->ShowEndDayButton(false);
     mainUIManager->ShowDayEnd();
     QuestsManager::Instance()->CompleteQuestTarget(QuestTarget::EndDay, 1);

@@ -51,12 +51,12 @@ void GameManager::UpdateStoreLevel() {
 }
 
 void GameManager::ShowInGame() {
-    InteractionSystem::Instance()->SetInputLocked(false);
+    InteractionSystem::Instance()->LockInput(false);
     mainUIManager->ShowInGame();
 }
 
 void GameManager::OpenComputer() {
-    InteractionSystem::Instance()->SetInputLocked(true);
+    InteractionSystem::Instance()->LockInput(true);
     mainUIManager->ShowComputerScreen();
 }
 
@@ -69,7 +69,7 @@ void GameManager::ShowProductsStore() {
 }
 
 void GameManager::ShowPriceChangeLabel(const std::shared_ptr<ProductData>& product) {
-    InteractionSystem::Instance()->SetInputLocked(true);
+    InteractionSystem::Instance()->LockInput(true);
     mainUIManager->ShowPriceChange(product);
     if (!TutorialManager::Instance()->ShowInitialInteractionHint(InitialIteractionHint::SetPriceUseSlider))
         HideMessage();
@@ -96,7 +96,7 @@ void GameManager::ShowTutorial() {
 }
 
 void GameManager::SetPlayerLocked(bool locked) {
-    InteractionSystem::Instance()->SetInputLocked(locked);
+    InteractionSystem::Instance()->LockInput(locked);
     PlayerManager::Instance()->SetLockControls(locked);
 }
 

@@ -1,0 +1,215 @@
+#include "game/store/interaction/InteractionSystem.h"
+
+#include "engine/input/Input.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
+#include "game/core/Layers.h"
+#include "game/core/LocalizationManager.h"
+#include "game/core/Utils.h"
+#include "game/core/flow/Hub.h"
+#include "game/store/cardboxes/CardboxGeneral.h"
+#include "game/store/checkout/Checkout.h"
+#include "game/store/furniture/Furniture.h"
+#include "game/store/furniture/Shelf.h"
+#include "game/store/interaction/Interfaces.h"
+#include "game/ui/hud/ProductPreview.h"
+
+namespace game {
+namespace {
+
+using engine::LayerMask;
+using engine::Physics;
+
+constexpr LayerMask InteractionLayerMask = LayerMask::Of({layers::Interactable, layers::RayOnlyInteractable});
+constexpr double MessageHoldTime = 5; ///< Seconds.
+
+} // namespace
+
+void InteractionSystem::Describe(TypeBuilder<InteractionSystem>& type) {
+    type.Field("rayStart", &InteractionSystem::rayStart).Field("rayPoint", &InteractionSystem::rayPoint);
+    type.Field("aimMarker", &InteractionSystem::aimMarker).Field("playerCamera", &InteractionSystem::playerCamera);
+    type.Field("grabPosition", &InteractionSystem::grabPosition).Field("grabTime", &InteractionSystem::grabTime);
+    type.Field("interactionDistance", &InteractionSystem::interactionDistance);
+    type.Field("objectActions", &InteractionSystem::objectActions);
+}
+
+float InteractionSystem::PressScope() {
+    return static_cast<float>(engine::Application::ScreenWidth()) / 100;
+}
+
+void InteractionSystem::OnCreated() {
+    Singleton::OnCreated();
+    for (const auto& action : objectActions) {
+        if (!actionsMap.emplace(action->ActionType(), action).second)
+            throw base::ArgumentError("The action " + base::NameOf(action->ActionType()) + " is listed twice.");
+    }
+}
+
+std::shared_ptr<ActionData> InteractionSystem::GetAction(ActionType type) const {
+    const auto found = actionsMap.find(type);
+    if (found == actionsMap.end())
+        throw base::ArgumentError("The action " + base::NameOf(type) + " is not listed.");
+    return found->second;
+}
+
+void InteractionSystem::OnUpdate() {
+    if (inputLocked)
+        return;
+    if (aimShowing)
+        UpdateAim();
+    if (engine::Input::PointerPressed() && !Utils::IsInputOverUI())
+        Tap();
+    if (engine::Input::PointerReleased())
+        Hub().EndLongClick();
+}
+
+void InteractionSystem::ShowAim(bool show) {
+    aimShowing = show;
+    aimMarker->SetActive(show);
+}
+
+Ray InteractionSystem::AimRay() const {
+    return {rayStart->Position(), (rayPoint->Position() - rayStart->Position()).Normalized()};
+}
+
+void InteractionSystem::UpdateAim() {
+    const auto hit = Physics::Raycast(AimRay(), interactionDistance, InteractionLayerMask);
+    if (!hit) {
+        if (toInteract) {
+            ClearFocus();
+            UpdateCurrentShelf(nullptr);
+        }
+        if (CanHideMessage())
+            HideInteractionInfo();
+        return;
+    }
+
+    foundInteracted = true;
+    const Ref<Interactable> target = hit->collider->Object().GetInParent<Interactable>();
+    if (!target || target == toInteract || Physics::Raycast(AimRay(), hit->distance, LayerMask::Of({layers::Occluder})))
+        return;
+    if (Tool() ? Tool()->CanInteractWith(*target) : target->CanBeInteracted(*this))
+        FocusOn(*target);
+    else
+        Refuse(*target);
+}
+
+void InteractionSystem::FocusOn(Interactable& target) {
+    ClearFocus();
+    toInteract = target;
+    const std::shared_ptr<ActionData> action = target.GetDefaultAction(*this);
+    target.ShowOutline(true);
+    if (const auto box = toInteract.As<CardboxGeneral>(); box && box->IsGiftBox())
+        Hub().productPreview->Show(*box);
+
+    if (action && action->ActionType() == ActionType::PUT_ON)
+        UpdateCurrentShelf(toInteract.As<Shelf>());
+    else
+        ShowKey(Tool() ? Tool()->GetInteractionInfoKey(target) : action ? action->ActionName() : "");
+}
+
+void InteractionSystem::Refuse(Interactable& target) {
+    ClearFocus();
+    if (currentShelf)
+        UpdateCurrentShelf(nullptr);
+    const auto hint = target.ShouldDisplayLongClickInteractionHint() ? target.GetDefaultAction(*this) : nullptr;
+    ShowKey(hint ? hint->ActionName() : "");
+}
+
+void InteractionSystem::ClearFocus() {
+    if (const Ref<Interactable> old = std::exchange(toInteract, nullptr))
+        old->ShowOutline(false);
+    Hub().productPreview->Hide();
+}
+
+void InteractionSystem::UpdateCurrentShelf(Ref<Shelf> shelf) {
+    currentShelf = shelf;
+    if (!currentGrabbedObject || currentGrabbedObject.As<Furniture>())
+        return;
+    Hub().ShowAvailableActions(currentGrabbedObject->GetAvailableActions(*this));
+    ShowInteractionInfo(currentGrabbedObject->GetInfo(*this));
+}
+
+Ref<Interactable> InteractionSystem::Touched() const {
+    const Ray ray = playerCamera->ScreenPointToRay(engine::Input::PointerPosition());
+    const auto hit = Physics::Raycast(ray, interactionDistance, InteractionLayerMask);
+    return hit ? hit->collider->Object().GetInParent<Interactable>() : nullptr;
+}
+
+void InteractionSystem::Tap() {
+    const Ref<Interactable> touched = Touched();
+    if (!touched)
+        return;
+    if (Tool()) {
+        const bool reachable = touched == toInteract || touched->CanInteractWithoutAim();
+        if (reachable && Tool()->CanInteractWith(*touched))
+            Tool()->HandleInteractionOn(*touched);
+    } else if (toInteract && toInteract->CanBeInteracted(*this)) {
+        if (touched != toInteract || !touched->IsReadyForInteraction(*this))
+            return;
+        Use(*touched);
+        if (touched->AutoLoseFocusOnInteraction())
+            ClearFocus();
+        else
+            HideInteractionInfo();
+    } else if (!currentGrabbedObject && touched->CanInteractWithoutAim()) {
+        Use(*touched);
+    }
+}
+
+void InteractionSystem::Use(Interactable& target) {
+    target.OnInteraction(*this);
+    target.ShowOutline(false);
+}
+
+void InteractionSystem::HandleLongClicked(Ref<Interactable> target) {
+    // Moving furniture from behind the counter would take away the button that leaves it.
+    if (!target.As<Furniture>() || currentGrabbedObject || currentCheckout)
+        return;
+    target->OnInteraction(*this);
+    ClearFocus();
+}
+
+void InteractionSystem::SetCurrentCheckout(Ref<Checkout> checkout) {
+    currentCheckout = checkout;
+    ShowAim(false);
+    HideInteractionInfo();
+}
+
+bool InteractionSystem::CanScanProduct(Ref<Checkout> checkout) const {
+    return checkout && checkout->IsPlayerInCheckout();
+}
+
+void InteractionSystem::LeaveCheckout() {
+    currentCheckout->Leave();
+    currentCheckout = nullptr;
+    ShowAim(true);
+    Hub().ShowAvailableActions({});
+}
+
+void InteractionSystem::ShowKey(const std::string& key) {
+    ShowInteractionInfo(LocalizationManager::GetLocalizedString(key, true));
+}
+
+void InteractionSystem::ShowInteractionInfo(const std::string& text) {
+    if (text.empty())
+        HideInteractionInfo();
+    else
+        Hub().ShowInteractionInfo(text, false);
+}
+
+void InteractionSystem::HideInteractionInfo() {
+    Hub().HideInteractionInfo();
+}
+
+void InteractionSystem::ResetForNewMessage() {
+    foundInteracted = false;
+    messageTime = Clock::Time();
+}
+
+bool InteractionSystem::CanHideMessage() const {
+    return foundInteracted || Clock::Time() - messageTime >= MessageHoldTime;
+}
+
+} // namespace game

@@ -1,0 +1,98 @@
+#include "game/store/player/PlayerObject.h"
+
+#include "engine/physics/CharacterController.h"
+#include "engine/tween/PoseTweens.h"
+#include "game/core/Utils.h"
+#include "game/core/economy/PlayerManager.h"
+#include "game/store/player/PlayerInputSystem.h"
+#include "game/store/sound/SoundEngine.h"
+
+namespace game {
+namespace {
+constexpr float FallenHeight = -0.25f;
+}
+
+void PlayerObject::Describe(TypeBuilder<PlayerObject>& type) {
+    type.Field("controller", &PlayerObject::controller).Field("cameraTransform", &PlayerObject::cameraTransform);
+    type.Field("playerHeadTransform", &PlayerObject::playerHeadTransform)
+        .Field("yLookMaxAngle", &PlayerObject::yLookMaxAngle);
+    type.Field("playerBaseSpeed", &PlayerObject::playerBaseSpeed).Field("moveSpeed", &PlayerObject::moveSpeed);
+    type.Field("headBobTargetRotationZ", &PlayerObject::headBobTargetRotationZ);
+    type.Field("headBobDurationTime", &PlayerObject::headBobDurationTime);
+    type.Field("playerPosCheckBaseTimeout", &PlayerObject::playerPosCheckBaseTimeout);
+}
+
+void PlayerObject::OnUpdate() {
+    PlayerInputSystem& input = *PlayerInputSystem::Instance();
+    const Vec2 turn = input.GetPlayerRotationInput() * input.RotationInputSensitivity() * Clock::DeltaTime();
+    if (inputLocked)
+        return;
+    Walk(input.GetPlayerMovementInput());
+    Look(turn + input.GetMouseLookDegrees());
+}
+
+void PlayerObject::Walk(Vec2 input) {
+    if (input.SquaredLength() < 1e-10f || Clock::DeltaTime() == 0)
+        return;
+    controller->SimpleMove((Object().Forward() * input.y + Object().Right() * input.x) * playerBaseSpeed);
+    BobHead(input.Length());
+}
+
+void PlayerObject::Look(Vec2 degrees) {
+    if (degrees == Vec2())
+        return;
+    const float pitch = Utils::GetEuler360Rotation(cameraTransform->LocalRotation().ToEuler().x) - degrees.y;
+    cameraTransform->SetLocalRotation(Quat::Euler(std::clamp(pitch, -yLookMaxAngle, yLookMaxAngle), 0, 0));
+    Object().SetRotation(Object().Rotation() * Quat::Euler(0, degrees.x, 0));
+}
+
+void PlayerObject::BobHead(float strength) {
+    if (engine::IsTweening(*playerHeadTransform))
+        return;
+    const float side = std::exchange(isLeftHeadBobTurn, !isLeftHeadBobTurn) ? 1.0f : -1.0f;
+    const Quat roll = Quat::Euler(0, 0, side * headBobTargetRotationZ * strength);
+    engine::Sequence(*playerHeadTransform)
+        .Append(engine::TweenLocalRotation(playerHeadTransform, roll, headBobDurationTime / 4))
+        .Append(engine::TweenLocalRotation(playerHeadTransform, {}, headBobDurationTime / 4));
+    SoundEngine::Instance()->PlayWalkEffect();
+}
+
+Routine PlayerObject::WatchForFalls() {
+    for (;;) {
+        co_await Seconds(playerPosCheckBaseTimeout);
+        const Ref<SceneObject> spawn = PlayerManager::Instance()->GetPlayerSpawnPos();
+        if (Object().Position().y <= FallenHeight)
+            Object().SetPose(spawn->Position(), spawn->Rotation());
+    }
+}
+
+void PlayerObject::MoveTo(const SceneObject& target) {
+    const float seconds = std::max(Distance(Object().Position(), target.Position()) / moveSpeed,
+                                   Angle(Object().Forward(), target.Forward()) / 180);
+    // The body stays upright; a target that looks down tilts the eyes.
+    const Vec3 angles = target.Rotation().ToEuler();
+    for (const Ref<SceneObject>& part : {Ref(Object()), playerHeadTransform, cameraTransform})
+        engine::KillTweens(*part);
+    engine::TweenPosition(Object(), target.Position(), seconds);
+    engine::TweenRotation(Object(), Quat::Euler(0, angles.y, 0), seconds);
+    engine::TweenLocalRotation(playerHeadTransform, {}, seconds);
+    engine::TweenLocalRotation(cameraTransform, Quat::Euler(angles.x, 0, 0), seconds);
+}
+
+void PlayerObject::PrepareForGrabbed(bool carrying) {
+    controller->SetCenter({controller->Center().x, controller->Center().y, carrying ? 0.4f : 0});
+    controller->SetRadius(carrying ? 0.4f : 0.3f);
+}
+
+void PlayerObject::HandleThrow() {
+    steppingAside.Stop();
+    steppingAside = StepAside();
+}
+
+Routine PlayerObject::StepAside() {
+    controller->SetEnabled(false);
+    co_await Seconds(1);
+    controller->SetEnabled(true);
+}
+
+} // namespace game
