@@ -21,11 +21,11 @@ Item {
             Label { objectName: "premium"; anchors { fill: parent; leftMargin: 12; rightMargin: 12 } size: 30; color: "white" }
         }
     }
-    Label { objectName: "adding"; x: counters.x; y: 72; width: 220; size: Theme.textTitle; outlined: true; color: "#7dff8a"; opacity: 0 }
+    Label { objectName: "adding"; x: counters.x; y: 100; width: 220; size: Theme.textTitle; outlined: true; color: "#7dff8a"; opacity: 0 }
     Pill {
         objectName: "bonusLine"
         visible: false
-        x: counters.x + 232
+        x: counters.x + 45
         y: 74
         width: 130
         height: 30
