@@ -1,11 +1,11 @@
 #include "game/ui/computer/CartControl.h"
 
 #include "base/text/Numbers.h"
-#include "game/core/SoundEngine.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/store/orders/StoreCart.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 

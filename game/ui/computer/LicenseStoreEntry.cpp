@@ -1,12 +1,12 @@
 #include "game/ui/computer/LicenseStoreEntry.h"
 
-#include "game/core/SoundEngine.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductLicenseData.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 

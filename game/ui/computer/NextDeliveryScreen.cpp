@@ -2,11 +2,11 @@
 
 #include "base/text/Numbers.h"
 #include "engine/tween/PoseTweens.h"
-#include "game/core/SoundEngine.h"
 #include "game/core/Utils.h"
 #include "game/core/flow/GameManager.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/orders/StoreCart.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 
 namespace game {

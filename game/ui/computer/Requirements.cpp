@@ -1,10 +1,10 @@
 #include "game/ui/computer/Requirements.h"
 
-#include "game/core/SoundEngine.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/hub/MainUIManager.h"
 #include "game/ui/offers/ContextOfferScreen.h"

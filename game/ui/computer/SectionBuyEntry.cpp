@@ -1,11 +1,11 @@
 #include "game/ui/computer/SectionBuyEntry.h"
 
 #include "game/core/LocalizationManager.h"
-#include "game/core/SoundEngine.h"
 #include "game/core/catalogue/SectionData.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
 #include "game/ui/Wording.h"

@@ -1,12 +1,12 @@
 #include "game/ui/computer/ShopScreen.h"
 
-#include "game/core/SoundEngine.h"
 #include "game/core/catalogue/FurnitureData.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductLicenseData.h"
 #include "game/core/catalogue/SectionData.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/computer/BuyableListView.h"
 #include "game/ui/computer/LicenceStoreView.h"
 #include "game/ui/computer/ProductStoreView.h"

@@ -1,11 +1,11 @@
 #include "game/ui/computer/StoreServiceView.h"
 
 #include "game/core/LocalizationManager.h"
-#include "game/core/SoundEngine.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/store/services/StoreService.h"
 #include "game/store/services/StoreServicesManager.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 #include "game/ui/hub/MainUIManager.h"

@@ -1,7 +1,7 @@
 #include "game/ui/computer/TabPages.h"
 
 #include "base/types/TypeBuilder.h"
-#include "game/core/SoundEngine.h"
+#include "game/store/sound/SoundEngine.h"
 
 namespace game {
 

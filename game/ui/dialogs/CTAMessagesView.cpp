@@ -1,13 +1,13 @@
 #include "game/ui/dialogs/CTAMessagesView.h"
 
-#include "game/core/CTAMessage.h"
 #include "game/core/Utils.h"
+#include "game/store/interaction/ActionData.h"
 
 namespace game {
 
 void CTAMessageEntryView::Setup(const CTAMessage& message) {
-    Named<Image>(Object(), "icon")->SetPicture(message.Icon());
-    Named<Label>(Object(), "message")->SetTextKey(message.MessageKey());
+    Named<Image>(Object(), "icon")->SetPicture(message.Icon);
+    Named<Label>(Object(), "message")->SetTextKey(message.MessageKey);
 }
 
 void CTAMessagesView::OnCreated() {

@@ -6,7 +6,7 @@
 
 namespace game {
 
-class CTAMessage;
+struct CTAMessage;
 
 class CTAMessageEntryView : public Presenter {
 public:

@@ -1,7 +1,7 @@
 #include "game/ui/hud/ActionButton.h"
 
 #include "engine/scene/Application.h"
-#include "game/core/InteractionSystem.h"
+#include "game/store/interaction/InteractionSystem.h"
 
 namespace game {
 
@@ -13,13 +13,13 @@ void ActionButton::OnCreated() {
 
 void ActionButton::Init(std::shared_ptr<ActionData> action) {
     currentAction = std::move(action);
-    actionName->SetTextKey(currentAction->ActionKey());
+    actionName->SetTextKey(currentAction->ActionName());
     // A very wide screen has less height to spare.
     button->SetHeight(115 - 25 * base::Clamp01((engine::Application::ScreenAspect() - 2) / 0.79999995f));
 }
 
 void ActionButton::PerformAction() {
-    InteractionSystem::Instance()->PerformAction(currentAction->Type());
+    InteractionSystem::Instance()->PerformAction(currentAction->ActionType());
 }
 
 } // namespace game

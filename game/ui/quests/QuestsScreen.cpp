@@ -1,11 +1,11 @@
 #include "game/ui/quests/QuestsScreen.h"
 
 #include "base/DateTime.h"
-#include "game/core/SoundEngine.h"
 #include "game/core/Utils.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/quests/QuestsManager.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/hub/MainUIManager.h"
 #include "game/ui/hud/TopLeftView.h"

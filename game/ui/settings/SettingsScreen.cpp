@@ -1,12 +1,12 @@
 #include "game/ui/settings/SettingsScreen.h"
 
-#include "game/core/PlayerInputSystem.h"
-#include "game/core/SoundEngine.h"
 #include "game/core/content/StoreMusicManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/player/PlayerInputSystem.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/customisation/ShopCustomizationScreen.h"
 #include "game/ui/dialogs/AcceptOrRejectGenericDialog.h"
@@ -61,7 +61,7 @@ void SettingsScreen::MusicSwitch(bool on) {
 
 void SettingsScreen::SoundSwitch(bool on) {
     DataSaver::Instance()->SetSfxOff(!on);
-    SoundEngine::Instance()->SetSoundsOn(on);
+    SoundEngine::Instance()->SetSound(on);
 }
 
 void SettingsScreen::ControlsSwitch(bool dualSticks) {
@@ -70,7 +70,7 @@ void SettingsScreen::ControlsSwitch(bool dualSticks) {
 }
 
 void SettingsScreen::SensitivityValueChange(float value) {
-    PlayerInputSystem::Instance()->SetRotationFactor(value);
+    PlayerInputSystem::Instance()->ChangeRotationSensitivity(value);
     if (dataLoaded)
         DataSaver::Instance()->SetRotationSensitivity(value);
 }

@@ -1,8 +1,8 @@
 #include "game/ui/warehouse/WarehouseScreen.h"
 
-#include "game/core/SoundEngine.h"
 #include "game/core/Utils.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/computer/ComputerPage.h"
 #include "game/ui/warehouse/WarehouseElements.h"
 
