@@ -31,4 +31,12 @@ void DecorationObject::SetOnPlace() {
     Hub().shopScreen->RefreshDecorationsProducts(FurnitureManager::Instance()->GetCatalogue(true));
 }
 
+float DecorationObject::IncomeBoostOf(const Template& recipe) {
+    // Under an inactive parent the sample runs no hook and never enters the world.
+    const Ref<SceneObject> holder = SceneObject::Create("Sample");
+    holder->SetActive(false);
+    holder->Destroy();
+    return recipe.Instantiate<DecorationObject>(holder)->GetDecorationIncomeBoost();
+}
+
 } // namespace game

@@ -11,6 +11,8 @@ public:
 
     /// Percent.
     float GetDecorationIncomeBoost() const { return decorationIncomeBoost; }
+    /// That of the decoration which the template makes.
+    static float IncomeBoostOf(const Template& recipe);
 
     void SetOnPlace() override;
     void OnInteraction(InteractionSystem&) override { StartLongClickCheck(); }

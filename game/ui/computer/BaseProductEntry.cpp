@@ -58,7 +58,7 @@ void BaseProductEntry::PrepareDecorationElement() {
     const bool atMaximum = environment->IsMaximumIncomeBoost(environment->CalculateIncomeBoostFromDecorations());
     Named<SceneObject>(Object(), "incomeBoost")->SetActive(!atMaximum);
     Named<Label>(Object(), "incomeBoostValue")
-        ->SetText(fmt::format("+{}%", base::ToText(DecorationObject::IncomeBoostOf(*furniture))));
+        ->SetText(fmt::format("+{}%", base::ToText(DecorationObject::IncomeBoostOf(furniture->ProductTemplate()))));
     Object().Get<Widget>()->SetProperty("accent", Color::Hex(0x378943));
 }
 

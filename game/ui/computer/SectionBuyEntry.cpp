@@ -61,7 +61,7 @@ void SectionBuyEntry::BuySection() {
     } else {
         GameManager::Instance()->DecreaseDollars(cost);
         DataSaver::Instance()->IncreaseStoreEnlargements();
-        Environment::Instance()->GetSupermarket()->UpdateSize(true);
+        Environment::Instance()->GetSupermarket()->UpdateSize(false, true);
         UpdateState();
     }
 }
