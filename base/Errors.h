@@ -34,6 +34,16 @@ struct FormatError : Error {
     using Error::Error;
 };
 
+/// A value is not of the type that its place needs.
+struct InvalidCastError : Error {
+    using Error::Error;
+};
+
+/// The operation exists only for the sake of old callers.
+struct NotSupportedError : Error {
+    using Error::Error;
+};
+
 /// A file could not be read or written.
 struct IoError : Error {
     IoError(const std::string& message, int code) : Error(message), code(code) {}

@@ -44,12 +44,12 @@ std::string Map(std::string_view text, wint_t (*convert)(wint_t, locale_t)) {
     return Encode(characters);
 }
 
+} // namespace
+
 bool IsSpace(char32_t character) {
     // The C library leaves out the spaces at which a line may not break.
     return iswspace_l(character, Unicode()) || std::u32string_view(U"\u0085\u00A0\u2007\u202F").find(character) + 1;
 }
-
-} // namespace
 
 std::u32string Decode(std::string_view text) {
     std::u32string characters;
@@ -68,6 +68,31 @@ std::string Encode(std::u32string_view characters) {
             text += static_cast<char>(0x80 | (character >> 6 * index & 0x3F));
     }
     return text;
+}
+
+std::u16string ToUtf16(std::string_view text) {
+    std::u16string units;
+    for (const char32_t character : Decode(text)) {
+        if (character < 0x10000) {
+            units += char16_t(character);
+        } else {
+            units += char16_t(0xD800 + ((character - 0x10000) >> 10));
+            units += char16_t(0xDC00 + (character & 0x3FF));
+        }
+    }
+    return units;
+}
+
+std::string FromUtf16(std::u16string_view units) {
+    std::u32string characters;
+    for (std::size_t i = 0; i < units.size(); ++i) {
+        const char32_t unit = units[i];
+        if ((unit & 0xFC00) == 0xD800 && i + 1 < units.size() && (units[i + 1] & 0xFC00) == 0xDC00)
+            characters += char32_t(0x10000 + ((unit & 0x3FF) << 10) + (units[++i] & 0x3FF));
+        else
+            characters += (unit & 0xF800) == 0xD800 ? Replacement : unit;
+    }
+    return Encode(characters);
 }
 
 std::size_t CharacterCount(std::string_view text) {

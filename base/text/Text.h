@@ -9,7 +9,11 @@ namespace base {
 /// A byte that is not part of a valid sequence becomes U+FFFD.
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
+/// For formats that count in 16-bit units. Half a surrogate pair becomes U+FFFD.
+std::u16string ToUtf16(std::string_view text);
+std::string FromUtf16(std::u16string_view units);
 
+bool IsSpace(char32_t character);
 std::size_t CharacterCount(std::string_view text);
 std::string FirstCharacters(std::string_view text, std::size_t count);
 std::string Reversed(std::string_view text);

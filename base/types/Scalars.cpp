@@ -28,6 +28,10 @@ void FromJson(const Json& json, bool& value) {
     value = json.AsBool();
 }
 
+void FromJson(const Json& json, char16_t& value) {
+    value = FromJson<std::uint16_t>(json);
+}
+
 void FromJson(const Json& json, float& value) {
     if (!std::isfinite(json.AsFloat()))
         throw FormatError("the number is out of range");

@@ -13,6 +13,7 @@
 namespace base {
 
 void FromJson(const Json& json, bool& value);
+void FromJson(const Json& json, char16_t& value);
 void FromJson(const Json& json, float& value);
 void FromJson(const Json& json, double& value);
 void FromJson(const Json& json, std::string& value);

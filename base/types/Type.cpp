@@ -33,7 +33,8 @@ Instance Instance::As(const Type& target) const {
 Type::Type(const std::type_info& info) : id(info), name(TypeName(info)) {}
 
 std::string_view Type::ShortName() const {
-    return std::string_view(name).substr(name.find_last_of(".:") + 1);
+    const std::string_view withoutArguments = std::string_view(name).substr(0, name.find("[["));
+    return withoutArguments.substr(withoutArguments.find_last_of(".:") + 1);
 }
 
 bool Type::Is(const Type& other) const {

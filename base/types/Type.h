@@ -43,6 +43,8 @@ public:
         return nullptr;
     }
 
+    const std::vector<std::any>& All() const { return records; }
+
 private:
     std::vector<std::any> records;
 };
@@ -90,6 +92,8 @@ public:
     std::string name; ///< The registered name, or else the compiler's.
     Kind kind = Kind::Class;
     Attributes attributes;
+    bool isAbstract = false;
+    void (*clear)(void*) = nullptr; ///< Gives the value its default. Null for handles and Tracked classes.
     std::shared_ptr<void> (*create)() = nullptr; ///< Null without a default constructor.
 
     // Scalar and Enum. An enumeration passes as its number.
@@ -103,9 +107,9 @@ public:
     std::vector<Method> methods;
     std::unique_ptr<Tracked> (*createTracked)() = nullptr;
 
-    // Optional, List, Map and Shared. A key is given and expected by a Map only.
+    // Optional, List, Map and Shared. A key is given and expected by a Map only: its text, or its number.
     const Type& (*element)() = nullptr;
-    void (*clear)(void*) = nullptr;
+    const Type& (*key)() = nullptr;
     void* (*add)(void*, const std::string& key) = nullptr;
     void (*forEach)(void*, const std::function<void(std::string_view key, Instance)>&) = nullptr;
     void (*share)(void*, std::shared_ptr<void> element) = nullptr;

@@ -15,7 +15,7 @@ const Type& TypeOf();
 ///
 ///     type.Base<Interactable>().Field("travel", &Door::travel).Method("Open", &Door::Open);
 ///
-/// A field may be a scalar (see Scalars.h), an enumeration, a described class, an optional, vector, OrderedMap by text
+/// A field may be a scalar (see Scalars.h), an enumeration, a described class, an optional, vector, OrderedMap
 /// or shared_ptr of these, a Ref, or a class with its own `void ReadJson(const Json&, JsonReader&)` and `Json
 /// WriteJson()`.
 template <class T>
@@ -83,6 +83,12 @@ struct Filler {
     static const T& Self(const void* self) { return *static_cast<const T*>(self); }
 
     static void Fill(Type& type) {
+        if constexpr (std::is_default_constructible_v<T> && !std::derived_from<T, Tracked>) {
+            type.clear = [](void* self) {
+                Self(self).~T();
+                new (self) T();
+            };
+        }
         if constexpr (std::is_enum_v<T>) {
             type.kind = Type::Kind::Enum;
             type.read = [](void* self, const Json& json, JsonReader&) { Self(self) = T(FromJson<int>(json)); };
@@ -102,6 +108,7 @@ struct Filler {
     }
 
     static void FillClass(Type& type) {
+        type.isAbstract = std::is_abstract_v<T>;
         if constexpr (std::is_default_constructible_v<T> && std::derived_from<T, Tracked>)
             type.createTracked = [] { return std::unique_ptr<Tracked>(new T()); };
         if constexpr (TypeBuilder<T> builder(type); requires { T::Describe(builder); })
@@ -142,15 +149,27 @@ struct Filler<std::vector<T>> {
     }
 };
 
-template <class T>
-struct Filler<OrderedMap<std::string, T>> {
-    using Map = OrderedMap<std::string, T>;
+template <class Key, class T>
+struct Filler<OrderedMap<Key, T>> {
+    using Map = OrderedMap<Key, T>;
+    static constexpr bool ByText = std::same_as<Key, std::string>;
+
     static void Fill(Type& type) {
         FillContainer<Map, T>(type, Type::Kind::Map);
-        type.add = [](void* self, const std::string& key) -> void* { return &(*static_cast<Map*>(self))[key]; };
+        type.key = &TypeOf<Key>;
+        type.add = [](void* self, const std::string& key) -> void* {
+            if constexpr (ByText)
+                return &(*static_cast<Map*>(self))[key];
+            else
+                return &(*static_cast<Map*>(self))[static_cast<Key>(Json::Parse(key).AsInteger())];
+        };
         type.forEach = [](void* self, const Visitor& visit) {
-            for (auto& [key, item] : *static_cast<Map*>(self))
-                visit(key, {&TypeOf<T>(), &item});
+            for (auto& [key, item] : *static_cast<Map*>(self)) {
+                if constexpr (ByText)
+                    visit(key, {&TypeOf<T>(), &item});
+                else
+                    visit(std::to_string(static_cast<std::int64_t>(key)), {&TypeOf<T>(), &item});
+            }
         };
     }
 };
@@ -203,19 +222,21 @@ const Type& TypeOf() {
 /// Gives a type the name by which data and discovery find it. A class without a Describe of its own names its base
 /// here.
 template <class T, class... Bases>
-void RegisterType(std::string_view name) {
+Type& RegisterType(std::string_view name) {
     Type& type = detail::EnsureType(typeid(T), &detail::Fill<T>);
     if (type.parents.empty())
         (TypeBuilder<T>(type).template Base<Bases>(), ...);
     detail::NameType(type, name);
+    return type;
 }
 
 template <class T>
-void RegisterEnum(std::string_view name, std::initializer_list<std::pair<const char*, T>> enumerators) {
+Type& RegisterEnum(std::string_view name, std::initializer_list<std::pair<const char*, T>> enumerators) {
     Type& type = detail::EnsureType(typeid(T), &detail::Fill<T>);
     for (const auto& [text, value] : enumerators)
         type.enumerators[text] = static_cast<std::int64_t>(value);
     detail::NameType(type, name);
+    return type;
 }
 
 /// The name of a registered enumerator; its number when it has none.

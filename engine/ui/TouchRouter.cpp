@@ -4,6 +4,7 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/ScrollView.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
@@ -119,8 +120,11 @@ Ref<Widget> TouchRouter::PressedAt(Vec2 position) {
 }
 
 void TouchRouter::Update() {
+    const bool isDispatching = EventSystem::IsDispatching();
     for (const Finger& finger : Input::Fingers()) {
-        if (finger.phase == TouchPhase::Began)
+        if (!isDispatching)
+            Release(finger.id, finger.position, true);
+        else if (finger.phase == TouchPhase::Began)
             Press(finger.id, finger.position);
         else if (finger.phase == TouchPhase::Moved)
             Move(finger.id, finger.position);
