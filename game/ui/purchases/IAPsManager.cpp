@@ -1,0 +1,213 @@
+#include "game/ui/purchases/IAPsManager.h"
+
+#include "game/core/flow/GameManager.h"
+#include "game/ui/dialogs/WaitingScreenSystem.h"
+#include "game/ui/purchases/PurchaseProcessor.h"
+#include "platform/IGameAnalytics.h"
+#include "sdk/core/Core.h"
+
+namespace game {
+namespace {
+
+using Halvern::InAppPurchases::EventArgs;
+using Halvern::InAppPurchases::IProduct;
+using Halvern::InAppPurchases::PurchaseFailureReason;
+using Halvern::InAppPurchases::PurchaseState;
+
+std::string ProductIdOf(const PurchasePtr& purchase) {
+    return purchase->Product() ? purchase->Product()->Id() : "";
+}
+
+void TriggerAnalyticsEvents(const IProduct& product) {
+    const int cents = static_cast<int>(std::lround(product.PriceAmount() * 100));
+    platform::GameAnalytics().NewBusinessEvent(product.CurrencyCode(), cents,
+                                               PurchaseProcessor::GetProductType(product.Id()), product.Id(),
+                                               "premium_shop");
+}
+
+} // namespace
+
+void IAPsManager::OnCreated() {
+    Singleton::OnCreated();
+    if (Instance() == this)
+        Initialize();
+}
+
+void IAPsManager::OnStarted() {
+    GameManager::Instance()->OnGameInitialized += {this, &IAPsManager::DeliverHeldGrants};
+}
+
+void IAPsManager::Initialize() {
+    LogInfo("[IAPManager] Initialize");
+    purchasesService = Halvern::Core::GetService<Halvern::InAppPurchases::IInAppPurchasesService>();
+    if (!purchasesService)
+        return LogInfo("[IAPManager] There is no purchase service.");
+    FollowStartUp();
+    FollowPurchases();
+    FollowRestores();
+
+    if (purchasesService->IsInitialized()) {
+        LogInfo("[IAPManager] Initializing products");
+        purchasesService->InitializeProducts();
+    } else {
+        LogInfo("[IAPManager] Initializing purchase service");
+        purchasesService->Initialize();
+    }
+}
+
+void IAPsManager::FollowStartUp() {
+    const auto started = [this] {
+        LogInfo("[IAPManager] OnInitializationSucceeded");
+        purchasesService->InitializeProducts();
+    };
+    const auto failed = [this] {
+        LogError("[IAPManager] OnInitializationFailed");
+        CompleteInitialization(false);
+    };
+    const auto productsLoaded = [this](const EventArgs&) {
+        LogInfo("[IAPManager] OnProductsInitializationSucceeded");
+        CompleteInitialization(true);
+    };
+    purchasesService->InitializationSucceeded += {this, started};
+    purchasesService->InitializationFailed += {this, failed};
+    purchasesService->ProductsInitializationSucceeded += {this, productsLoaded};
+    purchasesService->ProductsInitializationFailed += {this, [this](const EventArgs&) { CompleteInitialization(false); }};
+}
+
+void IAPsManager::FollowPurchases() {
+    const auto finalized = [this](const PurchasePtr& purchase) {
+        LogInfo("[IAPManager] OnPurchaseFinalizationSucceeded Purchase finalization succeeded. productId: " +
+                ProductIdOf(purchase));
+        PurchaseFinalizationSucceeded(purchase);
+    };
+    const auto notFinalized = [](const Halvern::InAppPurchases::ProductPurchaseEventArgs& failure) {
+        LogError("[IAPManager] OnPurchaseFinalizationFailed Purchase finalization failed. purchaseToken: " +
+                 failure.PurchaseToken);
+    };
+    purchasesService->PurchaseUpdated += {this, &IAPsManager::OnPurchaseUpdated};
+    purchasesService->WillFinalizePurchase += {this, [](const EventArgs&) { LogInfo("[IAPManager] OnWillFinalizePurchase"); }};
+    purchasesService->PurchaseFinalizationSucceeded += {this, finalized};
+    purchasesService->PurchaseFinalizationFailed += {this, notFinalized};
+}
+
+void IAPsManager::FollowRestores() {
+    const auto succeeded = [this](const EventArgs&) {
+        LogInfo("[IAPManager] OnRestorePurchasesSucceeded");
+        RestorePurchasesSucceeded();
+    };
+    const auto failed = [this](const EventArgs&) {
+        LogInfo("[IAPManager] OnRestorePurchasesFailed");
+        RestorePurchasesFailed();
+    };
+    const auto finished = [this] {
+        LogInfo("[IAPManager] OnRestorePurchasesFinished");
+        RestorePurchasesFinished();
+        isRestorePurchasesFinished = true;
+    };
+    purchasesService->RestorePurchasesSucceeded += {this, succeeded};
+    purchasesService->RestorePurchasesFailed += {this, failed};
+    purchasesService->RestorePurchasesFinished += {this, finished};
+}
+
+void IAPsManager::CompleteInitialization(bool restore) {
+    isInitialized = true;
+    if (restore)
+        RestorePurchases();
+    InitializationCompleted();
+}
+
+void IAPsManager::RestorePurchases() {
+    LogInfo("[IAPManager] RestorePurchases");
+    if (purchasesService)
+        purchasesService->RestorePurchases();
+}
+
+void IAPsManager::Purchase(const std::string& productId) {
+    LogInfo("[IAPManager] Requesting purchase: " + productId);
+    if (!isInitialized || !purchasesService)
+        return LogError("[IAPManager] IAP is not initialized");
+    if (!purchasesService->GetProduct(productId))
+        return LogError("[IAPManager] Couldn't find product with given id: " + productId);
+    LogInfo("[IAPManager] Initiating purchase of product: " + productId);
+    WaitingScreenSystem::Instance()->Show(productId);
+    purchasesService->Purchase(productId);
+}
+
+void IAPsManager::OnPurchaseUpdated(const PurchasePtr& purchase) {
+    LogInfo("[IAPManager] PurchaseUpdated {} State: {} FailureReason: {} Finalized: {} Restored: {}",
+            ProductIdOf(purchase), NameOf(purchase->State()), NameOf(purchase->FailureReason()),
+            ToText(purchase->Finalized()), ToText(purchase->Restored()));
+    try {
+        Settle(purchase);
+    } catch (const std::exception& error) {
+        LogError("[IAPManager] PurchaseUpdated error: {}", error.what());
+    }
+}
+
+void IAPsManager::Settle(const PurchasePtr& purchase) {
+    const bool succeeded = purchase->State() == PurchaseState::Succeeded;
+    if (!succeeded && purchase->State() != PurchaseState::Failed)
+        return;
+    const Grant grant{ProductIdOf(purchase), purchase->Restored()};
+    if (const auto overlay = WaitingScreenSystem::Instance())
+        overlay->Hide(grant.productId);
+
+    if (succeeded) {
+        Deliver(grant);
+        if (!grant.restored && purchase->Product())
+            TriggerAnalyticsEvents(*purchase->Product());
+    } else if (purchase->FailureReason() == PurchaseFailureReason::AlreadyOwned) {
+        if (!purchase->Finalized())
+            purchasesService->Finalize(purchase);
+        Deliver(grant);
+    }
+}
+
+void IAPsManager::Deliver(Grant grant) {
+    if (canDeliver)
+        PurchaseProcessor::OnPurchaseSucceeded(grant.productId, grant.restored);
+    else
+        heldGrants.push_back(std::move(grant));
+}
+
+void IAPsManager::DeliverHeldGrants() {
+    canDeliver = true;
+    for (const Grant& grant : std::exchange(heldGrants, {}))
+        base::CallAndLog([&] { Deliver(grant); });
+}
+
+std::vector<PurchasePtr> IAPsManager::PurchasesOf(const std::string& productId) const {
+    std::vector<PurchasePtr> purchases = purchasesService ? purchasesService->Purchases() : std::vector<PurchasePtr>();
+    std::erase_if(purchases, [&](const PurchasePtr& purchase) { return ProductIdOf(purchase) != productId; });
+    return purchases;
+}
+
+bool IAPsManager::HasReceipt(const std::string& productId) const {
+    const std::vector<PurchasePtr> purchases = PurchasesOf(productId);
+    return !purchases.empty() && purchases.front()->Finalized();
+}
+
+bool IAPsManager::WasProductBought(const std::string& productId) const {
+    return PurchaseProcessor::WasProductBought(productId) ||
+           std::ranges::any_of(PurchasesOf(productId), &Halvern::InAppPurchases::IPurchase::Finalized);
+}
+
+Halvern::InAppPurchases::ProductPtr IAPsManager::PricedProduct(const std::string& productId) const {
+    const auto product = isInitialized && purchasesService ? purchasesService->GetProduct(productId) : nullptr;
+    return product && product->Initialized() ? product : nullptr;
+}
+
+std::string IAPsManager::GetProductPriceLabel(const std::string& productId) const {
+    const auto product = PricedProduct(productId);
+    return product ? product->Price() : "?";
+}
+
+double IAPsManager::GetProductLocalizedPrice(const std::string& productId) const {
+    if (const auto product = PricedProduct(productId))
+        return product->PriceAmount();
+    LogError(isInitialized ? "Product doesn't exists or is not available to purchase! Product id: " + productId
+                           : "IAP is not initialized");
+    return 0;
+}
+
+} // namespace game

@@ -1,0 +1,18 @@
+#pragma once
+
+#include <string>
+
+namespace game {
+
+/// Knows what a product gives, from the text of its id alone.
+class PurchaseProcessor {
+public:
+    /// A restored purchase gives no currency again.
+    static void OnPurchaseSucceeded(const std::string& productId, bool restored);
+    /// Only ever true for the ad removal and the bills removal.
+    static bool WasProductBought(const std::string& productId);
+    /// "currency", "noads", "nobills" or "offer".
+    static std::string GetProductType(const std::string& productId);
+};
+
+} // namespace game

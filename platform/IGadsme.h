@@ -1,0 +1,40 @@
+#pragma once
+
+#include "engine/scene/Component.h"
+#include "platform/Installed.h"
+
+namespace engine {
+class Camera;
+}
+
+namespace platform {
+
+/// A surface in the world that the in-game advertising SDK fills. It is seen by someone who looks along its forward axis.
+class GadsmePlacement : public engine::Component {
+public:
+    static void Describe(base::TypeBuilder<GadsmePlacement>& type);
+
+    base::Vec2 size{1.6f, 0.9f}; ///< Metres.
+    bool clickable = false;      ///< Whether a tap on it opens the ad.
+};
+
+class IGadsme {
+public:
+    enum class LogLevel { None, Error, Warning, Debug };
+
+    virtual ~IGadsme() = default;
+    /// Begins to fill the scene's placements.
+    virtual void Init() = 0;
+    /// The camera through which placements are seen and tapped.
+    virtual void SetMainCamera(base::Ref<engine::Camera> camera) = 0;
+
+    LogLevel logLevel = LogLevel::Warning;
+};
+
+inline IGadsme& Gadsme() {
+    return Installed<IGadsme>::Get();
+}
+
+void RegisterGadsmeTypes();
+
+} // namespace platform

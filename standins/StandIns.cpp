@@ -1,0 +1,18 @@
+#include "standins/StandIns.h"
+
+#include "standins/analytics/GameAnalyticsStandIn.h"
+#include "standins/analytics/TenjinStandIn.h"
+#include "standins/device/DeviceStandIn.h"
+#include "standins/placements/GadsmeStandIn.h"
+
+namespace standins {
+
+void InstallStandIns() {
+    InstallDevice();
+    platform::Installed<platform::IGameAnalytics>::Set(std::make_unique<GameAnalyticsStandIn>());
+    platform::Installed<platform::ITenjin>::Set(std::make_unique<TenjinStandIn>());
+    platform::RegisterGadsmeTypes();
+    platform::Installed<platform::IGadsme>::Set(std::make_unique<GadsmeStandIn>());
+}
+
+} // namespace standins

@@ -1,0 +1,49 @@
+#include "standins/device/DeviceStandIn.h"
+
+#include "platform/Device.h"
+#include "platform/bridge/Bridge.h"
+#include "standins/device/DeviceRecord.h"
+#include "standins/device/DeviceSettings.h"
+
+namespace standins {
+namespace {
+
+using platform::Device, platform::JavaArguments, platform::RunKind;
+
+struct Settings {
+    static void Describe(base::TypeBuilder<Settings>& type) {
+        type.Field("runKind", &Settings::runKind).Field("online", &Settings::online);
+        type.Field("language", &Settings::language).Field("country", &Settings::country);
+    }
+
+    RunKind runKind = Device::Current().runKind;
+    bool online = Device::Current().isOnline;
+    std::string language = Device::Current().language;
+    std::string country = Device::Current().country;
+};
+
+void DefineLocale() {
+    const auto locale = platform::JavaObject::Make();
+    locale->Define("getLanguage", [](const JavaArguments&) { return Device::Current().language; });
+    locale->Define("getCountry", [](const JavaArguments&) { return Device::Current().country; });
+    platform::Bridge::DefineClass("java.util.Locale").Define("getDefault", [locale](const JavaArguments&) {
+        return locale;
+    });
+}
+
+} // namespace
+
+void InstallDevice() {
+    base::RegisterEnum<RunKind>(
+        "RunKind", {{"Release", RunKind::Release}, {"Development", RunKind::Development}, {"Editor", RunKind::Editor}});
+    const auto settings = ReadSettings<Settings>("device");
+    Device& device = Device::Current();
+    device.runKind = settings.runKind;
+    device.isOnline = settings.online;
+    device.language = settings.language;
+    device.country = settings.country;
+    device.OpenUrl += [record = DeviceRecord("links")](const std::string& url) { record.Write(url); };
+    DefineLocale();
+}
+
+} // namespace standins
