@@ -2,16 +2,21 @@
 
 #include "engine/host/Engine.h"
 #include "engine/scene/Scene.h"
+#include "sdk/core/CoreTypes.h"
+#include "standins/StandIns.h"
 
 namespace app {
 
 void Wire() {
     engine::TranslateLayoutsFrom("SupermarketLocalization");
+    standins::InstallStandIns();
+    Halvern::RegisterCoreTypes();
 }
 
 void Boot() {
     Wire();
     engine::Scene::Load(MainScene);
+    Halvern::AfterFirstSceneLoad();
 }
 
 } // namespace app

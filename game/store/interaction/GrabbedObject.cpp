@@ -25,13 +25,8 @@ Actions GrabbedObject::GetAvailableActions(InteractionSystem& system) {
 }
 
 void GrabbedObject::Grab(bool instantMove) {
-    if (const auto* box = dynamic_cast<CardboxGeneral*>(this); box && box->IsGiftBox()) {
-        // The count includes this box.
-        if (GiftBoxManager::Instance()->TotalGiftBoxesSpawned() < 2)
-            return ClaimGift(instantMove);
-        const Callback<> claim{this, [=, this] { ClaimGift(instantMove); }};
-        return GameManager::Instance()->ShowRewarded(RewardedType::GIFT_BOX_CLAIM, 1, claim, {});
-    }
+    if (auto* box = dynamic_cast<CardboxGeneral*>(this); box && box->IsGiftBox())
+        return GiftBoxManager::Instance()->Claim(box, {this, [=, this] { Grab(instantMove); }});
 
     HandleCollider(false);
     SetLoose(false);
@@ -39,14 +34,6 @@ void GrabbedObject::Grab(bool instantMove) {
     readyForInteraction = canInteract = false;
     InteractionSystem::Instance()->GrabObject(this, true, instantMove);
     OnGrabbed();
-}
-
-void GrabbedObject::ClaimGift(bool instantMove) {
-    if (IsBeingDestroyed())
-        return;
-    static_cast<CardboxGeneral*>(this)->SetIsGiftBox(false);
-    Grab(instantMove);
-    GiftBoxManager::Instance()->HandleGiftBoxClaimed();
 }
 
 Vec3 GrabbedObject::GetGrabShift() const {

@@ -45,7 +45,6 @@ protected:
     bool grabbed = false;
 
 private:
-    void ClaimGift(bool instantMove);
 };
 
 } // namespace game

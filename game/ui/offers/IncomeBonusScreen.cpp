@@ -39,7 +39,7 @@ void IncomeBonusScreen::OnPremiumBonusClicked() {
 
 void IncomeBonusScreen::Grant(int seconds, float percentage, const std::string& event) {
     PlayerManager::Instance()->EnableIncomeBonus(seconds, percentage);
-    AnalyticsManager::Instance()->CustomEvent(event);
+    AnalyticsManager::ReportCustomEvent(event);
     Hide();
 }
 
