@@ -9,7 +9,8 @@ class Camera;
 
 namespace platform {
 
-/// A surface in the world that the in-game advertising SDK fills. It is seen by someone who looks along its forward axis.
+/// A surface in the world that the in-game advertising SDK fills. It is seen by someone who looks along its forward
+/// axis.
 class GadsmePlacement : public engine::Component {
 public:
     static void Describe(base::TypeBuilder<GadsmePlacement>& type);

@@ -93,7 +93,7 @@ public:
     Kind kind = Kind::Class;
     Attributes attributes;
     bool isAbstract = false;
-    void (*clear)(void*) = nullptr; ///< Gives the value its default. Null for handles and Tracked classes.
+    void (*clear)(void*) = nullptr;              ///< Gives the value its default. Null for handles and Tracked classes.
     std::shared_ptr<void> (*create)() = nullptr; ///< Null without a default constructor.
 
     // Scalar and Enum. An enumeration passes as its number.

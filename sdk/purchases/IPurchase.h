@@ -74,8 +74,9 @@ constexpr const char* NameOf(PurchaseState state) {
 }
 
 constexpr const char* NameOf(PurchaseFailureReason reason) {
-    constexpr const char* Names[] = {"None",          "PurchasingUnavailable", "ProductNotConfigured", "AlreadyOwned",
-                                     "AlreadyFinalized", "UserCancelled",      "ValidationFailed",     "ConsumeFailed"};
+    constexpr const char* Names[] = {
+        "None",          "PurchasingUnavailable", "ProductNotConfigured", "AlreadyOwned", "AlreadyFinalized",
+        "UserCancelled", "ValidationFailed",      "ConsumeFailed"};
     return Names[int(reason)];
 }
 

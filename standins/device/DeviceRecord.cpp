@@ -7,7 +7,8 @@
 
 namespace standins {
 
-DeviceRecord::DeviceRecord(std::string_view name) : path(engine::Folders::Device() + "/" + std::string(name) + ".log") {}
+DeviceRecord::DeviceRecord(std::string_view name)
+    : path(engine::Folders::Device() + "/" + std::string(name) + ".log") {}
 
 void DeviceRecord::Write(std::string_view line) const {
     std::ofstream(path, std::ios::app) << base::ReplaceAll(line, "\n", "\\n") + '\n';

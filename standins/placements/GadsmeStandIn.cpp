@@ -42,7 +42,8 @@ base::Routine GadsmeStandIn::FillPlacements() {
     co_await base::Until([] { return platform::Device::Current().isOnline; });
     for (const auto& placement : engine::Scene::FindAll<GadsmePlacement>(true)) {
         const auto poster = placement->Object().GetOrAdd<engine::SpriteRenderer>();
-        poster->texture = engine::Resources::Load<engine::Texture>(fmt::format("textures/TestAd{}", filled.size() % PosterCount));
+        poster->texture =
+            engine::Resources::Load<engine::Texture>(fmt::format("textures/TestAd{}", filled.size() % PosterCount));
         poster->size = placement->size;
         filled.push_back(placement);
     }

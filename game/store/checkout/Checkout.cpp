@@ -140,7 +140,7 @@ void Checkout::Leave() {
     for (const Ref<ShopProduct>& product : checkoutedProducts)
         product->SetCanBeScanned(false);
     PlayerManager::Instance()->MovePlayerToFixedPosition(playerLeftPosition, false);
-    AdvertisingManager::Instance()->ResetCheckoutsUntilNextInterstitial();
+    AdvertisingManager::Instance()->OnCheckoutRegisterLeft();
 }
 
 std::shared_ptr<ActionData> Checkout::GetDefaultAction(InteractionSystem&) {

@@ -12,7 +12,8 @@ public:
     void SetClickable(bool clickable) { Object().Get<platform::GadsmePlacement>()->clickable = clickable; }
 };
 
-/// Runs the advertising surfaces in the store, and lets one react to a tap only when the player is plainly looking at it.
+/// Runs the advertising surfaces in the store, and lets one react to a tap only when the player is plainly looking at
+/// it.
 class InGameAdsManager : public Singleton<InGameAdsManager> {
 public:
     static void Describe(TypeBuilder<InGameAdsManager>& type);

@@ -116,7 +116,8 @@ void GiftBoxManager::Claim(Ref<CardboxGeneral> box, Callback<> claimed) {
 
     isClaimVideoShowing = true;
     const auto resume = [this] { isClaimVideoShowing = false; };
-    if (!AdvertisingManager::Instance()->ShowRewardedVideo(RewardedType::GIFT_BOX_CLAIM, 1, {this, grant}, {this, resume}))
+    if (!AdvertisingManager::Instance()->ShowRewardedVideo(RewardedType::GIFT_BOX_CLAIM, 1, {this, grant},
+                                                           {this, resume}))
         resume();
 }
 

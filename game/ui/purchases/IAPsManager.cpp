@@ -20,9 +20,8 @@ std::string ProductIdOf(const PurchasePtr& purchase) {
 
 void TriggerAnalyticsEvents(const IProduct& product) {
     const int cents = static_cast<int>(std::lround(product.PriceAmount() * 100));
-    platform::GameAnalytics().NewBusinessEvent(product.CurrencyCode(), cents,
-                                               PurchaseProcessor::GetProductType(product.Id()), product.Id(),
-                                               "premium_shop");
+    platform::GameAnalytics().NewBusinessEvent(
+        product.CurrencyCode(), cents, PurchaseProcessor::GetProductType(product.Id()), product.Id(), "premium_shop");
 }
 
 } // namespace
@@ -71,7 +70,8 @@ void IAPsManager::FollowStartUp() {
     purchasesService->InitializationSucceeded += {this, started};
     purchasesService->InitializationFailed += {this, failed};
     purchasesService->ProductsInitializationSucceeded += {this, productsLoaded};
-    purchasesService->ProductsInitializationFailed += {this, [this](const EventArgs&) { CompleteInitialization(false); }};
+    purchasesService->ProductsInitializationFailed +=
+        {this, [this](const EventArgs&) { CompleteInitialization(false); }};
 }
 
 void IAPsManager::FollowPurchases() {
@@ -85,7 +85,8 @@ void IAPsManager::FollowPurchases() {
                  failure.PurchaseToken);
     };
     purchasesService->PurchaseUpdated += {this, &IAPsManager::OnPurchaseUpdated};
-    purchasesService->WillFinalizePurchase += {this, [](const EventArgs&) { LogInfo("[IAPManager] OnWillFinalizePurchase"); }};
+    purchasesService->WillFinalizePurchase +=
+        {this, [](const EventArgs&) { LogInfo("[IAPManager] OnWillFinalizePurchase"); }};
     purchasesService->PurchaseFinalizationSucceeded += {this, finalized};
     purchasesService->PurchaseFinalizationFailed += {this, notFinalized};
 }

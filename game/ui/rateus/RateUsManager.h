@@ -5,7 +5,8 @@
 
 namespace game {
 
-/// Decides when to ask for a rating: first after a level-up, later after checkouts, the more rarely the cooler the answer.
+/// Decides when to ask for a rating: first after a level-up, later after checkouts, the more rarely the cooler the
+/// answer.
 class RateUsManager : public Singleton<RateUsManager> {
 public:
     void InitData();

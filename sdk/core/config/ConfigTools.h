@@ -30,8 +30,8 @@ public:
     /// Empty in a build that recorded none.
     static std::string GetConfigHash();
 
-    /// The counter-patch of `source`: for each key that it touches, the value to restore, or null for a key that was not
-    /// shipped. It comes from the previous counter-patch, else from the current configuration; either may be null.
+    /// The counter-patch of `source`: for each key that it touches, the value to restore, or null for a key that was
+    /// not shipped. It comes from the previous counter-patch, else from the current configuration; either may be null.
     static PropertyTreePtr ThreeWayMerge(const PropertyTree& source, const PropertyTree* firstCheck,
                                          const PropertyTree* secondCheck);
 };

@@ -72,7 +72,8 @@ std::vector<CoreModuleData> CoreModuleInfo::ModulesSorted() {
     std::vector<CoreModuleData> sorted;
     for (const auto& [id, module] : Modules())
         sorted.push_back(module);
-    std::ranges::stable_sort(sorted, {}, [](const CoreModuleData& module) { return base::ToLower(module.displayName); });
+    std::ranges::stable_sort(sorted, {},
+                             [](const CoreModuleData& module) { return base::ToLower(module.displayName); });
     return sorted;
 }
 

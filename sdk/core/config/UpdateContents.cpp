@@ -82,10 +82,10 @@ bool UpdateList(Instance list, const PropertyTree& patch) {
 
 bool UpdateDictionary(Instance dictionary, const PropertyTree& patch) {
     std::map<std::string, Instance> entries;
-    dictionary.type->forEach(dictionary.address, [&](std::string_view key, Instance value) { entries.emplace(key, value); });
-    UpdateSlots(patch, [&](const std::string& key) {
-        return entries[JsonDeserializer::DictionaryKey(*dictionary.type, key)];
-    });
+    dictionary.type->forEach(dictionary.address,
+                             [&](std::string_view key, Instance value) { entries.emplace(key, value); });
+    UpdateSlots(
+        patch, [&](const std::string& key) { return entries[JsonDeserializer::DictionaryKey(*dictionary.type, key)]; });
     return true;
 }
 
@@ -110,7 +110,7 @@ void UpdateContents(Instance target, const PropertyTree& patch) {
         type.attributes.Find<ValueTypeAttribute>())
         return;
 
-    const bool updated = ReflectionUtility::IsListOrArray(type) ? UpdateList(target, patch)
+    const bool updated = ReflectionUtility::IsListOrArray(type)  ? UpdateList(target, patch)
                          : ReflectionUtility::IsDictionary(type) ? UpdateDictionary(target, patch)
                                                                  : UpdateObject(target, patch);
     if (auto* notifier = Cast<IExternalUpdateNotifier>(target); updated && notifier)

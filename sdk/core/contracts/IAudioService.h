@@ -87,7 +87,8 @@ public:
     using Keys = std::vector<std::string>;
 
     virtual Ref<ICoreAudioSource> Play(const std::string& key, const PlaybackOptions& options = {}) = 0;
-    virtual Ref<ICoreAudioSource> FadeIn(const std::string& key, float fadeTime, const PlaybackOptions& options = {}) = 0;
+    virtual Ref<ICoreAudioSource> FadeIn(const std::string& key, float fadeTime,
+                                         const PlaybackOptions& options = {}) = 0;
     virtual Ref<ICoreAudioSource> GetAudioSource(const std::string& key, const PlaybackOptions& options = {}) = 0;
     virtual IPredefinedSounds& PredefinedSounds() = 0;
     virtual void DeleteCoreAudioSource(Ref<ICoreAudioSource>& source) = 0;

@@ -37,7 +37,8 @@ public:
 
     virtual void RegisterWindow(Ref<IWindow> window) = 0;
     virtual void UnregisterWindow(Ref<IWindow> window) = 0;
-    virtual Ref<IWindow> LoadAndRegisterWindow(const std::string& resourcesPath, const std::string& overrideKey = {}) = 0;
+    virtual Ref<IWindow> LoadAndRegisterWindow(const std::string& resourcesPath,
+                                               const std::string& overrideKey = {}) = 0;
     virtual void UnloadAndUnregisterWindow(Ref<IWindow> window) = 0;
     virtual void LookForNewWindows() = 0;
     virtual void CleanUpCanvases() = 0;

@@ -54,7 +54,8 @@ public:
 
 class IHistoryTrigger : public virtual IWindow {
 public:
-    virtual void ReactOnShowCall(Ref<IHistoryTrigger> newTopWindow, Callback<> continueTransition, Callback<> failed) = 0;
+    virtual void ReactOnShowCall(Ref<IHistoryTrigger> newTopWindow, Callback<> continueTransition,
+                                 Callback<> failed) = 0;
     virtual void ReactOnHideCall(Ref<IHistoryTrigger> previousTopWindow) = 0;
     virtual bool SupportsSimultaneousTransition() const = 0;
     virtual bool HidesWhenNextWindowShows() const = 0;

@@ -96,11 +96,11 @@ void FrameHostService::InvokeAfterRealtime(Callback<> callback, float seconds) {
 void FrameHostService::Schedule(const Callback<>& callback, float seconds, float (*deltaTime)()) {
     if (!callback)
         return;
-    const Routine waiter = StartRoutine([=] { return WaitForFrameTime(seconds, deltaTime); },
-                                        {this, [this, callback] {
-                                             invokeAfterCallbackMap.Remove(callback);
-                                             callback();
-                                         }});
+    const Routine waiter =
+        StartRoutine([=] { return WaitForFrameTime(seconds, deltaTime); }, {this, [this, callback] {
+                                                                                invokeAfterCallbackMap.Remove(callback);
+                                                                                callback();
+                                                                            }});
     invokeAfterCallbackMap[callback] = waiter;
 }
 

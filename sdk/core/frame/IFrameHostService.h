@@ -14,8 +14,8 @@ public:
     /// Cancels the latest delayed call of an equal callback.
     virtual void CancelInvokeAfter(const Callback<>& callback) = 0;
 
-    /// Calls `start` and ties its routine to the host: `StartRoutine([this] { return Poll(); })`. Without a host nothing
-    /// starts. `onFinished` is called only when the routine runs to its end.
+    /// Calls `start` and ties its routine to the host: `StartRoutine([this] { return Poll(); })`. Without a host
+    /// nothing starts. `onFinished` is called only when the routine runs to its end.
     virtual Routine StartRoutine(const std::function<Routine()>& start, Callback<> onFinished = {}) = 0;
     virtual void StopRoutine(Routine routine) = 0;
 

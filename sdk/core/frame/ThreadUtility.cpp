@@ -106,14 +106,16 @@ void ThreadUtility::RunMethodInThread(std::string name, std::function<void()> ta
     });
 }
 
-void ThreadUtility::RunMethodInThreadAsync(std::string name, std::function<Task<>()> targetMethod, Callback<> finished) {
+void ThreadUtility::RunMethodInThreadAsync(std::string name, std::function<Task<>()> targetMethod,
+                                           Callback<> finished) {
     base::StartThread([=] {
         if (!Announce(name, targetMethod != nullptr))
             return;
         Task<> task;
         if (const std::exception_ptr error = Attempt([&] { task = targetMethod(); }))
             return Conclude(name, error, false, finished);
-        base::PostToMainThread([=] { task.WhenDone([=] { Conclude(name, task.Failure(), task.IsCancelled(), finished); }); });
+        base::PostToMainThread(
+            [=] { task.WhenDone([=] { Conclude(name, task.Failure(), task.IsCancelled(), finished); }); });
     });
 }
 

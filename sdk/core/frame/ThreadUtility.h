@@ -19,7 +19,8 @@ public:
     /// Runs the function on a thread of its own and logs how it ended. `finished` then runs on that thread.
     static void RunMethodInThread(std::string name, std::function<void()> targetMethod, Callback<> finished = {});
     /// The same for a function that gives a task. `finished` runs on the main thread once that is done.
-    static void RunMethodInThreadAsync(std::string name, std::function<Task<>()> targetMethod, Callback<> finished = {});
+    static void RunMethodInThreadAsync(std::string name, std::function<Task<>()> targetMethod,
+                                       Callback<> finished = {});
 };
 
 } // namespace Halvern::inline Utility

@@ -55,7 +55,8 @@ void Store(base::Instance value, PropertyTree& node) {
     } else {
         // The writer gives null for an object whose class it is not told.
         node.AddProperty(JsonSerializer::EncodedTypeKey, Reflection::QualifiedName(*value.type));
-        ForEachSourceField(value, node, [](auto&, base::Instance member, PropertyTree& child) { Store(member, child); });
+        ForEachSourceField(value, node,
+                           [](auto&, base::Instance member, PropertyTree& child) { Store(member, child); });
     }
 }
 

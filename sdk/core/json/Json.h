@@ -9,7 +9,8 @@ namespace Halvern::inline Serialization {
 
 /// The SDK's JSON library, for any described value. Any thread may use it. JsonAttributes.h has the field markers.
 ///
-/// A field is none only when it is a std::optional, a shared_ptr or an AnyObject. A shared_ptr may hold a derived class.
+/// A field is none only when it is a std::optional, a shared_ptr or an AnyObject. A shared_ptr may hold a derived
+/// class.
 class Json {
 public:
     template <class T>

@@ -143,7 +143,8 @@ void JsonDeserializer::FillFields(const PropertyTree& tree, Instance target) con
         if (!field)
             continue;
         // The writer marks the objects of such a field, whatever their class.
-        const bool trustsMarker = value.type->id == typeid(AnyObject) && JsonUtility::WantsTypeMarker(*value.type, field);
+        const bool trustsMarker =
+            value.type->id == typeid(AnyObject) && JsonUtility::WantsTypeMarker(*value.type, field);
         if (const Type* marked = trustsMarker ? MarkedType(*child) : nullptr)
             *static_cast<AnyObject*>(value.address) = DeserializeFromPropertyTree(marked, child);
         else

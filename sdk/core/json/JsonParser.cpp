@@ -149,8 +149,9 @@ private:
             return Append(Meanings[known]);
         if (text[i] == 'u')
             return Append(ReadCodeUnit());
-        throw InvalidJsonFormatException(fmt::format("The incoming character '{}' ({}) is not a valid escaped character!",
-                                                     base::FromUtf16(text.substr(i, 1)), int(text[i])));
+        throw InvalidJsonFormatException(
+            fmt::format("The incoming character '{}' ({}) is not a valid escaped character!",
+                        base::FromUtf16(text.substr(i, 1)), int(text[i])));
     }
 
     char16_t ReadCodeUnit() {

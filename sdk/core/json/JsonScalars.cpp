@@ -117,9 +117,7 @@ bool Read(const std::string& text, TimeSpan& value) {
     else if (rest.find(':') == rest.npos && rest.find('.') != rest.npos)
         return false;
 
-    constexpr struct {
-        std::uint32_t limit, seconds;
-    } Units[] = {{10'000'000, 86400}, {24, 3600}, {60, 60}, {60, 1}};
+    constexpr struct { std::uint32_t limit, seconds; } Units[] = {{10'000'000, 86400}, {24, 3600}, {60, 60}, {60, 1}};
     const std::vector<std::string> pieces = base::Split(base::ReplaceAll(rest, ".", ":"), ':');
     std::int64_t seconds = 0;
     for (std::size_t i = 0; i < pieces.size(); ++i) {
@@ -140,20 +138,20 @@ struct Conversion {
 };
 
 template <class T>
-constexpr Conversion ConversionOf = {
-    &typeid(T), std::is_arithmetic_v<T>, [](const void* value) { return Write(*static_cast<const T*>(value)); },
-    [](const std::string& text, void* value) {
-        T parsed{};
-        const bool succeeded = Read(text, parsed);
-        *static_cast<T*>(value) = succeeded ? parsed : T();
-        return succeeded;
-    }};
+constexpr Conversion ConversionOf = {&typeid(T), std::is_arithmetic_v<T>,
+                                     [](const void* value) { return Write(*static_cast<const T*>(value)); },
+                                     [](const std::string& text, void* value) {
+                                         T parsed{};
+                                         const bool succeeded = Read(text, parsed);
+                                         *static_cast<T*>(value) = succeeded ? parsed : T();
+                                         return succeeded;
+                                     }};
 
 constexpr Conversion Conversions[] = {
-    ConversionOf<std::string>,   ConversionOf<bool>,         ConversionOf<std::int32_t>,  ConversionOf<float>,
-    ConversionOf<double>,        ConversionOf<std::int64_t>, ConversionOf<std::uint32_t>, ConversionOf<std::uint64_t>,
-    ConversionOf<std::int16_t>,  ConversionOf<std::uint16_t>, ConversionOf<std::int8_t>,  ConversionOf<std::uint8_t>,
-    ConversionOf<char16_t>,      ConversionOf<DateTime>,     ConversionOf<TimeSpan>};
+    ConversionOf<std::string>,  ConversionOf<bool>,          ConversionOf<std::int32_t>,  ConversionOf<float>,
+    ConversionOf<double>,       ConversionOf<std::int64_t>,  ConversionOf<std::uint32_t>, ConversionOf<std::uint64_t>,
+    ConversionOf<std::int16_t>, ConversionOf<std::uint16_t>, ConversionOf<std::int8_t>,   ConversionOf<std::uint8_t>,
+    ConversionOf<char16_t>,     ConversionOf<DateTime>,      ConversionOf<TimeSpan>};
 
 const Conversion* FindConversion(const Type& type) {
     const auto found = std::ranges::find_if(Conversions, [&](const Conversion& each) { return type.id == *each.type; });

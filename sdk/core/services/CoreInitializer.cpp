@@ -29,7 +29,8 @@ bool CoreInitializer::Initialize(Callback<bool> finished) {
 }
 
 bool CoreInitializer::StartRemoteConfigHandler() {
-    remoteConfigHandler = ReflectionUtility::CreateInstance<IRemoteConfigHandler>(facadeNode->remoteConfigHandlerTypeName);
+    remoteConfigHandler =
+        ReflectionUtility::CreateInstance<IRemoteConfigHandler>(facadeNode->remoteConfigHandlerTypeName);
     if (!remoteConfigHandler)
         return false;
 

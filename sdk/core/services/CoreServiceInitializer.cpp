@@ -82,7 +82,8 @@ bool CoreServiceInitializer::IsMatchingDependency(const Type* dependency) const 
 }
 
 std::string CoreServiceInitializer::ToString() const {
-    return serviceType.name + (configurable ? " - TypeConfigurableCoreServiceInitializer" : " - TypeCoreServiceInitializer");
+    return serviceType.name +
+           (configurable ? " - TypeConfigurableCoreServiceInitializer" : " - TypeCoreServiceInitializer");
 }
 
 void CoreServiceInitializer::CreateServiceInstance() {

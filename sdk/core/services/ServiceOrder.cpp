@@ -70,7 +70,8 @@ bool CheckRequiredServices(const CoreServiceInitializer& service, const Initiali
         return true;
 
     Log::ErrorFormat(
-        "Cannot Initialize Core. Services required by '{0}' are not set up correctly.{1}{2}\nCheck Service Facade Config "
+        "Cannot Initialize Core. Services required by '{0}' are not set up correctly.{1}{2}\nCheck Service Facade "
+        "Config "
         "Node, install missing services or remove redundant implementations of services.",
         service.ServiceType().name,
         missing.empty() ? "" : fmt::format("\nMissing required services: '{}'.", fmt::join(missing, "', '")),
@@ -90,7 +91,8 @@ std::optional<Initializers> DiscoverServicesInOrder(PropertyTree& config) {
         return DependenciesOf(*service, all, configurable);
     };
     try {
-        Initializers sorted = ExtensionMethods::TopologicalSort(all, dependencies, true, &CoreServiceInitializer::ToString);
+        Initializers sorted =
+            ExtensionMethods::TopologicalSort(all, dependencies, true, &CoreServiceInitializer::ToString);
         return allRequiredFound ? std::optional(std::move(sorted)) : std::nullopt;
     } catch (const base::InvalidOperationError& cycle) {
         throw base::Error(fmt::format("Core initialization failed. Cyclic dependency between services found. Details "

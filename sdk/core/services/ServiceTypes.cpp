@@ -41,22 +41,25 @@ void RegisterConfigurableInterfaces(const ModuleTypes& types) {
     using Async = IAsyncCoreService;
     types.Interface<IActivityService, Async>("Halvern.IActivityService",
                                              Key("activityModuleType", "Halvern.ActivityService"), FailsCore);
-    types.Interface<IDateTimeProviderService, ICoreService>("Halvern.IDateTimeProviderService", Key("dateTimeServiceType"));
+    types.Interface<IDateTimeProviderService, ICoreService>("Halvern.IDateTimeProviderService",
+                                                            Key("dateTimeServiceType"));
     types.Interface<Store::IStoreService, Async>("Halvern.Store.IStoreService",
                                                  Key("storeServiceType", "Halvern.Store.StoreService"), FailsCore);
     types.Interface<States::IStateService, Async>("Halvern.States.IStateService",
                                                   Key("stateServiceType", "Halvern.States.StateService"), FailsCore);
-    types.Interface<UI::IUIService, Async>("Halvern.UI.IUIService", Key("uiModuleType", "Halvern.UI.UIService"), FailsCore);
+    types.Interface<UI::IUIService, Async>("Halvern.UI.IUIService", Key("uiModuleType", "Halvern.UI.UIService"),
+                                           FailsCore);
     types.Interface<Engine::IFrameHostService, ICoreService>(
         "Halvern.Engine.IFrameHostService", Key("frameHostServiceType", "Halvern.Engine.FrameHostService"), FailsCore);
     types.Interface<ILoggerConfiguratorService, Async>(
         "Halvern.Logging.ILoggerConfiguratorService",
-        Key("loggerConfiguratorServiceType", "Halvern.FilteredLoggerConfigurator.LoggerConfiguratorService"), FailsCore);
+        Key("loggerConfiguratorServiceType", "Halvern.FilteredLoggerConfigurator.LoggerConfiguratorService"),
+        FailsCore);
     types.Interface<Localization::ILocalizationService, Async>(
         "Halvern.Localization.ILocalizationService",
         Key("localizationServiceType", "Halvern.Localization.LocalizationService"), FailsCore);
-    types.Interface<Input::IInputService, ICoreService>("Halvern.Input.IInputService",
-                                                        Key("inputServiceType", "Halvern.Input.InputService"), FailsCore);
+    types.Interface<Input::IInputService, ICoreService>(
+        "Halvern.Input.IInputService", Key("inputServiceType", "Halvern.Input.InputService"), FailsCore);
     types.Interface<Audio::IAudioService, Async>("Halvern.Audio.IAudioService",
                                                  Key("audioServiceType", "Halvern.Audio.AudioService"), FailsCore);
     types.Interface<Advertisements::IAdvertsService, Async>(

@@ -79,8 +79,8 @@ public:
     bool RemoveProperty(const std::string& key);
     bool RemovePropertyTree(const std::string& key);
 
-    /// Merges a patch, whose new children become part of this tree. Only "null" in place of a sub-tree removes anything.
-    /// A level tells of its changes once all its values are stored.
+    /// Merges a patch, whose new children become part of this tree. Only "null" in place of a sub-tree removes
+    /// anything. A level tells of its changes once all its values are stored.
     virtual void Update(const PropertyTree& patch);
 
     /// After a change of this level.

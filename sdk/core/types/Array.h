@@ -24,11 +24,13 @@ struct base::detail::Filler<Halvern::Array<T>> {
     static Halvern::Array<T>& Self(void* self) { return *static_cast<Halvern::Array<T>*>(self); }
     static void Fill(Type& type) {
         FillContainer<Halvern::Array<T>, T>(type, Type::Kind::List);
-        type.attributes.Add(Halvern::ArrayShape{[](void* self) -> auto& { return Self(self).lengths; }});
-        type.add = [](void* self, const std::string&) -> void* { return &Self(self).emplace_back(); };
-        type.forEach = [](void* self, const Visitor& visit) {
-            for (T& item : Self(self))
-                visit({}, {&TypeOf<T>(), &item});
-        };
-    }
+        type.attributes.Add(Halvern::ArrayShape{[](void* self) -> auto& { return Self(self).lengths;
+    }});
+type.add = [](void* self, const std::string&) -> void* { return &Self(self).emplace_back(); };
+type.forEach = [](void* self, const Visitor& visit) {
+    for (T& item : Self(self))
+        visit({}, {&TypeOf<T>(), &item});
 };
+}
+}
+;

@@ -96,7 +96,8 @@ TEST_F(SdkConfig, LogFiltersFollowPatchesAlsoWhenLoadingLogs) {
     EXPECT_TRUE(program.HasLogged("Loaded local config from compressed file."));
     Log::Info([] { return ADD_FAILURE() << "built although filtered", ""; });
 
-    ConfigTools::ApplyPatch("{\"" + key + R"(":{"releaseBuildFilterSettings":{"typeFilter":7,"autogenerateCategories":true},
+    ConfigTools::ApplyPatch("{\"" + key +
+                                R"(":{"releaseBuildFilterSettings":{"typeFilter":7,"autogenerateCategories":true},
         "customCategories":[{"category":"Halvern","logTypeFilter":4},
             {"category":"Halvern.SdkConfig_LogFiltersFollowPatchesAlsoWhenLoadingLogs_Test","minimumPriority":5}]}})",
                             false);

@@ -16,7 +16,9 @@ struct IShape {
 };
 
 struct Circle : IShape {
-    static void Describe(base::TypeBuilder<Circle>& type) { type.Implements<IShape>().Field("radius", &Circle::radius); }
+    static void Describe(base::TypeBuilder<Circle>& type) {
+        type.Implements<IShape>().Field("radius", &Circle::radius);
+    }
     int radius = 1;
 };
 
@@ -82,7 +84,8 @@ TEST_F(SdkJson, TheParserIsLenientWhereStoredDocumentsNeedIt) {
     for (const auto& [input, output] : cases)
         EXPECT_EQ(Rewrite(input), output);
     EXPECT_EQ(program.TakeErrors("The value tru is not a proper unescaped value"), 1);
-    EXPECT_EQ(JsonUtility::PrettyPrintJson(R"({"a":[1],"b":"x,\"y"})"), "{\n\t\"a\": [\n\t\t1\n\t],\n\t\"b\": \"x,\\\"y\"\n}");
+    EXPECT_EQ(JsonUtility::PrettyPrintJson(R"({"a":[1],"b":"x,\"y"})"),
+              "{\n\t\"a\": [\n\t\t1\n\t],\n\t\"b\": \"x,\\\"y\"\n}");
 }
 
 TEST_F(SdkJson, MalformedAndHostileTextFailsTheRead) {
@@ -127,14 +130,16 @@ TEST_F(SdkJson, AMarkerChoosesOnlyAmongTheClassesAskedFor) {
         return Json::DeserializeFromString<Sample>(
             fmt::format(R"({{"{}":{{"core_InstanceType":"{}","radius":4}}}})", field, marker));
     };
-    EXPECT_EQ(dynamic_cast<Circle&>(*read("shape", "Old.Round, Test, Version=1.0.0.0, Culture=neutral").shape).radius, 4);
+    EXPECT_EQ(dynamic_cast<Circle&>(*read("shape", "Old.Round, Test, Version=1.0.0.0, Culture=neutral").shape).radius,
+              4);
     EXPECT_THROW(read("shape", "Test.Bomb"), base::InvalidCastError);
     EXPECT_TRUE((read("any", "Test.Bomb").any.As<OrderedMap<std::string, AnyObject>>()));
 }
 
 TEST_F(SdkJson, FormerNamesResolveInsideGenericNames) {
     ReflectionUtility::AddFormerTypeName(base::TypeOf<Size>(), "Old.Size");
-    EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames("Halvern.Data.PropertyTree"), &base::TypeOf<PropertyTree>());
+    EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames("Halvern.Data.PropertyTree"),
+              &base::TypeOf<PropertyTree>());
     EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames("Halvern.SmartProperty`1[[Old.Size]], Test"),
               &base::TypeOf<SmartProperty<Size>>());
     EXPECT_FALSE(ReflectionUtility::GetTypeIncludingFormerNames("Halvern.SmartProperty`1[[Nothing]], Test"));
