@@ -4,11 +4,11 @@
 #include "game/core/catalogue/FurnitureData.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
+#include "game/store/behaviours/PickupProductsFromShelfAddon.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/furniture/Shelf.h"
 #include "game/store/interaction/InteractionSystem.h"
-#include "game/store/interaction/PickupProductsFromShelfAddon.h"
 #include "game/store/sound/SoundEngine.h"
 #include "game/ui/tutorial/TutorialManager.h"
 

@@ -14,7 +14,7 @@ void TrashBin::Describe(TypeBuilder<TrashBin>& type) {
 }
 
 void TrashBin::OnInteractionAction(InteractionSystem& system) {
-    const Ref<ITrashable> rubbish = system.GetGrabbedObject().As<ITrashable>();
+    const Ref<ITrashable> rubbish = system.CurrentGrabbedObject().As<ITrashable>();
     if (!rubbish || !rubbish->CanBeTrashed(true))
         return;
     system.TriggerOnActionDone(ActionType::THROW);

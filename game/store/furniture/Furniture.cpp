@@ -6,9 +6,9 @@
 #include "engine/tween/PoseTweens.h"
 #include "game/core/Layers.h"
 #include "game/core/flow/Hub.h"
+#include "game/store/behaviours/MaterialSaver.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/interaction/InteractionSystem.h"
-#include "game/store/interaction/MaterialSaver.h"
 #include "game/store/world/Environment.h"
 
 namespace game {
@@ -29,7 +29,7 @@ void Furniture::Describe(TypeBuilder<Furniture>& type) {
 }
 
 bool Furniture::SupportsLongClick() {
-    return !InteractionSystem::Instance()->GetGrabbedObject();
+    return !InteractionSystem::Instance()->CurrentGrabbedObject();
 }
 
 void Furniture::StartMoving(bool isNew, bool anywhere) {

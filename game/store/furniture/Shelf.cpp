@@ -134,7 +134,7 @@ void Shelf::RemovePrice() {
 }
 
 bool Shelf::CanBeInteracted(InteractionSystem& system) {
-    const Ref<Cardbox> box = system.GetGrabbedObject().As<Cardbox>();
+    const Ref<Cardbox> box = system.CurrentGrabbedObject().As<Cardbox>();
     return box && box->IsOpened() && box->HasProducts();
 }
 

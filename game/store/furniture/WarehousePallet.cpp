@@ -58,9 +58,11 @@ void WarehousePallet::OnInteraction(InteractionSystem&) {
 }
 
 Routine WarehousePallet::OpenWarehouseIfTapped() {
-    co_await Seconds(0.25f);
-    if (clickTime < 0.1f)
-        Hub().ShowWarehouse();
+    co_await Seconds(0.1f);
+    if (IsCheckingLongClick())
+        co_return;
+    co_await Seconds(0.15f);
+    Hub().ShowWarehouse();
 }
 
 void WarehousePallet::HandleLongClick() {

@@ -4,11 +4,11 @@
 #include "engine/render/Material.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/behaviours/Info3dObject.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/PriceLabel.h"
 #include "game/store/furniture/DecorationObject.h"
 #include "game/store/furniture/FurnitureManager.h"
-#include "game/store/interaction/Info3dObject.h"
 #include "game/store/interaction/InteractionSystem.h"
 #include "game/store/upkeep/BlotsSpawner.h"
 #include "game/store/upkeep/TrashSpawner.h"
@@ -69,7 +69,7 @@ void Environment::OnUpdate() {
         DeliverWaitingBox();
 
     // A label must not get between full hands and the shelf behind it.
-    const bool handsEmpty = !InteractionSystem::Instance()->GetGrabbedObject();
+    const bool handsEmpty = !InteractionSystem::Instance()->CurrentGrabbedObject();
     if (handsEmpty != priceCollidersOn)
         TurnPriceColliders(handsEmpty);
 }
