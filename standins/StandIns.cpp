@@ -2,6 +2,7 @@
 
 #include "standins/analytics/GameAnalyticsStandIn.h"
 #include "standins/analytics/TenjinStandIn.h"
+#include "standins/cloud/CloudStandIn.h"
 #include "standins/device/DeviceStandIn.h"
 #include "standins/placements/GadsmeStandIn.h"
 
@@ -9,6 +10,7 @@ namespace standins {
 
 void InstallStandIns() {
     InstallDevice();
+    platform::Installed<platform::ICloudStorage>::Set(std::make_unique<CloudStandIn>());
     platform::Installed<platform::IGameAnalytics>::Set(std::make_unique<GameAnalyticsStandIn>());
     platform::Installed<platform::ITenjin>::Set(std::make_unique<TenjinStandIn>());
     platform::RegisterGadsmeTypes();

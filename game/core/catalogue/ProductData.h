@@ -25,7 +25,7 @@ public:
 
     std::string GetName() const override { return ProductClassName(); }
     const std::string& ProductClassName() const { return productClass.productClassName; }
-    const std::string& ProductProducerName() const { return productProducer.productProducerName; }
+    const std::string& ProductProducerName() const { return productProducer->productProducerName; }
 
     game::StorageType StorageType() const { return storageType; }
     game::ShelfPlacingType ShelfPlacingType() const { return shelfPlacingType; }
@@ -50,7 +50,7 @@ public:
 
 private:
     ProductClassData productClass;
-    ProductProducerData productProducer;
+    std::shared_ptr<ProductProducerData> productProducer = std::make_shared<ProductProducerData>();
     game::ShelfPlacingType shelfPlacingType{};
     float marketPrice = 2.99f;
     game::StorageType storageType{};

@@ -52,7 +52,7 @@ void ProductManager::UnlockLicense(const std::shared_ptr<ProductLicenseData>& li
 
 Ref<ShopProduct> ProductManager::SpawnProduct(const std::shared_ptr<ProductData>& product) const {
     const Ref<ShopProduct> unit = product->ProductTemplate().Instantiate<ShopProduct>();
-    unit->SetData(product);
+    unit->SetProductData(product);
     return unit;
 }
 

@@ -6,8 +6,8 @@
 namespace game {
 
 void SongData::Describe(TypeBuilder<SongData>& type) {
-    type.Field("ID", &SongData::ID).Field("NameKey", &SongData::NameKey).Field("Clip", &SongData::Clip);
-    type.Field("UnlockedByDefault", &SongData::UnlockedByDefault).Field("Price", &SongData::Price);
+    type.Field("id", &SongData::ID).Field("nameKey", &SongData::NameKey).Field("clip", &SongData::Clip);
+    type.Field("unlockedByDefault", &SongData::UnlockedByDefault).Field("price", &SongData::Price);
 }
 
 bool SongData::CanAfford() const {

@@ -6,9 +6,9 @@
 namespace game {
 
 void StoreItemData::Describe(TypeBuilder<StoreItemData>& type) {
-    type.Field("ItemType", &StoreItemData::ItemType).Field("NameLocalizationKey", &StoreItemData::NameLocalizationKey);
-    type.Field("Icon", &StoreItemData::Icon).Field("PriceMoney", &StoreItemData::PriceMoney);
-    type.Field("UsesToAddOnPurchase", &StoreItemData::UsesToAddOnPurchase);
+    type.Field("itemType", &StoreItemData::ItemType).Field("nameLocalizationKey", &StoreItemData::NameLocalizationKey);
+    type.Field("icon", &StoreItemData::Icon).Field("priceMoney", &StoreItemData::PriceMoney);
+    type.Field("usesToAddOnPurchase", &StoreItemData::UsesToAddOnPurchase);
 }
 
 bool StoreItemData::CanAfford() const {

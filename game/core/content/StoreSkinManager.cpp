@@ -32,7 +32,7 @@ void StoreSkinManager::SetSkin(StoreSkinType type, int id, bool save) {
         DataSaver::Instance()->SetStoreSkinIdByType(type, id);
 
     const auto& material = skin->GetSkinMaterials().at(0);
-    Supermarket& building = *Environment::Instance()->Supermarket();
+    Supermarket& building = *Environment::Instance()->GetSupermarket();
     switch (type) {
     case StoreSkinType::Wall:
         return building.ChangeWall(material, true);

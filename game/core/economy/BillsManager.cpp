@@ -34,7 +34,7 @@ void BillsManager::OnBonus() {
 float BillsManager::GetBill() const {
     if (!DataSaver::Instance()->HasBills())
         return 0;
-    const auto& sections = Environment::Instance()->Supermarket()->AllSections();
+    const auto& sections = Environment::Instance()->GetSupermarket()->AllSections();
     return BillPerStoreSection * static_cast<float>(std::ranges::count_if(sections, &SectionData::IsUnlocked));
 }
 

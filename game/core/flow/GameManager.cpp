@@ -122,7 +122,7 @@ Routine GameManager::InitData() {
     FillCatalogues();
     co_await NextFrame();
 
-    world->Supermarket()->UpdateSize(true, false);
+    world->GetSupermarket()->UpdateSize(true, false);
     FurnitureManager::Instance()->SpawnInitialFurniture();
     co_await NextFrame();
     world->LoadCardboxes();
@@ -211,7 +211,7 @@ void GameManager::EndDay() {
 }
 
 void GameManager::ConfirmEndDay() {
-    Environment::Instance()->Supermarket()->Close();
+    Environment::Instance()->GetSupermarket()->Close();
     InteractionSystem::Instance()->LockInput(true);
     mainUIManager->ShowEndDayButton(false);
     mainUIManager->ShowDayEnd();

@@ -6,14 +6,14 @@
 #include "engine/storage/Preferences.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
-#include "platform/CloudStorage.h"
 #include "platform/Device.h"
+#include "platform/ICloudStorage.h"
 
 namespace game {
 namespace {
 
 using engine::RecordDatabase;
-using platform::CloudStorage;
+using CloudStorage = platform::Installed<platform::ICloudStorage>;
 
 constexpr std::array saveNames = {"supermarket_save", "supermarket_save_1", "supermarket_save_2", "supermarket_save_3"};
 constexpr int FileCount = saveNames.size();
@@ -89,7 +89,7 @@ Event<>& DataSaver::OnDataLoaded() {
 void DataSaver::OnStarted() {
     if (!cloudEnabled) {
         LoadData(false);
-    } else if (platform::Device::IsNetworkReachable()) {
+    } else if (platform::Device::Current().isOnline) {
         CloudStorage::Get().SynchronizeComplete += {this, &DataSaver::OnSynchronizeComplete};
         CloudStorage::Get().Synchronize({});
     } else {
@@ -131,7 +131,7 @@ bool DataSaver::LoadLocalSave() {
 }
 
 bool DataSaver::TryLoadCloudSave(RecordDatabase& cloud) const {
-    const bool isCloudSaveAvaliable = cloudEnabled && platform::Device::IsNetworkReachable() && !cloudSaveData.empty();
+    const bool isCloudSaveAvaliable = cloudEnabled && platform::Device::Current().isOnline && !cloudSaveData.empty();
     if (!isCloudSaveAvaliable || !TryImport(cloud, CloudKey, [&] { return cloudSaveData; }))
         return false;
     LogWarning("CLOUD SAVE DATA FOUND!");
@@ -162,8 +162,8 @@ void DataSaver::SaveData(bool force) {
 }
 
 void DataSaver::HandleCloudSave(const std::string& json, bool force) {
-    CloudStorage& cloud = CloudStorage::Get();
-    if (!cloudEnabled || !platform::Device::IsNetworkReachable() || !cloud.IsAvailable())
+    platform::ICloudStorage& cloud = CloudStorage::Get();
+    if (!cloudEnabled || !platform::Device::Current().isOnline || !cloud.IsAvailable())
         return;
     cloud.SetString(CloudKey, json);
     if (force || Clock::Time() > nextCloudSaveTime)

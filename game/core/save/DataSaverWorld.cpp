@@ -55,12 +55,12 @@ void DataSaver::SaveShelf(Cupboard& cupboard, bool force) {
     }
     const auto record = std::make_shared<ShelfRecord>();
     record->FurnitureIndex = cupboard.FurnitureId();
-    record->FurnitureTypeId = cupboard.FurnitureData()->ProductId();
+    record->FurnitureTypeId = cupboard.GetFurnitureData()->ProductId();
     record->FurniturePosition = cupboard.Object().Position();
     record->FurnitureRotation = cupboard.Object().Rotation().ToEuler();
     for (int index = 0; const Ref<Shelf>& shelf : cupboard.Shelves()) {
         if (const auto& units = shelf->Products(); !units.empty())
-            record->AddProduct(units.front()->Data()->ProductId(), static_cast<int>(units.size()), index);
+            record->AddProduct(units.front()->GetProductData()->ProductId(), static_cast<int>(units.size()), index);
         ++index;
     }
     AddOrReplace(ShelfKey(Shelves.Name(record->FurnitureIndex)), record);
@@ -76,7 +76,7 @@ void DataSaver::RemoveShelf(Ref<Furniture> furniture) {
     const Records<ShelfRecord> remaining = LoadShelves();
     for (int index = 0; const auto& record : remaining) {
         if (const Ref<Cupboard> cupboard =
-                Environment::Instance()->Supermarket()->FindShelfById(record->FurnitureIndex))
+                Environment::Instance()->GetSupermarket()->FindShelfById(record->FurnitureIndex))
             cupboard->SetFurnitureId(index);
         record->FurnitureIndex = index++;
     }
