@@ -1,0 +1,29 @@
+import QtQuick
+import Controls
+
+View {
+    id: root
+    z: Theme.zHud
+
+    Rectangle {
+        objectName: "content"
+        x: Theme.margin - 60 * (1 - root.progress)
+        y: 200
+        width: 320
+        height: text.y + text.height + 14
+        radius: Theme.radius
+        color: Theme.glass
+
+        Slab {
+            x: 14
+            y: -18
+            width: Math.min(290, heading.implicitWidth + 36)
+            height: 44
+            radius: 14
+            tone: Theme.orange
+
+            Label { id: heading; objectName: "title"; anchors.fill: parent; size: 22; outlined: true; outlineColor: Qt.darker(Theme.orange, 1.35) }
+        }
+        Label { id: text; objectName: "text"; x: 18; y: 34; width: 284; wrap: true; size: 22; align: Text.AlignLeft; color: "white" }
+    }
+}
