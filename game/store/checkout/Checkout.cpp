@@ -3,15 +3,15 @@
 #include "base/text/Numbers.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/render/WorldText.h"
-#include "game/core/AdvertisingManager.h"
-#include "game/core/InteractionSystem.h"
-#include "game/core/SoundEngine.h"
-#include "game/core/TutorialManager.h"
 #include "game/core/economy/PlayerManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/store/checkout/ChangeLabels.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/customers/StoreClient.h"
+#include "game/store/interaction/InteractionSystem.h"
+#include "game/store/sound/SoundEngine.h"
+#include "game/ui/ads/AdvertisingManager.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {

@@ -4,8 +4,6 @@
 #include "base/text/Numbers.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/PoseTweens.h"
-#include "game/core/SoundEngine.h"
-#include "game/core/TutorialManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/quests/QuestsManager.h"
@@ -13,6 +11,8 @@
 #include "game/store/checkout/ChangeLabels.h"
 #include "game/store/customers/ClientManager.h"
 #include "game/store/customers/StoreClient.h"
+#include "game/store/sound/SoundEngine.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {

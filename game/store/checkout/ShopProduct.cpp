@@ -4,10 +4,10 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/Outline.h"
 #include "engine/tween/PoseTweens.h"
-#include "game/core/InteractionSystem.h"
-#include "game/core/PickupProductsFromShelfAddon.h"
 #include "game/core/catalogue/ProductData.h"
+#include "game/store/behaviours/PickupProductsFromShelfAddon.h"
 #include "game/store/checkout/Checkout.h"
+#include "game/store/interaction/InteractionSystem.h"
 
 namespace game {
 namespace {

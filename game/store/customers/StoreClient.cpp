@@ -3,7 +3,6 @@
 #include "base/Random.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/tween/PoseTweens.h"
-#include "game/core/TutorialManager.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/ShopProduct.h"
@@ -14,6 +13,7 @@
 #include "game/store/furniture/ShelvesList.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {

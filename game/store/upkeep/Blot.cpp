@@ -4,8 +4,8 @@
 #include "engine/physics/Collider.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/tween/Tween.h"
-#include "game/core/InteractionSystem.h"
-#include "game/core/Mop.h"
+#include "game/store/interaction/InteractionSystem.h"
+#include "game/store/tools/Mop.h"
 
 namespace game {
 

@@ -2,8 +2,6 @@
 
 #include "base/Random.h"
 #include "base/types/TypeBuilder.h"
-#include "game/core/CTAMessage.h"
-#include "game/core/InteractionSystem.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
@@ -11,6 +9,8 @@
 #include "game/store/checkout/Checkout.h"
 #include "game/store/customers/ClientManager.h"
 #include "game/store/furniture/Cupboard.h"
+#include "game/store/interaction/ActionData.h"
+#include "game/store/interaction/InteractionSystem.h"
 #include "game/store/upkeep/FireComponent.h"
 #include "game/store/upkeep/FireSprinklersController.h"
 #include "game/store/world/Environment.h"

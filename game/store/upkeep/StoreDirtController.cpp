@@ -1,7 +1,6 @@
 #include "game/store/upkeep/StoreDirtController.h"
 
 #include "base/types/TypeBuilder.h"
-#include "game/core/CTAMessage.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/core/economy/StoreLevelManager.h"
@@ -9,6 +8,7 @@
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/customers/ClientManager.h"
+#include "game/store/interaction/ActionData.h"
 #include "game/store/upkeep/BlotsSpawner.h"
 #include "game/store/upkeep/TrashSpawner.h"
 #include "game/store/world/Environment.h"

@@ -3,10 +3,10 @@
 #include "base/text/Numbers.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/ui/Button.h"
-#include "game/core/InteractionSystem.h"
-#include "game/core/SoundEngine.h"
-#include "game/core/TutorialManager.h"
 #include "game/store/checkout/Checkout.h"
+#include "game/store/interaction/InteractionSystem.h"
+#include "game/store/sound/SoundEngine.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 namespace game {
 

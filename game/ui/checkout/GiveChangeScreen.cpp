@@ -1,9 +1,9 @@
 #include "game/ui/checkout/GiveChangeScreen.h"
 
-#include "game/core/InteractionSystem.h"
-#include "game/core/TutorialManager.h"
 #include "game/store/checkout/Checkout.h"
+#include "game/store/interaction/InteractionSystem.h"
 #include "game/ui/checkout/ChangeButton.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 namespace game {
 

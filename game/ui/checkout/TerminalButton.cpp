@@ -2,7 +2,7 @@
 
 #include "base/types/TypeBuilder.h"
 #include "engine/ui/Button.h"
-#include "game/core/SoundEngine.h"
+#include "game/store/sound/SoundEngine.h"
 
 namespace game {
 

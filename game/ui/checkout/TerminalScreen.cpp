@@ -2,9 +2,9 @@
 
 #include "base/text/Numbers.h"
 #include "engine/ui/Label.h"
-#include "game/core/InteractionSystem.h"
-#include "game/core/TutorialManager.h"
 #include "game/store/checkout/Checkout.h"
+#include "game/store/interaction/InteractionSystem.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 namespace game {
 namespace {

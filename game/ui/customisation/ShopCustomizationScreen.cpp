@@ -1,7 +1,6 @@
 #include "game/ui/customisation/ShopCustomizationScreen.h"
 
 #include "base/text/Text.h"
-#include "game/core/ControlsTutorialScreen.h"
 #include "game/core/catalogue/StoreSkinDataSO.h"
 #include "game/core/content/StoreSkinManager.h"
 #include "game/core/flow/Hub.h"
@@ -9,6 +8,7 @@
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
 #include "game/ui/hub/MainUIManager.h"
+#include "game/ui/tutorial/ControlsTutorialScreen.h"
 
 namespace game {
 

@@ -2,8 +2,8 @@
 
 #include "base/text/Numbers.h"
 #include "engine/tween/PoseTweens.h"
-#include "game/core/RateUsManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/ui/rateus/RateUsManager.h"
 
 namespace game {
 

@@ -1,8 +1,8 @@
 #include "game/ui/offers/ContextOfferScreen.h"
 
 #include "base/types/TypeBuilder.h"
-#include "game/core/IAPElementCurrency.h"
 #include "game/core/flow/GameManager.h"
+#include "game/ui/purchases/IAPElementCurrency.h"
 
 namespace game {
 

@@ -1,10 +1,10 @@
 #include "game/ui/offers/IncomeBonusScreen.h"
 
-#include "game/core/AnalyticsManager.h"
 #include "game/core/economy/PlayerManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
+#include "game/ui/analytics/AnalyticsManager.h"
 
 namespace game {
 

@@ -1,6 +1,6 @@
 #include "game/ui/tutorial/ActioneDoneObjective.h"
 
-#include "game/core/InteractionSystem.h"
+#include "game/store/interaction/InteractionSystem.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
 namespace game {

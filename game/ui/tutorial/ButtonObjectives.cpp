@@ -41,7 +41,8 @@ void PressNamedButtonsObjective::Describe(TypeBuilder<PressNamedButtonsObjective
 
 void PressNamedButtonsObjective::SetActive() {
     buttonsToCheck = parent->GetAllInChildren<Button>(true);
-    std::erase_if(buttonsToCheck, [&](const auto& button) { return !button->Object().Name().starts_with(buttonsName); });
+    std::erase_if(buttonsToCheck,
+                  [&](const auto& button) { return !button->Object().Name().starts_with(buttonsName); });
     PressButtonObjective::SetActive();
 }
 

@@ -1,11 +1,11 @@
 #include "game/ui/tutorial/ControlsTutorialScreen.h"
 
-#include "game/core/ControllerRotationAreaUI.h"
-#include "game/core/PlayerInputSystem.h"
-#include "game/core/PlayerObject.h"
-#include "game/core/SoundEngine.h"
 #include "game/core/economy/PlayerManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/store/player/PlayerInputSystem.h"
+#include "game/store/player/PlayerObject.h"
+#include "game/store/player/TouchControls.h"
+#include "game/store/sound/SoundEngine.h"
 
 namespace game {
 namespace {

@@ -1,6 +1,6 @@
 #include "game/ui/tutorial/InteractObjective.h"
 
-#include "game/core/Interactable.h"
+#include "game/store/interaction/Interactable.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
 namespace game {

@@ -1,19 +1,19 @@
 #include "game/ui/tutorial/TutorialManager.h"
 
-#include "game/core/LocalizationManager.h"
 #include "engine/ui/Widget.h"
-#include "game/core/AnalyticsManager.h"
-#include "game/core/FollowingObject.h"
-#include "game/core/PlayerObjective.h"
-#include "game/core/SoundEngine.h"
+#include "game/core/LocalizationManager.h"
 #include "game/core/catalogue/GeneralProduct.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/behaviours/Motions.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
 #include "game/ui/Wording.h"
+#include "game/ui/analytics/AnalyticsManager.h"
+#include "game/ui/tutorial/PlayerObjective.h"
 
 namespace game {
 namespace {

@@ -1,7 +1,7 @@
 #include "game/ui/tutorial/TutorialMessageScreen.h"
 
 #include "engine/tween/PoseTweens.h"
-#include "game/core/SoundEngine.h"
+#include "game/store/sound/SoundEngine.h"
 
 namespace game {
 

@@ -3,12 +3,12 @@
 #include "base/types/TypeBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
-#include "game/core/SoundEngine.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/quests/QuestsManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/offers/ContextOfferScreen.h"
 
 namespace game {
