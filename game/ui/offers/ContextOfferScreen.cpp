@@ -1,56 +1,52 @@
 #include "game/ui/offers/ContextOfferScreen.h"
 
 #include "base/types/TypeBuilder.h"
-<<<<<<< Updated upstream
-=======
-#include "game/ui/purchases/IAPElementCurrency.h"
-    >>>>>>> Stashed changes
 #include "game/core/flow/GameManager.h"
 #include "game/ui/purchases/IAPElementCurrency.h"
 
-    namespace game {
+namespace game {
 
-    void ContextOfferScreen::Describe(base::TypeBuilder<ContextOfferScreen> & type) {
-        type.Base<BaseUIScreen>()
-            .Field("moneyOffers", &ContextOfferScreen::moneyOffers)
-            .Field("premiumOffers", &ContextOfferScreen::premiumOffers)
-            .Field("moneyAdOffer", &ContextOfferScreen::moneyAdOffer)
-            .Field("premiumAdOffer", &ContextOfferScreen::premiumAdOffer);
+void ContextOfferScreen::Describe(base::TypeBuilder<ContextOfferScreen>& type) {
+    type.Base<BaseUIScreen>()
+        .Field("moneyOffers", &ContextOfferScreen::moneyOffers)
+        .Field("premiumOffers", &ContextOfferScreen::premiumOffers)
+        .Field("moneyAdOffer", &ContextOfferScreen::moneyAdOffer)
+        .Field("premiumAdOffer", &ContextOfferScreen::premiumAdOffer);
+}
+
+void ContextOfferScreen::OnCreated() {
+    BaseUIScreen::OnCreated();
+    Bind(title, "title");
+    OnClick("bank", this, &ContextOfferScreen::OnBankClicked);
+    OnClick("close", this, &ContextOfferScreen::Hide);
+}
+
+void ContextOfferScreen::Show(PriceType currency, float missingAmount, Callback<bool> callback) {
+    onCloseCallback = std::move(callback);
+    const bool premium = currency == PriceType::Premium;
+    const Offers& packs = premium ? premiumOffers : moneyOffers;
+    const auto enough =
+        std::ranges::find_if(packs, [&](const auto& pack) { return float(pack->CurrencyAmount()) > missingAmount; });
+    const Ref<IAPElementCurrency> chosen = enough != packs.end() ? *enough : packs.at(packs.size() - 1);
+
+    for (const Offers* offers : {&moneyOffers, &premiumOffers}) {
+        for (const auto& pack : *offers)
+            pack->Object().SetActive(pack == chosen);
     }
+    premiumAdOffer->Object().SetActive(premium);
+    moneyAdOffer->Object().SetActive(!premium);
+    title->SetTextKey(premium ? "UI_CONTEXT_OFFER_TITLE_HC" : "UI_CONTEXT_OFFER_TITLE_SC");
+    Show();
+}
 
-    void ContextOfferScreen::OnCreated() {
-        BaseUIScreen::OnCreated();
-        Bind(title, "title");
-        OnClick("bank", this, &ContextOfferScreen::OnBankClicked);
-        OnClick("close", this, &ContextOfferScreen::Hide);
-    }
+void ContextOfferScreen::Hide() {
+    std::exchange(onCloseCallback, {})(false);
+    BaseUIScreen::Hide();
+}
 
-    void ContextOfferScreen::Show(PriceType currency, float missingAmount, Callback<bool> callback) {
-        onCloseCallback = std::move(callback);
-        const bool premium = currency == PriceType::Premium;
-        const Offers& packs = premium ? premiumOffers : moneyOffers;
-        const auto enough = std::ranges::find_if(
-            packs, [&](const auto& pack) { return float(pack->CurrencyAmount()) > missingAmount; });
-        const Ref<IAPElementCurrency> chosen = enough != packs.end() ? *enough : packs.at(packs.size() - 1);
-
-        for (const Offers* offers : {&moneyOffers, &premiumOffers}) {
-            for (const auto& pack : *offers)
-                pack->Object().SetActive(pack == chosen);
-        }
-        premiumAdOffer->Object().SetActive(premium);
-        moneyAdOffer->Object().SetActive(!premium);
-        title->SetTextKey(premium ? "UI_CONTEXT_OFFER_TITLE_HC" : "UI_CONTEXT_OFFER_TITLE_SC");
-        Show();
-    }
-
-    void ContextOfferScreen::Hide() {
-        std::exchange(onCloseCallback, {})(false);
-        BaseUIScreen::Hide();
-    }
-
-    void ContextOfferScreen::OnBankClicked() {
-        Hide();
-        GameManager::Instance()->ShowIAPStore();
-    }
+void ContextOfferScreen::OnBankClicked() {
+    Hide();
+    GameManager::Instance()->ShowIAPStore();
+}
 
 } // namespace game
