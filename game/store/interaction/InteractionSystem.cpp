@@ -178,7 +178,7 @@ void InteractionSystem::SetCurrentCheckout(Ref<Checkout> checkout) {
 }
 
 bool InteractionSystem::CanScanProduct(Ref<Checkout> checkout) const {
-    return checkout && checkout->IsPlayerInCheckout();
+    return checkout && checkout->PlayerInCheckout();
 }
 
 void InteractionSystem::LeaveCheckout() {
