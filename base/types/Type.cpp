@@ -103,6 +103,10 @@ Type& detail::EnsureType(const std::type_info& info, void (*fill)(Type&)) {
     return *type;
 }
 
+std::shared_ptr<void> detail::Own(void* object, void (*destroy)(void*)) {
+    return {object, destroy};
+}
+
 void detail::NameType(Type& type, std::string_view name) {
     std::lock_guard lock(registry->mutex);
     // The first type to take a name keeps it.

@@ -129,6 +129,7 @@ Instance InstanceOf(Tracked& object);
 
 namespace detail {
 Type& EnsureType(const std::type_info& info, void (*fill)(Type&));
+std::shared_ptr<void> Own(void* object, void (*destroy)(void*));
 void NameType(Type& type, std::string_view name);
 } // namespace detail
 

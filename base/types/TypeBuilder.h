@@ -205,10 +205,19 @@ struct Filler<Ref<T>> {
     }
 };
 
+/// Lets a T be deleted as exactly what it is, whether or not its destructor is virtual.
+template <class T>
+struct Held {
+    T value = T();
+};
+
 template <class T>
 void Fill(Type& type) {
-    if constexpr (std::is_default_constructible_v<T>)
+    // make_shared for every type of field would take a large part of the build's time.
+    if constexpr (std::is_default_constructible_v<T> && requires(T& value) { value.weak_from_this(); })
         type.create = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
+    else if constexpr (std::is_default_constructible_v<T>)
+        type.create = [] { return Own(new Held<T>(), [](void* held) { delete static_cast<Held<T>*>(held); }); };
     Filler<T>::Fill(type);
 }
 

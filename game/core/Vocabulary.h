@@ -3,6 +3,7 @@
 #include "base/DateTime.h"
 #include "base/Random.h"
 #include "base/text/Numbers.h"
+#include "base/types/TypeBuilder.h"
 #include "engine/scene/Template.h"
 
 // The names that all game code uses.

@@ -6,6 +6,7 @@
 #include "game/core/save/DataSaver.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/orders/StoreCart.h"
+#include "game/ui/computer/ProductStoreView.h"
 #include "game/ui/computer/ShopScreen.h"
 
 namespace game {
@@ -79,7 +80,7 @@ void ProductManager::ClearCurrentCart() {
 }
 
 void ProductManager::ShowCart() const {
-    Hub().shopScreen->UpdateCartValue(*cart);
+    Hub().shopScreen->productStoreView->UpdateCartValue(*cart);
 }
 
 float ProductManager::GetCurrentCartPrice() const {
