@@ -214,7 +214,7 @@ struct Held {
 template <class T>
 void Fill(Type& type) {
     // make_shared for every type of field would take a large part of the build's time.
-    if constexpr (std::is_default_constructible_v<T> && requires(T& value) { value.weak_from_this(); })
+    if constexpr (std::is_default_constructible_v<T> && requires(T & value) { value.weak_from_this(); })
         type.create = [] { return std::shared_ptr<void>(std::make_shared<T>()); };
     else if constexpr (std::is_default_constructible_v<T>)
         type.create = [] { return Own(new Held<T>(), [](void* held) { delete static_cast<Held<T>*>(held); }); };
