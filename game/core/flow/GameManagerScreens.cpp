@@ -7,6 +7,7 @@
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/interaction/InteractionSystem.h"
+#include "game/store/workers/WorkerNPC.h"
 #include "game/store/world/Environment.h"
 #include "game/ui/dialogs/ModalWindowScreen.h"
 #include "game/ui/tutorial/TutorialManager.h"
@@ -117,7 +118,7 @@ void GameManager::StartWorkerSalaryNegotiations(const std::shared_ptr<WorkerNego
     mainUIManager->workerNegotiations->Setup(context);
     HideMessage();
 
-    const auto release = [this] {
+    const auto release = [this](const WorkerNegotiationsContext&) {
         SetPlayerLocked(false);
         workerNegotiationsCam->lookAt = workerNegotiationsCam->follow = nullptr;
         workerNegotiationsCam->Object().SetActive(false);

@@ -14,8 +14,8 @@ namespace {
 constexpr float UPDATE_CHECK_AUTOMATIC_NEW_QUESTS = 1; ///< Seconds.
 
 void PointPlayerTo(int questsCategoryId) {
-    Hub().questsScreen->SetSelectedCategory(questsCategoryId);
-    Hub().topLeftView->ActivateQuestsNotification();
+    Hub().questsScreen->SetCurrentQuestsCategoryId(questsCategoryId);
+    Hub().topLeftView->ActivateQuestsNotification(true);
 }
 
 } // namespace
@@ -91,7 +91,7 @@ void QuestsManager::HandleShowScreenOnStart() const {
     if (category == -1)
         return;
     DataSaver::Instance()->SetShowNewQuestsCategoryId(-1);
-    Hub().questsScreen->SetSelectedCategory(category);
+    Hub().questsScreen->SetCurrentQuestsCategoryId(category);
     Hub().questsScreen->Show();
 }
 
