@@ -1,12 +1,11 @@
 #include "game/store/checkout/ChangeLabels.h"
 
-#include "base/text/Numbers.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/render/WorldText.h"
 
 namespace game {
 
-void ChangeLabels::Describe(base::TypeBuilder<ChangeLabels>& type) {
+void ChangeLabels::Describe(TypeBuilder<ChangeLabels>& type) {
     type.Field("received", &ChangeLabels::received)
         .Field("change", &ChangeLabels::change)
         .Field("giving", &ChangeLabels::giving)
@@ -15,14 +14,14 @@ void ChangeLabels::Describe(base::TypeBuilder<ChangeLabels>& type) {
 }
 
 void ChangeLabels::SetReceivedAndChange(float receivedAmount, float changeAmount) {
-    received->SetText(base::ToFixed(receivedAmount));
-    change->SetText(base::ToFixed(changeAmount));
+    received->SetText(ToFixed(receivedAmount));
+    change->SetText(ToFixed(changeAmount));
     requiredChange = changeAmount;
     UpdateGiving(0);
 }
 
 void ChangeLabels::UpdateGiving(float value) {
-    giving->SetText(base::ToFixed(value));
+    giving->SetText(ToFixed(value));
     giving->color = std::abs(value - requiredChange) <= PaymentTolerance ? okColor : wrongColor;
 }
 

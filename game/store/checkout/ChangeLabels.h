@@ -14,7 +14,7 @@ constexpr float PaymentTolerance = 0.001f;
 /// The lines on the till during a cash payment: received, change due, and change laid out so far.
 class ChangeLabels : public Component {
 public:
-    static void Describe(base::TypeBuilder<ChangeLabels>& type);
+    static void Describe(TypeBuilder<ChangeLabels>& type);
 
     void SetReceivedAndChange(float receivedAmount, float changeAmount);
     void UpdateGiving(float value);

@@ -1,6 +1,5 @@
 #include "game/store/checkout/Checkout.h"
 
-#include "base/text/Numbers.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/render/WorldText.h"
 #include "game/core/economy/PlayerManager.h"
@@ -21,7 +20,7 @@ constexpr float ProductLandingTime = 0.5f;
 
 } // namespace
 
-void Checkout::Describe(base::TypeBuilder<Checkout>& type) {
+void Checkout::Describe(TypeBuilder<Checkout>& type) {
     type.Base<Interactable>()
         .Field("playerPosition", &Checkout::playerPosition)
         .Field("playerLeftPosition", &Checkout::playerLeftPosition)
@@ -112,7 +111,7 @@ std::vector<Ref<ShopProduct>> Checkout::ClearCounter() {
 
 void Checkout::SetAmountDue(float amount) {
     currentPayment = amount;
-    toPayAmount->SetText("$" + base::ToFixed(amount));
+    toPayAmount->SetText("$" + ToFixed(amount));
 }
 
 void Checkout::SetIsOccupiedByWorker(bool occupied) {
@@ -125,7 +124,7 @@ void Checkout::SetIsOccupiedByWorker(bool occupied) {
 void Checkout::OnInteractionAction(InteractionSystem& system) {
     SetCanInteract(false);
     playerInCheckout = true;
-    PlayerManager::Instance()->MovePlayerToFixedPosition(playerPosition, true);
+    PlayerManager::Instance()->MovePlayerToFixedPosition(*playerPosition, true);
     Hub().ShowAvailableActions(RegisterActions());
     system.SetCurrentCheckout(this);
     for (const Ref<ShopProduct>& product : checkoutedProducts)
@@ -139,7 +138,7 @@ void Checkout::Leave() {
     playerInCheckout = false;
     for (const Ref<ShopProduct>& product : checkoutedProducts)
         product->SetCanBeScanned(false);
-    PlayerManager::Instance()->MovePlayerToFixedPosition(playerLeftPosition, false);
+    PlayerManager::Instance()->MovePlayerToFixedPosition(*playerLeftPosition, false);
     AdvertisingManager::Instance()->OnCheckoutRegisterLeft();
 }
 

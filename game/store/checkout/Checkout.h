@@ -19,7 +19,7 @@ enum class ChangeResult { Accepted = 0, TooLittle = 1, TooMuch = 2 };
 /// The counter where customers queue, have their goods scanned and pay. The player or a cashier serves at it.
 class Checkout : public Interactable, public ILeavable {
 public:
-    static void Describe(base::TypeBuilder<Checkout>& type);
+    static void Describe(TypeBuilder<Checkout>& type);
 
     // The queue. The customer being served stays at its head until the sale completes.
 

@@ -1,7 +1,5 @@
 #include "game/store/checkout/Checkout.h"
 
-#include "base/Random.h"
-#include "base/text/Numbers.h"
 #include "engine/render/WorldText.h"
 #include "engine/tween/PoseTweens.h"
 #include "game/core/flow/GameManager.h"
@@ -16,8 +14,6 @@
 
 namespace game {
 namespace {
-
-using base::Random;
 
 /// A customer pays in multiples of one of these; 0 stands for the exact amount.
 constexpr std::array CashDenominations{0.0f, 0.5f, 1.0f, 5.0f, 10.0f, 50.0f, 100.0f};
@@ -51,7 +47,7 @@ void Checkout::UpdateTerminalVal(std::string_view text) {
 }
 
 bool Checkout::TryPayWithCard(float value) {
-    base::LogInfo("Card payment required and paid: {} {}", base::ToText(currentPayment), base::ToText(value));
+    LogInfo("Card payment required and paid: {} {}", ToText(currentPayment), ToText(value));
     if (std::abs(value - currentPayment) >= PaymentTolerance)
         return false;
     cardPaymentView->SetActive(false);
@@ -108,7 +104,7 @@ void Checkout::SweepChangeTo(Vec3 point) {
 }
 
 ChangeResult Checkout::ConfirmChange() {
-    base::LogInfo("Cash payment required and paid: {} {}", base::ToText(requiredChange), base::ToText(currentChange));
+    LogInfo("Cash payment required and paid: {} {}", ToText(requiredChange), ToText(currentChange));
     if (requiredChange - currentChange >= PaymentTolerance) {
         SoundEngine::Instance()->PlayClip(PlayerEffect::PAYMENT_WRONG);
         return ChangeResult::TooLittle;
@@ -159,7 +155,7 @@ Routine Checkout::ResetView() {
 void Checkout::CancelPayment() {
     if (!playerInCheckout)
         return;
-    base::LogInfo("CANCELING PAYMENT");
+    LogInfo("CANCELING PAYMENT");
     paymentDue = false;
     cashPaymentView->Object().SetActive(false);
     cardPaymentView->SetActive(false);

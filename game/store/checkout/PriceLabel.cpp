@@ -1,6 +1,5 @@
 #include "game/store/checkout/PriceLabel.h"
 
-#include "base/text/Numbers.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/MeshRenderer.h"
@@ -10,7 +9,7 @@
 
 namespace game {
 
-void PriceLabel::Describe(base::TypeBuilder<PriceLabel>& type) {
+void PriceLabel::Describe(TypeBuilder<PriceLabel>& type) {
     type.Base<Interactable>()
         .Field("price", &PriceLabel::price)
         .Field("collider", &PriceLabel::collider)
@@ -21,7 +20,7 @@ void PriceLabel::Describe(base::TypeBuilder<PriceLabel>& type) {
 
 void PriceLabel::UpdatePrice(float value, bool notAcceptable) {
     meshRenderer->SetMaterial(0, notAcceptable ? noPriceMat : standardMat);
-    price->SetText(value > 0 && !notAcceptable ? "$" + base::ToFixed(value) : "-");
+    price->SetText(value > 0 && !notAcceptable ? "$" + ToFixed(value) : "-");
 }
 
 void PriceLabel::SetColliderEnabled(bool enabled) {

@@ -16,7 +16,7 @@ class Shelf;
 /// The tag on a shelf's edge. Tapping it opens the price editor.
 class PriceLabel : public Interactable {
 public:
-    static void Describe(base::TypeBuilder<PriceLabel>& type);
+    static void Describe(TypeBuilder<PriceLabel>& type);
 
     void Init(Ref<Shelf> shelf) { currentShelf = shelf; }
     /// Shows a dash in place of a price that no customer would pay.

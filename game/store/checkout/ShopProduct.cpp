@@ -16,7 +16,7 @@ constexpr float BaggingTime = 0.5f;
 
 } // namespace
 
-void ShopProduct::Describe(base::TypeBuilder<ShopProduct>& type) {
+void ShopProduct::Describe(TypeBuilder<ShopProduct>& type) {
     type.Base<Interactable>()
         .Field("jumpTime", &ShopProduct::jumpTime)
         .Field("useOwnOutline", &ShopProduct::useOwnOutline);
@@ -82,7 +82,7 @@ void ShopProduct::TryForceScanProduct() {
     if (myCheckout)
         HandleScanned();
     else
-        base::LogInfo("Cannot scan product: myCheckout is not set");
+        LogInfo("Cannot scan product: myCheckout is not set");
 }
 
 void ShopProduct::HandleScanned() {
@@ -111,7 +111,7 @@ std::shared_ptr<ActionData> ShopProduct::GetDefaultAction(InteractionSystem& sys
 }
 
 bool ShopProduct::CanBeInteracted(InteractionSystem& system) {
-    return CanInteract() && PickupProductsFromShelfAddon::CheckCanGetProductFromThisShelf(*this, system);
+    return canInteract && PickupProductsFromShelfAddon::CheckCanGetProductFromThisShelf(*this, system);
 }
 
 void ShopProduct::FindOutlineImpl() {

@@ -16,7 +16,7 @@ class ShopProduct : public Interactable {
 public:
     enum class Location { InCardbox = 0, OnShelf = 1, InClientBag = 2, OnCheckout = 3 };
 
-    static void Describe(base::TypeBuilder<ShopProduct>& type);
+    static void Describe(TypeBuilder<ShopProduct>& type);
 
     const std::shared_ptr<ProductData>& GetProductData() const { return productData; }
     void SetProductData(std::shared_ptr<ProductData> value) { productData = std::move(value); }

@@ -2,16 +2,16 @@
 
 #include "base/types/TypeBuilder.h"
 #include "engine/render/WorldText.h"
-#include "game/core/LocalizationManager.h"
+#include "game/ui/Wording.h"
 
 namespace game {
 
-void WorldCaption::Describe(base::TypeBuilder<WorldCaption>& type) {
+void WorldCaption::Describe(TypeBuilder<WorldCaption>& type) {
     type.Field("key", &WorldCaption::key);
 }
 
 void WorldCaption::OnEnabled() {
-    Object().Get<engine::WorldText>()->SetText(LocalizationManager::GetLocalizedString(key));
+    Object().Get<engine::WorldText>()->SetText(Localized(key));
 }
 
 } // namespace game

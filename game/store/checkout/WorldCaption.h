@@ -7,7 +7,7 @@ namespace game {
 /// Fills the WorldText beside it from the string table each time it appears.
 class WorldCaption : public Component {
 public:
-    static void Describe(base::TypeBuilder<WorldCaption>& type);
+    static void Describe(TypeBuilder<WorldCaption>& type);
 
     void OnEnabled() override;
 

@@ -1,6 +1,5 @@
 #include "game/store/customers/ClientManager.h"
 
-#include "base/Random.h"
 #include "base/types/TypeBuilder.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/store/checkout/Checkout.h"
@@ -14,8 +13,6 @@
 
 namespace game {
 namespace {
-
-using base::Random;
 
 Supermarket& Building() {
     return *Environment::Instance()->GetSupermarket();
@@ -38,7 +35,7 @@ bool TryEachGroup(const std::vector<Ref<ShelvesList>>& groups, Visit visit) {
 
 } // namespace
 
-void ClientManager::Describe(base::TypeBuilder<ClientManager>& type) {
+void ClientManager::Describe(TypeBuilder<ClientManager>& type) {
     type.Field("clientSpawner", &ClientManager::clientSpawner)
         .Field("citizenSpawner", &ClientManager::citizenSpawner)
         .Field("baseCitizenSpawnTime", &ClientManager::baseCitizenSpawnTime)

@@ -12,7 +12,7 @@ class StoreClient;
 /// Decides when customers and passers-by appear, and routes customers through the store.
 class ClientManager : public Singleton<ClientManager> {
 public:
-    static void Describe(base::TypeBuilder<ClientManager>& type);
+    static void Describe(TypeBuilder<ClientManager>& type);
 
     /// A customer was sent out of the store, served or not.
     Event<Ref<StoreClient>> OnClientFinished;

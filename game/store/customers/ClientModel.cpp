@@ -13,7 +13,7 @@ constexpr float HeadTurnTime = 0.5f;
 
 } // namespace
 
-void ClientModel::Describe(base::TypeBuilder<ClientModel>& type) {
+void ClientModel::Describe(TypeBuilder<ClientModel>& type) {
     type.Field("head", &ClientModel::head)
         .Field("giveHeadModifier", &ClientModel::giveHeadModifier)
         .Field("shoppingBag", &ClientModel::shoppingBag);

@@ -12,7 +12,7 @@ namespace game {
 /// A customer's animations, through an Animator or else through the model's first four clips.
 class ClientModel : public Component {
 public:
-    static void Describe(base::TypeBuilder<ClientModel>& type);
+    static void Describe(TypeBuilder<ClientModel>& type);
 
     /// Makes it a shopper, with a bag. A passer-by is left with its default animation.
     void Init();

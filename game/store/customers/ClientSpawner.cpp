@@ -1,6 +1,5 @@
 #include "game/store/customers/ClientSpawner.h"
 
-#include "base/Random.h"
 #include "base/types/TypeBuilder.h"
 #include "game/core/Utils.h"
 #include "game/store/customers/WalkingClient.h"
@@ -8,13 +7,11 @@
 namespace game {
 namespace {
 
-using base::Random;
-
 constexpr float SpecialClientPercent = 15;
 
 } // namespace
 
-void ClientSpawner::Describe(base::TypeBuilder<ClientSpawner>& type) {
+void ClientSpawner::Describe(TypeBuilder<ClientSpawner>& type) {
     type.Field("clientTemplates", &ClientSpawner::clientTemplates)
         .Field("specialClients", &ClientSpawner::specialClients)
         .Field("clientSpawnPoints", &ClientSpawner::clientSpawnPoints)

@@ -9,7 +9,7 @@ class WalkingClient;
 /// Creates people on the street. It draws their looks from a bag, so that everyone comes once before anyone returns.
 class ClientSpawner : public Component {
 public:
-    static void Describe(base::TypeBuilder<ClientSpawner>& type);
+    static void Describe(TypeBuilder<ClientSpawner>& type);
 
     Ref<SceneObject> SpawnNextClient();
     /// A passer-by, already on its way along the street.

@@ -6,7 +6,7 @@
 
 namespace game {
 
-void PaymentObject::Describe(base::TypeBuilder<PaymentObject>& type) {
+void PaymentObject::Describe(TypeBuilder<PaymentObject>& type) {
     type.Base<Interactable>().Field("paymentType", &PaymentObject::paymentType);
 }
 

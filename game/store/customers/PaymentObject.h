@@ -10,7 +10,7 @@ class StoreClient;
 /// The cash or card that a customer holds out. Tapping it starts the payment.
 class PaymentObject : public Interactable {
 public:
-    static void Describe(base::TypeBuilder<PaymentObject>& type);
+    static void Describe(TypeBuilder<PaymentObject>& type);
 
     void Init(Ref<StoreClient> client);
     void EnableInteraction();

@@ -1,6 +1,5 @@
 #include "game/store/customers/StoreClient.h"
 
-#include "base/Random.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/tween/PoseTweens.h"
 #include "game/core/save/DataSaver.h"
@@ -25,19 +24,19 @@ constexpr float CardMoveTime = 0.5f;
 
 // A new store's first two sales teach the two ways of paying.
 CheckoutType ChoosePaymentType() {
-    switch (DataSaver::Instance()->GetTotalCheckouts()) {
+    switch (DataSaver::Instance()->GetCheckouts()) {
     case 0:
         return CheckoutType::Cash;
     case 1:
         return CheckoutType::Card;
     default:
-        return base::Random::Value() < 0.5f ? CheckoutType::Cash : CheckoutType::Card;
+        return Random::Value() < 0.5f ? CheckoutType::Cash : CheckoutType::Card;
     }
 }
 
 } // namespace
 
-void StoreClient::Describe(base::TypeBuilder<StoreClient>& type) {
+void StoreClient::Describe(TypeBuilder<StoreClient>& type) {
     type.Field("boughtProductParent", &StoreClient::boughtProductParent)
         .Field("handProductPos", &StoreClient::handProductPos)
         .Field("moneyPos", &StoreClient::moneyPos)
@@ -85,7 +84,7 @@ bool StoreClient::WalkTo(Vec3 point, ClientDestionation destination) {
 }
 
 void StoreClient::OnDestinationReached() {
-    base::LogInfo("Client reached destination, try buy stuff");
+    LogInfo("Client reached destination, try buy stuff");
     clientModel->PlayIdle();
     // The player may have moved the cupboard meanwhile, or packed it.
     const bool atShelf = currentDestination == ClientDestionation::Shelf && nextCupboard &&
@@ -207,14 +206,14 @@ void StoreClient::OnCheckoutOccupyByWorkerChanged(bool occupied) {
 }
 
 void StoreClient::PayByCash() {
-    base::LogInfo("Paying with cash");
+    LogInfo("Paying with cash");
     paymentObject = {};
     clientModel->PlayIdle();
     checkout->StartPayment(CheckoutType::Cash);
 }
 
 void StoreClient::PayByCard(Ref<SceneObject> card) {
-    base::LogInfo("Paying with card");
+    LogInfo("Paying with card");
     paymentObject = {};
     clientModel->PlayIdle();
     cardObj = card;

@@ -18,7 +18,7 @@ enum class ClientDestionation { Shelf = 0, Queue = 1, Checkout = 2, Exit = 3 };
 /// A customer: takes one unit at each shelf group it visits, queues, pays and walks out.
 class StoreClient : public Component {
 public:
-    static void Describe(base::TypeBuilder<StoreClient>& type);
+    static void Describe(TypeBuilder<StoreClient>& type);
 
     ClientDestionation CurrentDestination() const { return currentDestination; }
     const std::vector<Ref<ShopProduct>>& BoughtProducts() const { return boughtProducts; }

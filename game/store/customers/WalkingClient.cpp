@@ -12,7 +12,7 @@ constexpr float ClosestPointRange = 5;
 
 } // namespace
 
-void WalkingClient::Describe(base::TypeBuilder<WalkingClient>& type) {
+void WalkingClient::Describe(TypeBuilder<WalkingClient>& type) {
     type.Field("agentSpeed", &WalkingClient::agentSpeed);
 }
 

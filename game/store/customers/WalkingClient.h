@@ -13,7 +13,7 @@ using OnMoveDone = Callback<>;
 /// Walks a character around the furniture and says when it has arrived.
 class WalkingClient : public Component {
 public:
-    static void Describe(base::TypeBuilder<WalkingClient>& type);
+    static void Describe(TypeBuilder<WalkingClient>& type);
 
     /// Replaces the walk under way. Without a path all the way there it is false and changes nothing.
     bool TryMove(Vec3 destination, OnMoveDone arrived);

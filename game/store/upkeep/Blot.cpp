@@ -9,7 +9,7 @@
 
 namespace game {
 
-void Blot::Describe(base::TypeBuilder<Blot>& type) {
+void Blot::Describe(TypeBuilder<Blot>& type) {
     type.Base<Interactable>()
         .Field("spriteRenderer", &Blot::spriteRenderer)
         .Field("collider", &Blot::collider)
@@ -51,7 +51,7 @@ engine::Tween Blot::FadeTo(float opacity, float seconds) {
 }
 
 bool Blot::CanBeInteracted(InteractionSystem& system) {
-    return CanInteract() && !checkingLongClick && system.GetGrabbedObject().As<Mop>();
+    return canInteract && !IsCheckingLongClick() && system.CurrentGrabbedObject().As<Mop>();
 }
 
 void Blot::OnDestroyed() {

@@ -14,7 +14,7 @@ namespace game {
 /// A stain on the floor that fades under the mop.
 class Blot : public Interactable {
 public:
-    static void Describe(base::TypeBuilder<Blot>& type);
+    static void Describe(TypeBuilder<Blot>& type);
 
     /// Makes it as good as new, for it may come from the pool.
     void Setup(std::shared_ptr<engine::Texture> picture, Callback<Ref<Blot>> cleaned);

@@ -7,7 +7,7 @@
 
 namespace game {
 
-void BlotsSpawner::Describe(base::TypeBuilder<BlotsSpawner>& type) {
+void BlotsSpawner::Describe(TypeBuilder<BlotsSpawner>& type) {
     type.Field("blotSprites", &BlotsSpawner::blotSprites)
         .Field("spawnPoints", &BlotsSpawner::spawnPoints)
         .Field("maxOffsetFromCenter", &BlotsSpawner::maxOffsetFromCenter)

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/save/Records.h"
+#include "game/core/save/SaveRecords.h"
 #include "game/core/spawning/ComponentPool.h"
 #include "game/core/spawning/RandomTemplatesSpawnerForPoints.h"
 #include "game/core/spawning/SpawnPointSelector.h"
@@ -15,7 +15,7 @@ using BlotsPool = ComponentPool<Blot>;
 /// Puts blots on the floor and keeps track of them.
 class BlotsSpawner : public Component {
 public:
-    static void Describe(base::TypeBuilder<BlotsSpawner>& type);
+    static void Describe(TypeBuilder<BlotsSpawner>& type);
 
     Event<> BlotWasSpawned;
     Event<> BlotWasCleaned;

@@ -6,14 +6,14 @@
 
 namespace game {
 
-void FireComponent::Describe(base::TypeBuilder<FireComponent>& type) {
+void FireComponent::Describe(TypeBuilder<FireComponent>& type) {
     type.Field("fireEffect", &FireComponent::fireEffect)
         .Field("fireDurationInSeconds", &FireComponent::fireDurationInSeconds);
 }
 
 void FireComponent::OnCreated() {
     if (!fireEffect) {
-        base::LogError("Cupboard can catch fire but fire effect is not set! Cupboard: {}", Object().Name());
+        LogError("Cupboard can catch fire but fire effect is not set! Cupboard: {}", Object().Name());
         return;
     }
     fireEffect->Stop();

@@ -11,7 +11,7 @@ namespace game {
 /// Lets a cupboard burn. The fire goes out by itself in the end, and when the cupboard is packed away.
 class FireComponent : public Component {
 public:
-    static void Describe(base::TypeBuilder<FireComponent>& type);
+    static void Describe(TypeBuilder<FireComponent>& type);
 
     bool IsBurning() const { return burning; }
     void SetOnFire();

@@ -1,6 +1,5 @@
 #include "game/store/upkeep/FireManager.h"
 
-#include "base/Random.h"
 #include "base/types/TypeBuilder.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/core/economy/StoreLevelManager.h"
@@ -20,8 +19,6 @@
 namespace game {
 namespace {
 
-using base::Random;
-
 constexpr float SecondsPerHour = 3600;
 constexpr float SprinklingTime = 4;
 
@@ -31,7 +28,7 @@ Supermarket& Building() {
 
 } // namespace
 
-void FireManager::Describe(base::TypeBuilder<FireManager>& type) {
+void FireManager::Describe(TypeBuilder<FireManager>& type) {
     type.Field("fireChance", &FireManager::fireChance)
         .Field("minMaxStartFireDelayFromStoreOpenInHours", &FireManager::minMaxStartFireDelayFromStoreOpenInHours)
         .Field("requiredStoreLevelToStartFireAccident", &FireManager::requiredStoreLevelToStartFireAccident)

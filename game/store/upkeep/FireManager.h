@@ -8,12 +8,12 @@
 namespace game {
 
 class FireComponent;
-class CTAMessage;
+struct CTAMessage;
 
 /// Starts at most one fire a day, and clears the store while one burns unprotected.
 class FireManager : public Singleton<FireManager> {
 public:
-    static void Describe(base::TypeBuilder<FireManager>& type);
+    static void Describe(TypeBuilder<FireManager>& type);
 
     bool IsThereFire() const { return !activeFireComponents.empty(); }
     bool IsAutomaticFireProtectionActive() const;

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void FireSprinkler::Describe(base::TypeBuilder<FireSprinkler>& type) {
+void FireSprinkler::Describe(TypeBuilder<FireSprinkler>& type) {
     type.Field("particleSystem", &FireSprinkler::particleSystem);
 }
 
@@ -13,7 +13,7 @@ void FireSprinkler::PlayParticles() {
     particleSystem->Play();
 }
 
-void FireSprinklersController::Describe(base::TypeBuilder<FireSprinklersController>& type) {
+void FireSprinklersController::Describe(TypeBuilder<FireSprinklersController>& type) {
     type.Field("fireSprinklers", &FireSprinklersController::fireSprinklers)
         .Field("maxDistanceToFireToPlayParticles", &FireSprinklersController::maxDistanceToFireToPlayParticles);
 }

@@ -11,7 +11,7 @@ namespace game {
 /// One nozzle in the ceiling.
 class FireSprinkler : public Component {
 public:
-    static void Describe(base::TypeBuilder<FireSprinkler>& type);
+    static void Describe(TypeBuilder<FireSprinkler>& type);
 
     void PlayParticles();
 
@@ -22,7 +22,7 @@ private:
 /// The sprinklers that come with the fire protection service.
 class FireSprinklersController : public Component {
 public:
-    static void Describe(base::TypeBuilder<FireSprinklersController>& type);
+    static void Describe(TypeBuilder<FireSprinklersController>& type);
 
     bool AreEnabled() const { return areEnabled; }
     void Show() { SetShown(true); }

@@ -1,7 +1,6 @@
 #include "game/store/upkeep/StoreDirtController.h"
 
 #include "base/types/TypeBuilder.h"
-#include "game/core/LocalizationManager.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
@@ -12,6 +11,7 @@
 #include "game/store/upkeep/BlotsSpawner.h"
 #include "game/store/upkeep/TrashSpawner.h"
 #include "game/store/world/Environment.h"
+#include "game/ui/Wording.h"
 #include "game/ui/dialogs/CTAMessagesView.h"
 
 namespace game {
@@ -27,7 +27,7 @@ TrashSpawner& Litter() {
 
 } // namespace
 
-void StoreDirtController::Describe(base::TypeBuilder<StoreDirtController>& type) {
+void StoreDirtController::Describe(TypeBuilder<StoreDirtController>& type) {
     using Self = StoreDirtController;
     type.Field("minStoreLevel", &Self::minStoreLevel)
         .Field("minDirtCounterToSpawnTrash", &Self::minDirtCounterToSpawnTrash)
@@ -75,7 +75,8 @@ void StoreDirtController::OnClientFinished(Ref<StoreClient>) {
 
 bool StoreDirtController::IsResting() const {
     return state->FloorFullyCleanedCounter > 0 &&
-           state->LastCleanTime + floorNextDirtMinTime > GameTimeManager::Instance()->Now();
+           state->LastCleanTime.AsTimeSpan() + floorNextDirtMinTime.AsTimeSpan() >
+               GameTimeManager::Instance()->Now().AsTimeSpan();
 }
 
 void StoreDirtController::SpreadDirt() {
@@ -103,7 +104,7 @@ void StoreDirtController::MakeFullyDirty() {
 void StoreDirtController::ShowMessageOnce() {
     if (state->DirtyFloorMessageShowed)
         return;
-    Hub().EnqueueMessage(LocalizationManager::GetLocalizedString(dirtyFloorMessageKey), dirtyFloorMessageDuration);
+    Hub().EnqueueMessage(Localized(dirtyFloorMessageKey), dirtyFloorMessageDuration);
     state->DirtyFloorMessageShowed = true;
     SaveState();
 }
@@ -128,7 +129,7 @@ void StoreDirtController::CheckFloorIsClean() {
 }
 
 void StoreDirtController::SaveState() {
-    DataSaver::Instance()->SaveStoreDirtState(*state, true);
+    DataSaver::Instance()->SaveStoreDirtState(state, true);
 }
 
 } // namespace game

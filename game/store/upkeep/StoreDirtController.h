@@ -1,19 +1,17 @@
 #pragma once
 
 #include "game/core/Singleton.h"
-#include "game/core/save/Records.h"
-
-#include <optional>
+#include "game/core/save/SaveRecords.h"
 
 namespace game {
 
 class StoreClient;
-class CTAMessage;
+struct CTAMessage;
 
 /// Counts the customers who leave, and litters and stains the floor as the count rises.
 class StoreDirtController : public Singleton<StoreDirtController> {
 public:
-    static void Describe(base::TypeBuilder<StoreDirtController>& type);
+    static void Describe(TypeBuilder<StoreDirtController>& type);
 
     /// From 0 for a clean floor to 1.
     float FloorDirtLevel() const;
@@ -44,7 +42,7 @@ private:
     float dirtyFloorMessageDuration = 10; ///< Seconds.
     std::shared_ptr<CTAMessage> dirtyFloorCTA;
 
-    std::optional<StoreDirtControllerStateRecord> state; ///< None until the game is initialised.
+    std::shared_ptr<StoreDirtControllerStateRecord> state; ///< None until the game is initialised.
 };
 
 } // namespace game

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void TrashSpawner::Describe(base::TypeBuilder<TrashSpawner>& type) {
+void TrashSpawner::Describe(TypeBuilder<TrashSpawner>& type) {
     type.Field("points", &TrashSpawner::points)
         .Field("maxOffsetFromCenter", &TrashSpawner::maxOffsetFromCenter)
         .Field("templates", &TrashSpawner::templates);

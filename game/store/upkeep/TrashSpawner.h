@@ -1,6 +1,6 @@
 #pragma once
 
-#include "game/core/save/Records.h"
+#include "game/core/save/SaveRecords.h"
 #include "game/core/spawning/RandomTemplatesSpawnerForPoints.h"
 #include "game/core/spawning/SpawnPointSelector.h"
 #include "game/store/interaction/Trash.h"
@@ -12,7 +12,7 @@ namespace game {
 /// Drops litter on the floor and keeps track of it.
 class TrashSpawner : public Component {
 public:
-    static void Describe(base::TypeBuilder<TrashSpawner>& type);
+    static void Describe(TypeBuilder<TrashSpawner>& type);
 
     Event<> TrashWasSpawned;
     Event<> TrashWasCollected;

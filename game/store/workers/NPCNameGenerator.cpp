@@ -1,11 +1,11 @@
 #include "game/store/workers/NPCNameGenerator.h"
 
 #include "base/types/TypeBuilder.h"
-#include "game/core/LocalizationManager.h"
+#include "game/ui/Wording.h"
 
 namespace game {
 
-void NPCLocalizedNameGeneratorFromRange::Describe(base::TypeBuilder<NPCLocalizedNameGeneratorFromRange>& type) {
+void NPCLocalizedNameGeneratorFromRange::Describe(TypeBuilder<NPCLocalizedNameGeneratorFromRange>& type) {
     type.Base<NPCNameGenerator>()
         .Field("keyPrefix", &NPCLocalizedNameGeneratorFromRange::keyPrefix)
         .Field("minMaxInclusive", &NPCLocalizedNameGeneratorFromRange::minMaxInclusive);
@@ -14,7 +14,7 @@ void NPCLocalizedNameGeneratorFromRange::Describe(base::TypeBuilder<NPCLocalized
 std::string NPCLocalizedNameGeneratorFromRange::Generate(int seed) const {
     const int first = int(minMaxInclusive.x);
     const int count = int(minMaxInclusive.y) - first + 1;
-    return LocalizationManager::GetLocalizedString(keyPrefix + std::to_string(first + seed % count));
+    return Localized(keyPrefix + std::to_string(first + seed % count));
 }
 
 } // namespace game

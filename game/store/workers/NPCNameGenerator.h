@@ -14,7 +14,7 @@ public:
 /// Picks one of a run of numbered entries of the string table.
 class NPCLocalizedNameGeneratorFromRange : public NPCNameGenerator {
 public:
-    static void Describe(base::TypeBuilder<NPCLocalizedNameGeneratorFromRange>& type);
+    static void Describe(TypeBuilder<NPCLocalizedNameGeneratorFromRange>& type);
 
     std::string Generate(int seed) const override;
 

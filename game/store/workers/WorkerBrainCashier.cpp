@@ -1,6 +1,5 @@
 #include "game/store/workers/WorkerBrainCashier.h"
 
-#include "base/text/Numbers.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/tween/PoseTweens.h"
 #include "game/core/clock/GameTimeManager.h"
@@ -22,9 +21,9 @@ WorkerBrainCashier::WorkerBrainCashier(WorkerNPC& npc, float actionTickDelay, fl
     : npc(npc), actionTickDelay(actionTickDelay), collectPaymentActionDelay(collectPaymentActionDelay) {}
 
 void WorkerBrainCashier::Initialize() {
-    base::LogInfo("Cashier is starting shift");
+    LogInfo("Cashier is starting shift");
     delaysMultiplier = 1 / npc.WorkSpeed();
-    base::LogInfo("Acting tick and delay {} {}", base::ToText(actionTickDelay), base::ToText(delaysMultiplier));
+    LogInfo("Acting tick and delay {} {}", ToText(actionTickDelay), ToText(delaysMultiplier));
 
     state = State::WalkingToCheckout;
     checkout = Environment::Instance()->GetSupermarket()->GetCheckouts().at(0);
@@ -41,7 +40,7 @@ void WorkerBrainCashier::Shutdown() {
 void WorkerBrainCashier::OnCheckoutReached() {
     engine::TweenLookAt(npc.Object(), checkout->Object().Position(), 0.7f, true);
     state = State::WaitingForClient;
-    base::LogInfo("Waiting for client");
+    LogInfo("Waiting for client");
 }
 
 void WorkerBrainCashier::OnDayStateChanged(DayStateType dayState) {
@@ -68,7 +67,7 @@ void WorkerBrainCashier::Tick() {
 }
 
 void WorkerBrainCashier::ActionTick() {
-    base::LogInfo("Action tick {} {}", base::ToText(float(Clock::Time())), StateNames[std::size_t(state)]);
+    LogInfo("Action tick {} {}", ToText(float(Clock::Time())), StateNames[std::size_t(state)]);
     switch (state) {
     case State::WalkingToCheckout:
         break;
@@ -107,7 +106,7 @@ void WorkerBrainCashier::CollectPayment() {
     checkout->AutoProceedWithPayment();
 }
 
-void WorkerBrainProviderCashier::Describe(base::TypeBuilder<WorkerBrainProviderCashier>& type) {
+void WorkerBrainProviderCashier::Describe(TypeBuilder<WorkerBrainProviderCashier>& type) {
     type.Base<WorkerBrainProvider>()
         .Field("actionTickDelay", &WorkerBrainProviderCashier::actionTickDelay)
         .Field("collectPaymentActionDelay", &WorkerBrainProviderCashier::collectPaymentActionDelay);

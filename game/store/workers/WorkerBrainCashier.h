@@ -43,7 +43,7 @@ private:
 
 class WorkerBrainProviderCashier : public WorkerBrainProvider {
 public:
-    static void Describe(base::TypeBuilder<WorkerBrainProviderCashier>& type);
+    static void Describe(TypeBuilder<WorkerBrainProviderCashier>& type);
 
     std::unique_ptr<IWorkerBrain> Get(WorkerNPC& worker) const override;
 

@@ -1,6 +1,5 @@
 #include "game/store/workers/WorkerManager.h"
 
-#include "base/Random.h"
 #include "base/types/TypeBuilder.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/store/workers/WorkerNPC.h"
@@ -8,7 +7,7 @@
 
 namespace game {
 
-void WorkerManager::Describe(base::TypeBuilder<WorkerManager>& type) {
+void WorkerManager::Describe(TypeBuilder<WorkerManager>& type) {
     type.Field("workerSpawner", &WorkerManager::workerSpawner)
         .Field("minMaxSpawnTime", &WorkerManager::minMaxSpawnTime)
         .Field("maxWorkersAtTime", &WorkerManager::maxWorkersAtTime)
@@ -40,7 +39,7 @@ bool WorkerManager::IsAnyWorkerHired() const {
 }
 
 void WorkerManager::ResetSpawnTimer() {
-    spawnTimer = base::Random::Range(minMaxSpawnTime.x, minMaxSpawnTime.y);
+    spawnTimer = Random::Range(minMaxSpawnTime.x, minMaxSpawnTime.y);
 }
 
 void WorkerManager::OnDayStateChanged(DayStateType state) {
@@ -50,7 +49,7 @@ void WorkerManager::OnDayStateChanged(DayStateType state) {
 }
 
 void WorkerManager::OnWorkerWasHired(Ref<WorkerNPC>) {
-    base::LogInfo("<color=magenta>WORKER WAS HIRED</color>");
+    LogInfo("<color=magenta>WORKER WAS HIRED</color>");
     workerSpawner->SendWorkersWithoutJobHome();
 }
 

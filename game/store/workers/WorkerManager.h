@@ -12,7 +12,7 @@ class WorkerSpawner;
 /// Sends job seekers to the store by day, while the player holds the hiring permit.
 class WorkerManager : public Singleton<WorkerManager> {
 public:
-    static void Describe(base::TypeBuilder<WorkerManager>& type);
+    static void Describe(TypeBuilder<WorkerManager>& type);
 
     /// A permit bought at night takes effect in the morning.
     void SetAllowWorkersSpawn(bool allow);

@@ -5,7 +5,7 @@
 
 namespace game {
 
-void WorkerModel::Describe(base::TypeBuilder<WorkerModel>& type) {
+void WorkerModel::Describe(TypeBuilder<WorkerModel>& type) {
     type.Field("animation", &WorkerModel::animation)
         .Field("idleAnimationClip", &WorkerModel::idleAnimationClip)
         .Field("walkingAnimationClip", &WorkerModel::walkingAnimationClip)

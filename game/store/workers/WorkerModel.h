@@ -11,7 +11,7 @@ namespace game {
 /// A worker's animations.
 class WorkerModel : public Component {
 public:
-    static void Describe(base::TypeBuilder<WorkerModel>& type);
+    static void Describe(TypeBuilder<WorkerModel>& type);
 
     void PlayIdleAnimation();
     void PlayWalkingAnimation();

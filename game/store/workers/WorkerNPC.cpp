@@ -1,11 +1,9 @@
 #include "game/store/workers/WorkerNPC.h"
 
-#include "base/text/Numbers.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Outline.h"
 #include "engine/tween/PoseTweens.h"
-#include "game/core/LocalizationManager.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
@@ -17,6 +15,7 @@
 #include "game/store/workers/WorkerSalaryGenerator.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
+#include "game/ui/Wording.h"
 #include "game/ui/dialogs/ModalWindowScreen.h"
 
 namespace game {
@@ -26,7 +25,7 @@ constexpr float DollarSignTime = 0.3f;
 
 } // namespace
 
-void WorkerNPC::Describe(base::TypeBuilder<WorkerNPC>& type) {
+void WorkerNPC::Describe(TypeBuilder<WorkerNPC>& type) {
     type.Base<Interactable>()
         .Field("walkingClient", &WorkerNPC::walkingClient)
         .Field("workerModel", &WorkerNPC::workerModel)
@@ -55,8 +54,8 @@ void WorkerNPC::Walk(Vec3 destination, Callback<> arrived) {
         arrived();
     };
     const bool found = walkingClient->TryMoveToOrClosest(destination, {this, arrive});
-    base::LogInfo("Trying to walk to ({:.2f}, {:.2f}, {:.2f}), path found: {}", destination.x, destination.y,
-                  destination.z, base::ToText(found));
+    LogInfo("Trying to walk to ({:.2f}, {:.2f}, {:.2f}), path found: {}", destination.x, destination.y, destination.z,
+            ToText(found));
     if (found)
         workerModel->PlayWalkingAnimation();
 }
@@ -72,9 +71,9 @@ void WorkerNPC::OnInteractionAction(InteractionSystem&) {
 
 void WorkerNPC::AskToDismiss() {
     ModalWindowConfig config;
-    config.Message = LocalizationManager::GetLocalizedString("UI_WORKER_DISMISS");
-    config.AcceptText = LocalizationManager::GetLocalizedString("UI_CONFIRM_YES");
-    config.CancelText = LocalizationManager::GetLocalizedString("UI_CONFIRM_NO");
+    config.Message = Localized("UI_WORKER_DISMISS");
+    config.AcceptText = Localized("UI_CONFIRM_YES");
+    config.CancelText = Localized("UI_CONFIRM_NO");
     config.Accepted += {this, &WorkerNPC::Dismiss};
     GameManager::Instance()->ShowModalWindow(config);
 }

@@ -23,7 +23,7 @@ struct WorkerNPCBaseData {
 /// A worker: waits outside to be hired, works a shift and walks home.
 class WorkerNPC : public Interactable {
 public:
-    static void Describe(base::TypeBuilder<WorkerNPC>& type);
+    static void Describe(TypeBuilder<WorkerNPC>& type);
 
     Event<Ref<WorkerNPC>> WorkerWentHome;
     Event<Ref<WorkerNPC>> WorkerWasHired;

@@ -1,15 +1,11 @@
 #include "game/store/workers/WorkerSalaryGenerator.h"
 
-#include "base/Random.h"
 #include "base/types/TypeBuilder.h"
 #include "game/core/save/DataSaver.h"
 
 namespace game {
 
-using base::Random;
-
-void WorkerSalaryGeneratorBasedOnHireCounter::Describe(
-    base::TypeBuilder<WorkerSalaryGeneratorBasedOnHireCounter>& type) {
+void WorkerSalaryGeneratorBasedOnHireCounter::Describe(TypeBuilder<WorkerSalaryGeneratorBasedOnHireCounter>& type) {
     using Self = WorkerSalaryGeneratorBasedOnHireCounter;
     type.Base<WorkerSalaryGenerator>()
         .Field("baseRange", &Self::baseRange)

@@ -15,7 +15,7 @@ public:
 /// Candidates ask for more the more of them have been hired before.
 class WorkerSalaryGeneratorBasedOnHireCounter : public WorkerSalaryGenerator {
 public:
-    static void Describe(base::TypeBuilder<WorkerSalaryGeneratorBasedOnHireCounter>& type);
+    static void Describe(TypeBuilder<WorkerSalaryGeneratorBasedOnHireCounter>& type);
 
     int Generate(int seed, int workHours, float workSpeed) const override;
 

@@ -1,15 +1,12 @@
 #include "game/store/workers/WorkerSpawner.h"
 
-#include "base/Random.h"
 #include "base/types/TypeBuilder.h"
 #include "game/core/Utils.h"
 #include "game/store/workers/WorkerNPC.h"
 
 namespace game {
 
-using base::Random;
-
-void WorkerSpawner::Describe(base::TypeBuilder<WorkerSpawner>& type) {
+void WorkerSpawner::Describe(TypeBuilder<WorkerSpawner>& type) {
     type.Field("templates", &WorkerSpawner::templates)
         .Field("spawnPoints", &WorkerSpawner::spawnPoints)
         .Field("waitForHirePositions", &WorkerSpawner::waitForHirePositions)
@@ -27,7 +24,7 @@ Ref<WorkerNPC> WorkerSpawner::Spawn(const WorkerBrainProvider& provider) {
                                  .HomePosition = home,
                                  .LookingForJobPosition = DrawWaitingPosition()};
     worker->Setup(data, provider.Get(*worker));
-    base::LogInfo("Spawned worker!");
+    LogInfo("Spawned worker!");
     return worker;
 }
 

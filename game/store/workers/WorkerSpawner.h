@@ -10,7 +10,7 @@ class WorkerNPC;
 /// Creates candidates and keeps track of them until they are home again.
 class WorkerSpawner : public Component {
 public:
-    static void Describe(base::TypeBuilder<WorkerSpawner>& type);
+    static void Describe(TypeBuilder<WorkerSpawner>& type);
 
     Ref<WorkerNPC> Spawn(const WorkerBrainProvider& provider);
     /// Hired or not.

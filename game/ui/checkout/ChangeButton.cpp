@@ -1,6 +1,5 @@
 #include "game/ui/checkout/ChangeButton.h"
 
-#include "base/text/Numbers.h"
 #include "base/types/TypeBuilder.h"
 #include "engine/ui/Button.h"
 #include "game/store/checkout/Checkout.h"
@@ -10,7 +9,7 @@
 
 namespace game {
 
-void ChangeButton::Describe(base::TypeBuilder<ChangeButton>& type) {
+void ChangeButton::Describe(TypeBuilder<ChangeButton>& type) {
     type.Field("changeVal", &ChangeButton::changeVal)
         .Field("dollars", &ChangeButton::dollars)
         .Field("moneyTemplate", &ChangeButton::moneyTemplate);
@@ -23,7 +22,7 @@ void ChangeButton::OnStarted() {
 }
 
 void ChangeButton::GiveChange() {
-    base::LogInfo("Givving change {}", base::ToText(GetChangeValue()));
+    LogInfo("Givving change {}", ToText(GetChangeValue()));
     const Ref<Checkout> checkout = InteractionSystem::Instance()->CurrentCheckout();
     if (!checkout->CanGiveMoreChange()) {
         TutorialManager::Instance()->ShowInteractionError(ErrorHint::ToMuchChange, false);

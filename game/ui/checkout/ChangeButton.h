@@ -7,7 +7,7 @@ namespace game {
 /// One coin or note of the cash drawer.
 class ChangeButton : public Component {
 public:
-    static void Describe(base::TypeBuilder<ChangeButton>& type);
+    static void Describe(TypeBuilder<ChangeButton>& type);
 
     /// In dollars.
     float GetChangeValue() const { return dollars ? float(changeVal) : float(changeVal) / 100; }

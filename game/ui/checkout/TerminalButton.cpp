@@ -6,7 +6,7 @@
 
 namespace game {
 
-void TerminalButton::Describe(base::TypeBuilder<TerminalButton>& type) {
+void TerminalButton::Describe(TypeBuilder<TerminalButton>& type) {
     type.Field("number", &TerminalButton::number).Field("buttonType", &TerminalButton::buttonType);
 }
 

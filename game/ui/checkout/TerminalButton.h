@@ -7,7 +7,7 @@ namespace game {
 /// One key of the terminal's keypad.
 class TerminalButton : public Component {
 public:
-    static void Describe(base::TypeBuilder<TerminalButton>& type);
+    static void Describe(TypeBuilder<TerminalButton>& type);
 
     void HandlePressed();
 

@@ -1,6 +1,5 @@
 #include "game/ui/checkout/TerminalScreen.h"
 
-#include "base/text/Numbers.h"
 #include "engine/ui/Label.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/interaction/InteractionSystem.h"
@@ -44,7 +43,7 @@ void TerminalScreen::UpdateVal() {
 void TerminalScreen::ConfirmPayment() {
     const std::optional<float> value = base::ParseFloat(currentValue);
     if (!value)
-        base::LogInfo("Invalid float format");
+        LogInfo("Invalid float format");
     else if (InteractionSystem::Instance()->CurrentCheckout()->TryPayWithCard(*value))
         Hide();
     else

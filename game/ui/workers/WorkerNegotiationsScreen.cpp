@@ -13,7 +13,7 @@
 
 namespace game {
 
-void WorkerNegotiationsScreen::Describe(base::TypeBuilder<WorkerNegotiationsScreen>& type) {
+void WorkerNegotiationsScreen::Describe(TypeBuilder<WorkerNegotiationsScreen>& type) {
     type.Base<BaseUIScreen>()
         .Field("minSalaryMultiplier", &WorkerNegotiationsScreen::minSalaryMultiplier)
         .Field("maxSalaryMultiplier", &WorkerNegotiationsScreen::maxSalaryMultiplier)

@@ -14,7 +14,7 @@ namespace game {
 /// Haggling over a candidate's salary: the fewer dollars the player offers, the more premium currency it costs.
 class WorkerNegotiationsScreen : public BaseUIScreen {
 public:
-    static void Describe(base::TypeBuilder<WorkerNegotiationsScreen>& type);
+    static void Describe(TypeBuilder<WorkerNegotiationsScreen>& type);
 
     void Setup(std::shared_ptr<WorkerNegotiationsContext> negotiation);
     /// Of the salary that the slider stands on.
