@@ -54,16 +54,17 @@ void BlotsSpawner::ReleaseAllBlots() {
     blots->DespawnAll();
 }
 
-void BlotsSpawner::Restore(const std::vector<BlotRecord>& records) {
+void BlotsSpawner::Restore(const Records<BlotRecord>& records) {
     ReleaseAllBlots();
-    for (const BlotRecord& record : records)
-        blots->Spawn(record.Position, record.Rotation);
+    for (const auto& record : records)
+        blots->Spawn(record->Position, record->Rotation);
 }
 
-std::vector<BlotRecord> BlotsSpawner::GetSaveData() const {
-    std::vector<BlotRecord> records;
+Records<BlotRecord> BlotsSpawner::GetSaveData() const {
+    Records<BlotRecord> records;
     for (const Ref<Blot>& blot : blots->SpawnedObjects())
-        records.push_back({blot->Object().Position(), blot->Object().Rotation()});
+        records.push_back(
+            std::make_shared<BlotRecord>(BlotRecord{blot->Object().Position(), blot->Object().Rotation()}));
     return records;
 }
 

@@ -28,8 +28,8 @@ public:
     /// Removes them without it counting as a cleaning.
     void ReleaseAllBlots();
 
-    void Restore(const std::vector<BlotRecord>& records);
-    std::vector<BlotRecord> GetSaveData() const;
+    void Restore(const Records<BlotRecord>& records);
+    Records<BlotRecord> GetSaveData() const;
 
     void OnCreated() override;
 

@@ -40,16 +40,17 @@ void TrashSpawner::ReleaseAll() {
     trash->DespawnAll();
 }
 
-void TrashSpawner::Restore(const std::vector<TrashRecord>& records) {
+void TrashSpawner::Restore(const Records<TrashRecord>& records) {
     ReleaseAll();
-    for (const TrashRecord& record : records)
-        trash->Spawn(record.Position, record.Rotation);
+    for (const auto& record : records)
+        trash->Spawn(record->Position, record->Rotation);
 }
 
-std::vector<TrashRecord> TrashSpawner::GetSaveData() const {
-    std::vector<TrashRecord> records;
+Records<TrashRecord> TrashSpawner::GetSaveData() const {
+    Records<TrashRecord> records;
     for (const Ref<Trash>& item : trash->SpawnedObjects())
-        records.push_back({item->Object().Position(), item->Object().Rotation()});
+        records.push_back(
+            std::make_shared<TrashRecord>(TrashRecord{item->Object().Position(), item->Object().Rotation()}));
     return records;
 }
 

@@ -25,8 +25,8 @@ public:
     /// Removes it all without it counting as a collection.
     void ReleaseAll();
 
-    void Restore(const std::vector<TrashRecord>& records);
-    std::vector<TrashRecord> GetSaveData() const;
+    void Restore(const Records<TrashRecord>& records);
+    Records<TrashRecord> GetSaveData() const;
 
     void OnCreated() override;
 
