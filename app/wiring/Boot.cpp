@@ -2,6 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/scene/Scene.h"
+#include "game/GameTypes.h"
 #include "sdk/core/CoreTypes.h"
 #include "standins/StandIns.h"
 
@@ -11,6 +12,7 @@ void Wire() {
     engine::TranslateLayoutsFrom("SupermarketLocalization");
     standins::InstallStandIns();
     Halvern::RegisterCoreTypes();
+    game::RegisterGameTypes();
 }
 
 void Boot() {
