@@ -1,5 +1,6 @@
 #include "game/ui/tutorial/ControlsTutorialScreen.h"
 
+#include "engine/render/Camera.h"
 #include "game/core/economy/PlayerManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/store/player/PlayerInputSystem.h"
@@ -10,8 +11,12 @@
 namespace game {
 namespace {
 
-/// Metres.
 constexpr float DistanceToWalk = 1;
+constexpr float DegreesToTurn = 2;
+
+Vec3 ViewDirection() {
+    return engine::Camera::Main()->Object().Forward();
+}
 
 void Tick(SceneObject& checkmark) {
     SoundEngine::Instance()->PlayClip(UIClipType::NOTIFICATION);
@@ -54,7 +59,10 @@ Routine ControlsTutorialScreen::Teach() {
 
 Routine ControlsTutorialScreen::WatchDrag() {
     ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag() += {this, &ControlsTutorialScreen::OnDrag};
-    co_await Until([this] { return isDragStarted; });
+    // The look stick and the mouse turn the view without the drag area.
+    const Vec3 firstView = ViewDirection();
+    while (!isDragStarted && Angle(ViewDirection(), firstView) < DegreesToTurn)
+        co_await NextFrame();
     ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag() -= {this, &ControlsTutorialScreen::OnDrag};
     co_await Seconds(infoTime);
     Tick(*dragCheckmark);
