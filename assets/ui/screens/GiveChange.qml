@@ -10,6 +10,7 @@ View {
         id: money
         property string picture
         property alias text: value.text
+        property alias textKey: value.textKey
         property int pictureWidth: 116
 
         width: 204
