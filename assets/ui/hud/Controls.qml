@@ -9,8 +9,8 @@ View {
     component MoveArea: Item {
         objectName: "moveArea"
         anchors { left: parent.left; bottom: parent.bottom }
-        width: parent.width * 0.36
-        height: parent.height * 0.6
+        width: parent.width * 0.42
+        height: parent.height * 0.85
 
         Stick {
             objectName: "moveStick"
@@ -29,8 +29,8 @@ View {
         Item {
             objectName: "lookArea"
             anchors { right: parent.right; bottom: parent.bottom }
-            width: parent.width * 0.36
-            height: parent.height * 0.6
+            width: parent.width * 0.42
+            height: parent.height * 0.85
 
             Stick {
                 objectName: "lookStick"

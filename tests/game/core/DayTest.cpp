@@ -1,0 +1,104 @@
+#include "engine/render/Lights.h"
+#include "game/core/Utils.h"
+#include "game/core/clock/GameTimeManager.h"
+#include "game/core/economy/BillsManager.h"
+#include "game/core/economy/PlayerManager.h"
+#include "game/core/economy/StoreLevelManager.h"
+#include "game/store/world/Environment.h"
+#include "tests/game/core/CoreTest.h"
+
+namespace game {
+namespace {
+
+using DayTest = CoreTest;
+
+TEST_F(DayTest, AFirstRunCountsOnlyOnceTheWelcomeIsConfirmed) {
+    WaitForGame();
+    int lateCalls = 0;
+    Game().OnGameInitialized += [&] { ++lateCalls; };
+    EXPECT_EQ(lateCalls, 1);
+
+    Restart();
+    EXPECT_EQ(Save().GetGameRuns(), 0);
+    program.Tap("WelcomeScreen/confirm");
+    ASSERT_TRUE(program.StepUntil([] { return Save().GetGameRuns() == 1; }, 1));
+    Restart();
+    EXPECT_EQ(Save().GetGameRuns(), 2);
+    EXPECT_FALSE(program.Sees("WelcomeScreen/confirm"));
+}
+
+TEST_F(DayTest, ADayRunsToNightIsSettledAndSurvivesARestart) {
+    engine::RecordDatabase save = Veteran(100);
+    Put(save, "StoreEnlargments", 2);
+    Put(save, "DayNumber", 6);
+    Put(save, "DayTime", 20 * 3600.0f);
+    Play(save);
+    Game().IncreaseDollars(1000);
+    BillsManager::Instance()->OnBonus();
+    const float daylight = Environment::Instance()->MainLight()->intensity;
+
+    ASSERT_TRUE(program.StepUntil([&] { return program.Sees("endDay"); }, 60));
+    EXPECT_EQ(GameTimeManager::Instance()->CurrentTime(), 21 * 3600);
+    EXPECT_LT(Environment::Instance()->MainLight()->intensity, daylight);
+    EXPECT_TRUE(Environment::Instance()->ShopPointLight()->IsActive());
+    program.Tap("endDay");
+    program.Tap("nextDay");
+    program.StepSeconds(2);
+    EXPECT_EQ(program.TextOf("dollars"), "$1150.00");
+
+    program.Kill();
+    Restart();
+    EXPECT_NEAR(Save().GetDollars(), 1150, 0.001f);
+    EXPECT_EQ(GameTimeManager::Instance()->CurrentDayNumber(), 7);
+    EXPECT_EQ(GameTimeManager::Instance()->CurrentDayType(), DayType::Monday);
+    EXPECT_EQ(GameTimeManager::Instance()->HoursToNight(), 13);
+    EXPECT_EQ(BillsManager::Instance()->CurrentBills()->Income, 0);
+}
+
+TEST_F(DayTest, ASaleIsBoostedBookedAndCanRaiseTheLevel) {
+    engine::RecordDatabase save = Veteran(100);
+    Put(save, "StoreLevelData", StoreLevelRecord{.SaveVersion = 2, .Exp = 5});
+    Play(save);
+    const int premium = Save().GetPremium();
+    PlayerManager::Instance()->EnableIncomeBonus(60, 50);
+    Game().OnCheckoutCompleted(10, 3, {}, false);
+
+    EXPECT_EQ(StoreLevelManager::Instance()->GetStoreLevel(), 1);
+    EXPECT_EQ(Save().GetDollars(), 100 + 15 + 25);
+    EXPECT_EQ(Save().GetPremium(), premium + 5);
+    const BillsRecord bills = *BillsManager::Instance()->CurrentBills();
+    EXPECT_EQ(std::tuple(bills.Income, bills.Checkouts, bills.ItemsSold), std::tuple(40.0f, 1, 3));
+
+    program.Clock().MoveCalendar(TimeSpan::FromMinutes(1).ticks);
+    EXPECT_EQ(PlayerManager::Instance()->GetIncomeBonusPercentage(), 0);
+    Game().DecreaseDollars(500);
+    EXPECT_EQ(Save().GetDollars(), 0);
+    EXPECT_EQ(BillsManager::Instance()->CurrentBills()->Expenses, 500);
+}
+
+TEST_F(DayTest, AnOlderSaveIsConvertedAndSeveralLevelsAtOnceAllPay) {
+    engine::RecordDatabase save = Veteran(0);
+    save.Remove({"PlayerData", "Player", "StoreLevelData"});
+    Put(save, "Checkouts", 35);
+    Put(save, "StoreLevel", 1);
+    Play(save);
+    StoreLevelManager& levels = *StoreLevelManager::Instance();
+    EXPECT_EQ(std::pair(levels.GetStoreLevel(), Save().LoadStoreLevelData()->Exp), std::pair(1, 5));
+
+    int announcements = 0;
+    Game().OnActivate += [&](bool) { ++announcements; };
+    levels.AddExp(7 + 18 + 2);
+    EXPECT_EQ(std::pair(levels.GetStoreLevel(), Save().LoadStoreLevelData()->Exp), std::pair(3, 2));
+    EXPECT_EQ(Save().GetDollars(), 40 + 57);
+    EXPECT_EQ(announcements, 1);
+}
+
+TEST(ClockText, ChangesOverAtNoonAndAtOne) {
+    const std::pair<float, const char*> cases[] = {
+        {900, "00:15 AM"}, {43199, "11:59 AM"}, {43200, "12:00 PM"}, {46799.5f, "12:59 PM"}, {46800, "01:00 PM"}};
+    for (const auto& [seconds, text] : cases)
+        EXPECT_EQ(Utils::GetHourTime(seconds), text);
+}
+
+} // namespace
+} // namespace game

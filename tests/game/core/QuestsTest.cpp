@@ -1,0 +1,106 @@
+#include "engine/audio/AudioSource.h"
+#include "engine/scene/Scene.h"
+#include "game/core/economy/StoreLevelManager.h"
+#include "game/core/quests/QuestsManager.h"
+#include "tests/game/core/CoreTest.h"
+
+namespace game {
+namespace {
+
+struct QuestsTest : CoreTest {
+    static QuestsManager& Manager() { return *QuestsManager::Instance(); }
+
+    void PlayAtLevel(int level) {
+        engine::RecordDatabase save = Veteran();
+        Put(save, "StoreLevelData", StoreLevelRecord{.SaveVersion = 2, .Level = level});
+        Play(save);
+    }
+
+    void MoveTo(DateTime date) { program.Clock().MoveCalendar((date - DateTime::Now()).ticks); }
+
+    static std::set<int> CurrentIds(int category) {
+        std::set<int> ids;
+        for (const Quest* quest : Manager().GetCurrentQuests(category))
+            ids.insert(quest->id);
+        return ids;
+    }
+};
+
+TEST_F(QuestsTest, QuestsStartWithTheSecondLevelAndPayOnce) {
+    PlayAtLevel(0);
+    EXPECT_TRUE(CurrentIds(0).empty());
+    StoreLevelManager::Instance()->DebugIncreaseLevel();
+    ASSERT_EQ(CurrentIds(0).size(), 3u);
+
+    const Quest quest = *Manager().GetCurrentQuests(0)[0];
+    Manager().CompleteQuestTarget(quest.questTarget, quest.targetsAmount + 500);
+    program.Kill();
+    Restart();
+    EXPECT_EQ(Manager().GetQuestCompletedTargetsAmount_DB(quest.id), quest.targetsAmount);
+    EXPECT_EQ(Manager().GetNotObtainedRewardCategoryId(), 0);
+
+    Manager().ObtainReward(quest.id, quest.reward);
+    Manager().ObtainReward(quest.id, quest.reward);
+    EXPECT_EQ(Save().GetDollars(), 100 + quest.reward);
+    EXPECT_EQ(Manager().GetNotObtainedRewardCategoryId(), -1);
+}
+
+TEST_F(QuestsTest, ARefreshAvoidsTheCurrentQuestsAndAPaidOneNeedsThePrice) {
+    PlayAtLevel(1);
+    std::set<int> seen = CurrentIds(0);
+    program.Clock().MoveCalendar(TimeSpan::FromHours(Manager().CycleDurationHours()).ticks);
+    program.StepSeconds(1.1);
+    seen.merge(CurrentIds(0));
+    EXPECT_EQ(seen.size(), 6u);
+
+    Game().DecreasePremium(Save().GetPremium() - Manager().ForceNewQuestsPrice());
+    EXPECT_TRUE(Manager().ForceNewQuests(0));
+    const std::set<int> bought = CurrentIds(0);
+    EXPECT_FALSE(Manager().ForceNewQuests(0));
+    EXPECT_EQ(CurrentIds(0), bought);
+}
+
+TEST_F(QuestsTest, DrawingForOneCategoryKeepsTheProgressOfALaterOne) {
+    MoveTo(DateTime::From(2026, 12, 31));
+    engine::RecordDatabase save = Veteran();
+    Put(save, "StoreLevelData", StoreLevelRecord{.SaveVersion = 2, .Level = 1});
+    constexpr int CompleteDailyQuests = 101, PlayInOneSitting = 102;
+    save.Set({"Quests", "Quests", "QuestsNumber"}, std::make_shared<int>(2));
+    save.Add({"Quests", "QuestsList", "Quest_0"},
+             std::make_shared<QuestRecord>(QuestRecord{CompleteDailyQuests, 1, 1}));
+    save.Add({"Quests", "QuestsList", "Quest_1"}, std::make_shared<QuestRecord>(QuestRecord{PlayInOneSitting, 1, 4}));
+    Play(save);
+
+    const Quest daily = *Manager().GetCurrentQuests(0).at(0);
+    Manager().CompleteQuestTarget(daily.questTarget, daily.targetsAmount);
+    EXPECT_EQ(Manager().GetQuestCompletedTargetsAmount_DB(CompleteDailyQuests), 2);
+    EXPECT_EQ(Manager().GetQuestCompletedTargetsAmount_DB(PlayInOneSitting), 0);
+}
+
+TEST_F(QuestsTest, ChristmasDressesTheStoreAndNeverLeavesItSilent) {
+    Play();
+    const std::string chosen = Save().LoadSelectedSongID();
+    MoveTo(DateTime::From(2027, 1, 5));
+    Restart();
+    program.StepSeconds(1);
+    EXPECT_TRUE(engine::Scene::Find("Snowfall")->IsActive());
+    const auto music = engine::Scene::Find("StoreMusicManager")->Get<engine::AudioSource>();
+    EXPECT_TRUE(music->IsPlaying());
+    EXPECT_EQ(music->Clip()->Path(), "music/snowy_windows");
+    EXPECT_EQ(Save().LoadSelectedSongID(), chosen);
+    EXPECT_EQ(program.TakeErrors("Couldn't find song"), 1);
+}
+
+TEST(Seasons, ARangeMayRunOverTheYearsEnd) {
+    test::Program program;
+    const DateRange winter{{15, 12}, {10, 1}};
+    const std::tuple<int, int, bool> cases[] = {
+        {12, 14, false}, {12, 15, true}, {1, 10, true}, {1, 11, false}, {6, 1, false}};
+    for (const auto& [month, day, inside] : cases) {
+        program.Clock().MoveCalendar((DateTime::From(2027, month, day) - DateTime::Now()).ticks);
+        EXPECT_EQ(winter.IsTodayInDateRange(), inside) << month << "/" << day;
+    }
+}
+
+} // namespace
+} // namespace game
