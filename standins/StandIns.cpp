@@ -5,11 +5,13 @@
 #include "standins/cloud/CloudStandIn.h"
 #include "standins/device/DeviceStandIn.h"
 #include "standins/placements/GadsmeStandIn.h"
+#include "standins/server/LoopbackServer.h"
 
 namespace standins {
 
 void InstallStandIns() {
     InstallDevice();
+    LoopbackServer::Install();
     platform::Installed<platform::ICloudStorage>::Set(std::make_unique<CloudStandIn>());
     platform::Installed<platform::IGameAnalytics>::Set(std::make_unique<GameAnalyticsStandIn>());
     platform::Installed<platform::ITenjin>::Set(std::make_unique<TenjinStandIn>());

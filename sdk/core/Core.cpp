@@ -3,6 +3,7 @@
 #include "base/ProcessState.h"
 #include "engine/scene/Scene.h"
 #include "sdk/core/activity/IActivityService.h"
+#include "sdk/core/assets/IAssetsService.h"
 #include "sdk/core/config/ConfigTools.h"
 #include "sdk/core/contracts/IAdvertsService.h"
 #include "sdk/core/contracts/IAudioService.h"
@@ -136,6 +137,7 @@ Event<>& Core::Deinitialized() { return Touch().deinitialized; }
 
 Ref<IActivityService> Core::Activity() { return GetService<IActivityService>(); }
 Ref<Advertisements::IAdvertsService> Core::Adverts() { return GetService<Advertisements::IAdvertsService>(); }
+Ref<Assets::IAssetsService> Core::Assets() { return GetService<Assets::IAssetsService>(); }
 Ref<Audio::IAudioService> Core::Audio() { return GetService<Audio::IAudioService>(); }
 Ref<Data::IDataService> Core::Data() { return GetService<Data::IDataService>(); }
 Ref<Engine::IFrameHostService> Core::FrameHost() { return GetService<Engine::IFrameHostService>(); }

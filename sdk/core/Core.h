@@ -8,6 +8,7 @@ namespace Halvern {
 // clang-format off
 class IActivityService;
 namespace Advertisements { class IAdvertsService; }
+namespace Assets { class IAssetsService; }
 namespace Audio { class IAudioService; }
 namespace Data { class IDataService; }
 namespace Engine { class IFrameHostService; }
@@ -66,6 +67,7 @@ public:
 
     static Ref<IActivityService> Activity();
     static Ref<Advertisements::IAdvertsService> Adverts();
+    static Ref<Halvern::Assets::IAssetsService> Assets();
     static Ref<Halvern::Audio::IAudioService> Audio();
     static Ref<Halvern::Data::IDataService> Data();
     static Ref<Engine::IFrameHostService> FrameHost();

@@ -3,10 +3,13 @@
 #include "sdk/core/Core.h"
 #include "sdk/core/config/ConfigHash.h"
 #include "sdk/core/config/CoreConfigNodes.h"
+#include "sdk/core/events/EventCommands.h"
 #include "sdk/core/frame/ThreadUtility.h"
 #include "sdk/core/logging/BuiltInOutputs.h"
 #include "sdk/core/logging/LoggerConfiguratorConfigNode.h"
 #include "sdk/core/logging/LoggerConfiguratorService.h"
+#include "sdk/core/metadata/ApplicationMetadataService.h"
+#include "sdk/core/metadata/SystemLocaleProvider.h"
 #include "sdk/core/services/PluginsRemoteConfigHandler.h"
 #include "sdk/core/services/ServiceTypes.h"
 #include "sdk/core/types/ModuleTypes.h"
@@ -69,7 +72,10 @@ void RegisterCoreTypes() {
     RegisterConfiguration(types);
     RegisterLogging(types);
     RegisterServiceTypes();
+    Metadata::RegisterMetadataTypes();
+    Events::RegisterEventTypes();
     Engine::Application::CacheRuntimeValues();
+    Metadata::SystemLocaleProvider::Initialize();
 }
 
 void AfterFirstSceneLoad() {

@@ -2,7 +2,8 @@
 
 namespace Halvern {
 
-/// Registers the core's types and notes the app's folders. Call it before any other module registers.
+/// Registers the core's types and notes the app's folders and the device's locale. Call it before any other module
+/// registers.
 void RegisterCoreTypes();
 
 /// Records the main thread, and starts the SDK unless the scene has done so. Call it once the first scene has loaded.

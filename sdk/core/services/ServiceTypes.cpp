@@ -1,6 +1,7 @@
 #include "sdk/core/services/ServiceTypes.h"
 
-#include "sdk/core/activity/IActivityService.h"
+#include "sdk/core/activity/ActivityService.h"
+#include "sdk/core/assets/AssetsService.h"
 #include "sdk/core/config/CoreConfigNodes.h"
 #include "sdk/core/contracts/IAdvertsService.h"
 #include "sdk/core/contracts/IAudioService.h"
@@ -62,6 +63,8 @@ void RegisterConfigurableInterfaces(const ModuleTypes& types) {
         "Halvern.Input.IInputService", Key("inputServiceType", "Halvern.Input.InputService"), FailsCore);
     types.Interface<Audio::IAudioService, Async>("Halvern.Audio.IAudioService",
                                                  Key("audioServiceType", "Halvern.Audio.AudioService"), FailsCore);
+    types.Interface<Assets::IAssetsService, ICoreService>(
+        "Halvern.Assets.IAssetsService", Key("assetsServiceType", "Halvern.Assets.AssetsService"), FailsCore);
     types.Interface<Advertisements::IAdvertsService, Async>(
         "Halvern.Advertisements.IAdvertsService", Key("advertsServiceType", "Halvern.Advertisements.AdvertsService"),
         FailsCore);
@@ -105,6 +108,13 @@ void RegisterImplementations(const ModuleTypes& types) {
     types.Class<Engine::FrameHostService, CoreService, Engine::IFrameHostService>(
         "Halvern.Engine.FrameHostService", requiresNone, After::Of<ILoggerConfiguratorService>(),
         Former{"Halvern.Engine.FrameHostModule"});
+    types.Class<ActivityConfig>("Halvern.ActivityConfig");
+    types.Class<ActivityService, AsyncCoreService, IActivityService>(
+        "Halvern.ActivityService", requiresNone,
+        After::Of<ILoggerConfiguratorService, States::IStateService, UI::IUIService>());
+    types.Class<Assets::AssetsConfigNode>("Halvern.Assets.Config.AssetsConfigNode");
+    types.Class<Assets::AssetsService, CoreService, Assets::IAssetsService>(
+        "Halvern.Assets.AssetsService", RequiredServicesAttribute::Of<Engine::IFrameHostService>());
     types.Class<Input::InputConfig>("Halvern.Input.InputConfig");
     types.Class<Input::InputService, CoreService, Input::IInputService>("Halvern.Input.InputService", requiresNone,
                                                                         After::Of<ILoggerConfiguratorService>());
