@@ -22,9 +22,23 @@ base::SharedInstance ReadValue(const Json& json) {
     return value;
 }
 
+// JSON has no form for them, and one box that the physics lost must not make the whole database unreadable.
+void ZeroNonFiniteNumbers(Json& json) {
+    if (json.IsArray()) {
+        std::ranges::for_each(json.AsArray(), ZeroNonFiniteNumbers);
+    } else if (json.IsObject()) {
+        for (auto& member : json.AsObject())
+            ZeroNonFiniteNumbers(member.second);
+    } else if (json.IsNumber() && !std::isfinite(json.AsDouble())) {
+        json = 0;
+    }
+}
+
 Json WriteValue(const base::SharedInstance& value) {
+    Json content = base::WriteJson(base::Instance{value.type, value.object.get()});
+    ZeroNonFiniteNumbers(content);
     Json json;
-    json.Set(value.type->name, base::WriteJson(base::Instance{value.type, value.object.get()}));
+    json.Set(value.type->name, std::move(content));
     return json;
 }
 

@@ -44,4 +44,13 @@ TEST(RecordDatabase, ValuesAreSharedOrderedAndTyped) {
     EXPECT_EQ(database.Export(), text);
 }
 
+TEST(RecordDatabase, ANumberThatIsNotFiniteDoesNotSpoilTheRest) {
+    test::Program program;
+    const RecordDatabase::Key key{"World", "Box", "Position"};
+    RecordDatabase database;
+    database.Add(key, std::make_shared<base::Vec3>(base::Vec3{NAN, -INFINITY, 3}));
+    database.Import(database.Export());
+    EXPECT_EQ(*database.Find<base::Vec3>(key), (base::Vec3{0, 0, 3}));
+}
+
 } // namespace
