@@ -6,6 +6,7 @@
 #include "engine/scene/Template.h"
 #include "engine/ui/Presenter.h"
 #include "engine/ui/TextField.h"
+#include "tests/sandbox/Sandbox.h"
 
 namespace {
 
@@ -31,12 +32,15 @@ class Probe : public Presenter {
 
 } // namespace
 
-/// Arguments: the data folder, an asset folder and a template in it.
+/// Arguments: the data folder, an asset folder and a template in it; without a template it shows the sandbox.
 int main(int count, char** arguments) {
-    if (count != 4)
+    if (count != 3 && count != 4)
         return EXIT_FAILURE;
     Play({"Probe", arguments[1]}, [&] {
         Resources::AddFolder(arguments[2]);
-        Template(arguments[3]).Instantiate()->Add<Probe>();
+        if (count == 3)
+            test::LoadSandbox();
+        else
+            Template(arguments[3]).Instantiate()->Add<Probe>();
     });
 }
