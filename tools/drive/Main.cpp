@@ -18,6 +18,8 @@ bool RunScript(drive::Driver::Options options, const std::string& scene) {
     options.boot = [&] {
         data.CaptureLog();
         base::LogWritten() += [&](const base::LogLine& line) { clean = clean && !line.IsError(); };
+        if (scene == app::MainScene)
+            return app::Boot();
         app::Wire();
         engine::Scene::Load(scene);
     };

@@ -73,7 +73,9 @@ void Driver::Step(int frames) {
         if (!base::BackgroundWork::WaitForAll(LongestBackgroundWork))
             throw std::runtime_error("Background work does not end.");
         clock->Advance(FrameSeconds);
-        engine::RunFrame();
+        // As in the window, no frame follows the one in which the program asked to end.
+        if (!engine::Application::IsQuitting())
+            engine::RunFrame();
     }
 }
 
