@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Log.h"
 #include "base/Wait.h"
+#include "engine/scene/Application.h"
 #include "engine/storage/Folders.h"
 #include "platform/Device.h"
 
@@ -28,13 +29,18 @@ void CloudStandIn::RemoveKey(std::string_view key) {
 }
 
 base::Routine CloudStandIn::SynchronizeLater(base::Callback<bool> done) {
+    // A phone finishes the upload that an app starts as it leaves, even when the app is ended before the answer.
+    if (!engine::Application::HasFocus())
+        Exchange();
     co_await base::RealSeconds(settings.delay);
-    const bool success = platform::Device::Current().isOnline && IsAvailable() && !settings.failing && Exchange();
+    const bool success = Exchange();
     done(success);
     SynchronizeComplete(success);
 }
 
 bool CloudStandIn::Exchange() {
+    if (!platform::Device::Current().isOnline || !IsAvailable() || settings.failing)
+        return false;
     const std::string path = engine::Folders::Device() + "/cloud.json";
     try {
         base::Json::Object cloud = base::Json::Parse(base::FileExists(path) ? base::ReadFile(path) : "{}").AsObject();
