@@ -1,8 +1,8 @@
 #include "tests/sandbox/Sandbox.h"
 
 #include "base/types/TypeBuilder.h"
-#include "engine/scene/AssetReader.h"
 #include "engine/animation/Animator.h"
+#include "engine/audio/AudioSource.h"
 #include "engine/host/Engine.h"
 #include "engine/input/ActionMap.h"
 #include "engine/input/Input.h"
@@ -13,10 +13,10 @@
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Outline.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/AssetReader.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/Template.h"
-#include "engine/audio/AudioSource.h"
 #include "engine/ui/Presenter.h"
 #include "engine/ui/View.h"
 

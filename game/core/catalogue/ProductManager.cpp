@@ -38,8 +38,11 @@ ProductManager::Products ProductManager::GetAllProducts() const {
 }
 
 ProductManager::Products ProductManager::GetAllUnlockedProducts() const {
-    Products unlocked = GetAllProducts();
-    std::erase_if(unlocked, [](const auto& product) { return !product->IsUnlocked(); });
+    Products unlocked;
+    for (const auto& license : licensedProducts) {
+        if (license->IsUnlocked())
+            std::ranges::copy(license->LicensedProducts(), std::back_inserter(unlocked));
+    }
     return unlocked;
 }
 

@@ -35,7 +35,9 @@ void GameManager::RestoreIAPs() {
 
 void GameManager::ShowMoreGames() {
     const auto promotion = Core::GetService<Halvern::CrossPromo::ICrossPromoService>();
-    if (const auto page = promotion ? promotion->GetAd(Halvern::CrossPromo::AdUnit::MoreGames) : nullptr)
+    if (!promotion)
+        LogWarning("More games cannot be shown: there is no cross-promotion service.");
+    else if (const auto page = promotion->GetAd(Halvern::CrossPromo::AdUnit::MoreGames))
         page->Show();
 }
 
@@ -43,6 +45,8 @@ Task<> GameManager::OpenConsentManagement() {
     if (const auto consent = Core::GetService<IConsentService>()) {
         co_await consent->OpenConsentManagementAsync();
         UpdateAnalytics();
+    } else {
+        LogWarning("The privacy settings cannot be shown: there is no consent service.");
     }
 }
 

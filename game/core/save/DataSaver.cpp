@@ -17,6 +17,7 @@ using CloudStorage = platform::Installed<platform::ICloudStorage>;
 
 constexpr std::array saveNames = {"supermarket_save", "supermarket_save_1", "supermarket_save_2", "supermarket_save_3"};
 constexpr int FileCount = saveNames.size();
+constexpr char DefaultSaveFile[] = "supermarket_save.json";
 constexpr std::string_view CloudKey = "SAVE_DATA";
 constexpr double CloudBackOff = 600; ///< Seconds of game time.
 constexpr RecordDatabase::Key SaveInfoKey{"PlayerData", "Player", "SAVE_INFO"};
@@ -49,13 +50,37 @@ bool HasRequiredDataForValidSave(RecordDatabase& database) {
            database.Get<int>(key("Checkouts")) && database.Get<int>(key("DayNumber"));
 }
 
+RecordDatabase DefaultSave() {
+    RecordDatabase save;
+    engine::Resources::Reading(DefaultSaveFile, [&] { save.Import(engine::Resources::LoadBytes(DefaultSaveFile)); });
+    return save;
+}
+
+// A value of the wrong kind would read as 0 and never be written again, while the rotation replaced the sound files.
+void RequireKindsOf(const RecordDatabase& model, const RecordDatabase& save) {
+    for (const std::string_view table : {"PlayerData", "Shelves", "Cardboxes", "Orders", "Warehouse", "Quests"}) {
+        const RecordDatabase::Entries* entries = model.FindTable(table);
+        if (!entries)
+            continue;
+        for (const auto& [entry, values] : *entries) {
+            const RecordDatabase::Values* stored = save.FindEntry(table, entry);
+            for (const auto& [name, expected] : values) {
+                if (const auto* value = stored ? stored->Find(name) : nullptr; value && value->type != expected.type)
+                    throw base::FormatError(fmt::format("\"{}\" is not of the kind {}", name, expected.type->name));
+            }
+        }
+    }
+}
+
 /// Leaves the database as it is unless the text is a valid save.
 bool TryImport(RecordDatabase& database, std::string_view source, const std::function<std::string()>& read) {
+    const RecordDatabase model = DefaultSave();
     try {
         RecordDatabase candidate;
         candidate.Import(read());
         if (!HasRequiredDataForValidSave(candidate))
             throw base::FormatError("the player's data is missing");
+        RequireKindsOf(model, candidate);
         database = std::move(candidate);
         return true;
     } catch (const base::Error& error) {
@@ -139,9 +164,9 @@ bool DataSaver::TryLoadCloudSave(RecordDatabase& cloud) const {
 }
 
 void DataSaver::CreateInitialSave() {
-    const std::string text = engine::Resources::LoadBytes("supermarket_save.json");
-    engine::Resources::Reading("supermarket_save.json", [&] { data.Import(text); });
-    WriteSaveFile(0, text);
+    data = DefaultSave();
+    worldRestored = false; // What stands in the store belongs to the save that has just been replaced.
+    WriteSaveFile(0, data.Export());
 }
 
 void DataSaver::DataReady() {
