@@ -1,12 +1,15 @@
 #include "game/store/behaviours/Info3dObject.h"
 #include "game/store/behaviours/Motions.h"
+#include "game/store/demo/PvlCharactersDemo.h"
 #include "game/store/fixtures/NpcRandomizer.h"
 #include "game/store/fixtures/OpenShop.h"
 #include "game/store/fixtures/PromoStand.h"
+#include "game/store/fixtures/Scenery.h"
 #include "game/store/fixtures/ShowItemsStore.h"
 #include "game/store/interaction/Computer.h"
 #include "game/store/interaction/InteractionSystem.h"
 #include "game/store/interaction/Trash.h"
+#include "game/store/player/OnScreenDragArea.h"
 #include "game/store/player/PlayerInputSystem.h"
 #include "game/store/player/PlayerObject.h"
 #include "game/store/player/TouchControls.h"
@@ -20,10 +23,13 @@
 namespace game {
 
 void RegisterInteractionTypes() {
+    using enum OnScreenAllowedArea;
+    base::RegisterEnum<OnScreenAllowedArea>("OnScreenAllowedArea", {{"WholeScreen", WholeScreen}, {"LeftSide", LeftSide}, {"RightSide", RightSide}});
     base::RegisterType<ActionData>("ActionData");
     base::RegisterType<CTAMessage>("CTAMessage");
     base::RegisterType<Computer, Interactable>("Computer");
     base::RegisterType<ControllerRotationAreaUI>("ControllerRotationAreaUI");
+    base::RegisterType<Destruction>("Destruction");
     base::RegisterType<FireExtinguisher>("FireExtinguisher");
     base::RegisterType<FixedReferencedPosition>("FixedReferencedPosition");
     base::RegisterType<FollowingObject>("FollowingObject");
@@ -31,17 +37,25 @@ void RegisterInteractionTypes() {
     base::RegisterType<Info3dObject>("Info3dObject");
     base::RegisterType<InteractionSystem>("InteractionSystem");
     base::RegisterType<JoystickControllerUI>("JoystickControllerUI");
+    base::RegisterType<LightbarDemo>("LightbarDemo");
     base::RegisterType<LookAtPlayerPosition>("LookAtPlayerPosition");
     base::RegisterType<Mop>("Mop");
+    base::RegisterType<Move>("Move");
     base::RegisterType<MovingObject>("MovingObject");
     base::RegisterType<NpcHatColorRandomizer>("NpcHatColorRandomizer");
     base::RegisterType<NpcRandomizer>("NpcRandomizer");
+    base::RegisterType<ObjectSwitch>("ObjectSwitch");
+    base::RegisterType<OnScreenDragArea>("OnScreenDragArea");
     base::RegisterType<OpenShop>("OpenShop");
     base::RegisterType<PlateModel>("PlateModel");
     base::RegisterType<PlayerControllersUI>("PlayerControllersUI");
     base::RegisterType<PlayerInputSystem>("PlayerInputSystem");
     base::RegisterType<PlayerObject>("PlayerObject");
     base::RegisterType<PromoStand>("PromoStand");
+    base::RegisterType<PvlCharactersDemo>("PvlCharactersDemo");
+    base::RegisterType<PvlTestAccessoriesPack>("PvlTestAccessoriesPack");
+    base::RegisterType<PvlTestCharacter>("PvlTestCharacter");
+    base::RegisterType<Rotate>("Rotate");
     base::RegisterType<RotatingObject>("RotatingObject");
     base::RegisterType<ScaledObject>("ScaledObject");
     base::RegisterType<ShowItemsStore>("ShowItemsStore");
