@@ -24,7 +24,8 @@ namespace game {
 
 void RegisterInteractionTypes() {
     using enum OnScreenAllowedArea;
-    base::RegisterEnum<OnScreenAllowedArea>("OnScreenAllowedArea", {{"WholeScreen", WholeScreen}, {"LeftSide", LeftSide}, {"RightSide", RightSide}});
+    base::RegisterEnum<OnScreenAllowedArea>(
+        "OnScreenAllowedArea", {{"WholeScreen", WholeScreen}, {"LeftSide", LeftSide}, {"RightSide", RightSide}});
     base::RegisterType<ActionData>("ActionData");
     base::RegisterType<CTAMessage>("CTAMessage");
     base::RegisterType<Computer, Interactable>("Computer");

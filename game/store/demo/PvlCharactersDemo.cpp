@@ -51,7 +51,8 @@ void PvlCharactersDemo::ChangeAllCharactersAnimationsToID(int id) {
     }
     for (const Ref<PvlTestCharacter>& character : testCharactersArray)
         character->ChangeCharacterAnimation(animationStatesNames[id]);
-    animationNameText->SetText(fmt::format("[{}/{}] {}", id + 1, animationStatesNames.size(), animationStatesNames[id]));
+    animationNameText->SetText(
+        fmt::format("[{}/{}] {}", id + 1, animationStatesNames.size(), animationStatesNames[id]));
 }
 
 void PvlCharactersDemo::AccesoriesDropdownValueChanged(int index) {

@@ -9,7 +9,8 @@ using engine::TouchPhase;
 
 bool IsScreenPointInAllowedArea(OnScreenAllowedArea area, Vec2 point) {
     const float middle = static_cast<float>(engine::Application::ScreenWidth()) / 2;
-    return area == OnScreenAllowedArea::WholeScreen || (area == OnScreenAllowedArea::LeftSide ? point.x < middle : point.x > middle);
+    return area == OnScreenAllowedArea::WholeScreen ||
+           (area == OnScreenAllowedArea::LeftSide ? point.x < middle : point.x > middle);
 }
 
 void OnScreenDragArea::Describe(TypeBuilder<OnScreenDragArea>& type) {
@@ -19,7 +20,8 @@ void OnScreenDragArea::Describe(TypeBuilder<OnScreenDragArea>& type) {
 
 void OnScreenDragArea::OnUpdate() {
     for (const engine::Finger& finger : Input::Fingers()) {
-        if (!currentFinger && finger.phase == TouchPhase::Began && IsScreenPointInAllowedArea(startDragAllowedArea, finger.position))
+        if (!currentFinger && finger.phase == TouchPhase::Began &&
+            IsScreenPointInAllowedArea(startDragAllowedArea, finger.position))
             currentFinger = finger.id;
         if (finger.id != currentFinger)
             continue;
