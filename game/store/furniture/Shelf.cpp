@@ -155,7 +155,7 @@ void Shelf::HandleLongClick() {
 }
 
 bool Shelf::ShouldDisplayLongClickInteractionHint() {
-    return DataSaver::Instance()->GetTutorialStep() > LastStepWithoutMoveHint;
+    return SupportsLongClick() && DataSaver::Instance()->GetTutorialStep() > LastStepWithoutMoveHint;
 }
 
 } // namespace game

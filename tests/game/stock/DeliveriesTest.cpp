@@ -1,0 +1,132 @@
+#include "game/store/orders/OrdersManager.h"
+#include "game/store/orders/StoreCart.h"
+#include "tests/game/stock/StockTest.h"
+
+namespace game {
+namespace {
+
+using testing::AllOf, testing::ElementsAre, testing::FloatEq, testing::Ge, testing::Le;
+
+class Deliveries : public StockTest {
+protected:
+    static void Order(std::initializer_list<std::pair<int, int>> boxesOfProducts) {
+        StoreCart cart;
+        for (const auto& [id, boxes] : boxesOfProducts)
+            cart.AddToCart(Product(id), boxes);
+        cart.ConfirmNewOrders();
+    }
+    static std::vector<float> Waits() {
+        std::vector<float> waits;
+        for (const auto& line : OrdersManager::Instance()->Orders())
+            waits.push_back(line->RemainingOrderTime());
+        return waits;
+    }
+    static std::size_t Boxes() { return World().GetAllCardboxes().size(); }
+    static SceneObject& Pallet() { return *engine::Scene::Find("WarehousePallet"); }
+};
+
+TEST_F(Deliveries, LinesQueueUpAndSpeedingUpKeepsTheirSpacing) {
+    Order({{Bread, 1}, {Apples, 1}, {Bread, 2}, {Cereal, 1}});
+    EXPECT_THAT(Waits(), ElementsAre(5, 10, 15));
+    Order({{Bread, 1}});
+    EXPECT_THAT(Waits().back(), AllOf(Ge(20), Le(50)));
+
+    const float last = Waits().back();
+    OrdersManager::Instance()->SpeedUpOrders();
+    EXPECT_THAT(Waits(), ElementsAre(0, 5, 10, FloatEq(last - 5)));
+    program.StepSeconds(1.5);
+    EXPECT_EQ(Boxes(), 3u);
+}
+
+TEST_F(Deliveries, BoxesDropOneByOneAndComeToRestOnThePavement) {
+    Order({{Cereal, 10}});
+    ASSERT_TRUE(program.StepUntil([] { return Boxes() > 0; }));
+    EXPECT_EQ(Boxes(), 1u);
+    program.StepSeconds(0.45);
+    EXPECT_EQ(Boxes(), 5u);
+
+    program.StepSeconds(4);
+    ASSERT_EQ(Boxes(), 10u);
+    for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes()) {
+        EXPECT_EQ(box->GetProductsNumber(), 8);
+        EXPECT_THAT(box->Object().Position().y, AllOf(Ge(-0.05f), Le(1.5f)));
+    }
+}
+
+TEST_F(Deliveries, LeavingInTheMiddleOfADeliveryLosesNoBox) {
+    Order({{Cereal, 6}});
+    ASSERT_TRUE(program.StepUntil([] { return Boxes() > 0; }));
+    Restart();
+    EXPECT_EQ(Boxes(), 6u);
+    EXPECT_TRUE(Waits().empty());
+}
+
+TEST_F(Deliveries, OrdersArriveWhileTheGameIsClosedAndAnUnknownOneIsDropped) {
+    Order({{Bread, 2}, {Apples, 1}});
+    auto lines = Save().LoadOrders();
+    lines.push_back(std::make_shared<CartEntry>(std::make_shared<ProductData>(), 1));
+    Save().SaveOrders(lines, false);
+    Save().SaveExitTime();
+    Save().SaveData(false);
+    program.Kill();
+    program.Clock().MoveCalendar(600 * base::TicksPerSecond);
+
+    Restart();
+    program.StepSeconds(1.5);
+    EXPECT_EQ(program.TakeErrors("not in the catalogue"), 1);
+    EXPECT_EQ(Boxes(), 3u);
+    EXPECT_TRUE(Waits().empty());
+}
+
+TEST_F(Deliveries, OnlyABoxSavedOutOfReachIsBroughtBack) {
+    const auto restoreAt = [](float height) {
+        return World().SpawnCardbox({ProductType::StoreProduct, Bread, 2, {3, height, 6}, {}, false});
+    };
+    EXPECT_EQ(restoreAt(1.49f)->Object().Position(), Vec3(3, 1.49f, 6));
+    EXPECT_LT(restoreAt(1.5f)->Object().Position().z, 0);
+
+    EXPECT_FALSE(World().SpawnCardbox({ProductType::Furniture, 9999, 1, {}, {}, false}));
+    EXPECT_EQ(program.TakeErrors("No data found when loading cardbox for product: 9999"), 1);
+}
+
+TEST_F(Deliveries, TheBinTakesOnlyEmptyBoxes) {
+    const Vec3 above = engine::Scene::Find("TrashBin")->Position() + Vec3::Up * 1.3f;
+    EXPECT_FALSE(DropBox(*Product(Bread), 0, above));
+    EXPECT_TRUE(DropBox(*Product(Bread), 1, above));
+}
+
+TEST_F(Deliveries, ThePalletStoresEachFullBoxOnce) {
+    const Vec3 above = Pallet().Position() + Vec3::Up * 0.6f;
+    const Ref<CardboxGeneral> box = World().SpawnCardbox({ProductType::StoreProduct, Cereal, 7, above, {}, false});
+    ASSERT_TRUE(program.StepUntil([] { return Stored(Cereal) > 0; }));
+    ASSERT_TRUE(box);
+    Restart();
+    EXPECT_EQ(Stored(Cereal), 7);
+    EXPECT_EQ(Boxes(), 0u);
+
+    EXPECT_FALSE(DropBox(*Piece(Fridge), 1, above));
+    EXPECT_EQ(Save().GetWarehouseFurniture().at(0)->ProductCount, 1);
+    EXPECT_TRUE(DropBox(*Product(Cereal), 0, above));
+}
+
+TEST_F(Deliveries, ThePalletOpensTheWarehouseAtATapAndMovesAtALongPress) {
+    Stand({-4.8f, 0, -3.2f}, Vec3::Forward);
+    Touch(Pallet().Position() + Vec3::Up * 0.14f, 1.7);
+    EXPECT_FALSE(program.Sees("WarehouseScreen"));
+    Stand({-3, 0, -3.5f}, Vec3::Right);
+    program.StepSeconds(0.3);
+    Press(ActionType::PLACE);
+    const Vec3 place = Pallet().Position();
+    EXPECT_GT(place.x, -2);
+
+    Restart();
+    EXPECT_EQ(Pallet().Position(), place);
+    EXPECT_FALSE(DropBox(*Product(Bread), 4, place + Vec3::Up * 0.5f));
+    Stand({-3, 0, -3.5f}, Vec3::Right);
+    Touch(place + Vec3::Up * 0.14f);
+    program.StepSeconds(0.8);
+    EXPECT_TRUE(program.Sees("WarehouseScreen"));
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,141 @@
+#include "engine/physics/Collider.h"
+#include "game/store/checkout/PriceLabel.h"
+#include "game/store/checkout/ShopProduct.h"
+#include "game/store/furniture/ShelvesList.h"
+#include "tests/game/stock/StockTest.h"
+
+namespace game {
+namespace {
+
+using enum ActionType;
+using testing::ElementsAre;
+using testing::HasSubstr;
+
+class Shelves : public StockTest {
+protected:
+    static Shelf& Board(int index = 2) { return *StarterCupboard(StorageType::Shelf)->Shelves()[index]; }
+};
+
+TEST_F(Shelves, ABoxIsCarriedInEmptiedAndBinnedAndTheStockOutlastsARestart) {
+    Product(Bread)->SetMyStorePrice(3);
+    const Ref<CardboxGeneral> box = DropBox(*Product(Bread), 4, {0, 0, -2});
+    Touch(box->Object().Position() + Vec3::Up * 0.15f);
+    EXPECT_THAT(Buttons(), ElementsAre(OPEN, THROW));
+    Press(OPEN);
+    Face(Board());
+    EXPECT_THAT(Buttons(), ElementsAre(PLACE, CLOSE, THROW));
+    for (int unit = 0; unit < 4; ++unit)
+        Press(PLACE);
+    program.StepSeconds(1);
+
+    EXPECT_EQ(box->GetProductsNumber(), 0);
+    ASSERT_EQ(Board().Products().size(), 4u);
+    for (const Ref<ShopProduct>& unit : Board().Products())
+        EXPECT_NEAR(unit->Object().Position().y, Board().Object().Position().y, 0.001f);
+    const Ref<engine::Collider> label = Board().Object().GetInChildren<PriceLabel>()->Object().Get<engine::Collider>();
+    EXPECT_FALSE(label->IsEnabled());
+
+    const Ref<SceneObject> bin = engine::Scene::Find("TrashBin");
+    program.WalkTo(bin->Position() - Vec3::Forward * 2);
+    Touch(bin->Position() + Vec3::Up * 0.6f);
+    program.StepSeconds(0.5);
+    EXPECT_FALSE(box);
+    EXPECT_TRUE(label->IsEnabled());
+
+    Restart();
+    EXPECT_EQ(Board().Products().size(), 4u);
+    EXPECT_THAT(Building().GetAvailableProducts(), ElementsAre(Product(Bread)));
+    EXPECT_TRUE(World().GetAllCardboxes().empty());
+}
+
+TEST_F(Shelves, ARefusalSaysWhy) {
+    Board(0).SpawnInitialProducts(Product(Bread), 4);
+    Board(1).SpawnInitialProducts(Product(Bread), 1);
+    const struct {
+        int product, units, shelf;
+        const char* refusal;
+    } cases[] = {
+        {Bread, 4, 0, "This shelf is full"},
+        {Cereal, 4, 1, "one product at a time"},
+        {Milk, 4, 2, "belongs in: "},
+        {Bread, 0, 2, "The box is empty"},
+    };
+    for (const auto& c : cases)
+        EXPECT_THAT(DropBox(*Product(c.product), c.units, {0, 1, -2})->GetCanPlaceInfo(Board(c.shelf)),
+                    HasSubstr(c.refusal));
+    EXPECT_EQ(DropBox(*Product(Bread), 4, {0, 1, -2})->GetCanPlaceInfo(Board(1)), "");
+}
+
+TEST_F(Shelves, AHoleIsFilledFirstAndAnEmptiedShelfTakesAnotherLayout) {
+    Shelf& shelf = Board();
+    shelf.SpawnInitialProducts(Product(Bread), 3);
+    const Ref<ShopProduct> middle = shelf.Products()[1];
+    shelf.RemoveProduct(middle);
+    EXPECT_EQ(shelf.GetNextSpot(*Product(Bread)), middle->MySpot());
+
+    shelf.RemoveLastProduct();
+    shelf.RemoveLastProduct();
+    program.Step();
+    EXPECT_FALSE(shelf.Object().GetInChildren<PriceLabel>());
+    shelf.SpawnInitialProducts(Product(Cereal), 8);
+    EXPECT_EQ(shelf.Products().size(), 8u);
+}
+
+TEST_F(Shelves, CustomersTakeTheNewestUnitAndOnlyAtAFairPrice) {
+    Board().SpawnInitialProducts(Product(Bread), 3);
+    ShelvesList& group = *Board().Object().GetInParent<ShelvesList>();
+    EXPECT_FALSE(group.GetRandomProductToBuy());
+    Product(Bread)->SetMyStorePrice(100);
+    EXPECT_FALSE(group.GetRandomProductToBuy());
+
+    Product(Bread)->SetMyStorePrice(3);
+    const Ref<ShopProduct> newest = Board().Products().back();
+    EXPECT_EQ(group.GetRandomProductToBuy(), newest);
+}
+
+TEST_F(Shelves, AReturnedUnitGoesToAShelfOrElseToTheWarehouse) {
+    const Ref<ShopProduct> bread = ProductManager::Instance()->SpawnProduct(Product(Bread));
+    const Ref<ShopProduct> milk = ProductManager::Instance()->SpawnProduct(Product(Milk));
+    Building().MoveClientBoughtProductsBackToCupboards({bread, milk});
+    program.StepSeconds(1);
+
+    EXPECT_THAT(Board(0).Products(), ElementsAre(bread));
+    EXPECT_TRUE(Board(0).Object().GetInChildren<PriceLabel>()->Object().Get<engine::Collider>()->IsEnabled());
+    EXPECT_FALSE(milk);
+    EXPECT_EQ(Stored(Milk), 1);
+}
+
+TEST_F(Shelves, SavedRowsThatDoNotFitAreCutOrSkipped) {
+    const auto record = Save().LoadShelves().at(StarterCupboard(StorageType::Shelf)->FurnitureId());
+    record->AddProduct(Bread, 50, 0);
+    record->AddProduct(Bread, 1, 99);
+    record->AddProduct(9999, 1, 1);
+    Save().SaveData(false);
+    program.Kill();
+    Restart();
+
+    EXPECT_EQ(program.TakeErrors("Saved "), 2);
+    EXPECT_EQ(Board(0).Products().size(), 4u);
+    EXPECT_FALSE(Board(1).HasProducts());
+}
+
+TEST_F(Shelves, EveryProductFitsItsBoxAndEveryCupboardThatStoresIt) {
+    for (const auto& furniture : FurnitureManager::Instance()->GetCatalogue(false)) {
+        const auto cupboard = furniture->ProductTemplate().Instantiate<Cupboard>();
+        cupboard->SetFurnitureData(furniture);
+        for (const auto& product : ProductManager::Instance()->GetAllProducts()) {
+            if (product->StorageType() != furniture->StorageType())
+                continue;
+            Shelf& shelf = *cupboard->Shelves().back();
+            const auto box = World().SpawnCardbox(product->CardboxTemplate(), product, product->AmountInBox());
+            while (box->GetCanPlaceInfo(shelf).empty())
+                box->PlaceItem(shelf);
+            EXPECT_EQ(std::ssize(shelf.Products()), product->AmountInBox()) << product->GetName();
+            while (shelf.RemoveLastProduct()) {
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace game
