@@ -35,6 +35,7 @@ void TextField::Focus() {
     *focused = this;
     EditorOf(*this).forceActiveFocus();
     EditorOf(*this).setCursorVisible(true);
+    EditorOf(*this).selectAll();
 }
 
 Ref<TextField> TextField::Focused() {
@@ -44,6 +45,7 @@ Ref<TextField> TextField::Focused() {
 void TextField::DropFocus() {
     if (const Ref<TextField> field = std::exchange(*focused, {})) {
         EditorOf(*field).setFocus(false);
+        EditorOf(*field).deselect();
         EditorOf(*field).setCursorVisible(false);
     }
 }
@@ -59,7 +61,9 @@ void TextField::PressKey(int key, int modifiers, std::string_view typed) {
 }
 
 void TextField::OnTap(const PointerEvent& event) {
-    Focus();
+    // The first tap selects everything, so that typing replaces a suggested text.
+    if (Focused() != this)
+        return Focus();
     QQuickTextInput& editor = EditorOf(*this);
     const double x = editor.mapFromItem(Item().Peek(), Item().Map(event.position)).x();
     const auto distance = [&](int place) { return std::abs(editor.positionToRectangle(place).x() - x); };

@@ -1,0 +1,214 @@
+#include "app/wiring/Boot.h"
+#include "engine/localisation/Localisation.h"
+#include "game/core/catalogue/ProductData.h"
+#include "game/core/catalogue/ProductManager.h"
+#include "game/core/economy/BillsManager.h"
+#include "game/core/economy/StoreLevelManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/flow/Hub.h"
+#include "game/core/save/DataSaver.h"
+#include "game/store/cardboxes/CardboxGeneral.h"
+#include "game/store/world/Environment.h"
+#include "game/ui/computer/NextDeliveryScreen.h"
+#include "game/ui/dialogs/WaitingScreenSystem.h"
+#include "game/ui/hub/MainUIManager.h"
+#include "game/ui/offers/ContextOfferScreen.h"
+#include "tests/support/Program.h"
+
+namespace game {
+namespace {
+
+using testing::ElementsAre;
+
+/// A player past the tutorial, standing in the shop.
+class Screens : public testing::Test {
+protected:
+    Screens() {
+        AwaitStart();
+        Save().SetTutorialStep(100);
+        Save().IncreaseGameRuns();
+        Save().SaveData(true);
+        program.Restart();
+        AwaitStart();
+    }
+
+    void AwaitStart() {
+        ASSERT_TRUE(program.StepUntil([] { return Game().IsGameInitialized(); }));
+        program.StepSeconds(1);
+    }
+    static GameManager& Game() { return *GameManager::Instance(); }
+    static DataSaver& Save() { return *DataSaver::Instance(); }
+    static void SetDollars(float amount) { Save().IncreaseDollars(amount - Save().GetDollars()); }
+    void Tap(std::initializer_list<std::string_view> paths) {
+        for (const std::string_view path : paths)
+            program.Tap(path);
+    }
+    void Settle() { program.StepSeconds(0.3); }
+
+    test::Program program{app::Boot};
+    const std::shared_ptr<ProductData> Apples() { return ProductManager::Instance()->GetAllUnlockedProducts().at(0); }
+};
+
+TEST_F(Screens, TheCartIsKeptWhenMoneyIsShortAndPaidOnce) {
+    const float price = 2 * Apples()->GetBoxPrice();
+    SetDollars(price - 1);
+    Game().OpenComputer();
+    Tap({"AddToCartButton", "CartRow/plus", "buyCart"});
+    EXPECT_TRUE(program.Sees("ContextOfferScreen/dollars100"));
+    EXPECT_EQ(program.TextOf("boxCount"), "2");
+
+    program.Tap("ContextOfferScreen/close");
+    Game().IncreaseDollars(1.5f);
+    program.Tap("buyCart");
+    program.TapAt(Named<Widget>(*program.FindAll("ShopScreen")[0], "buyCart")->ScreenRect().Center());
+    Settle();
+    EXPECT_EQ(program.TextOf("CurrencyCounters/dollars"), "$0.50");
+    EXPECT_EQ(Save().GetOrdersDone(), 1);
+    EXPECT_FALSE(program.Sees("ShopScreen"));
+    EXPECT_TRUE(program.Sees("NextDeliveryScreen"));
+}
+
+TEST_F(Screens, ALicenceUnlocksItsProductsAndLightsTheirDotUntilSeen) {
+    SetDollars(100'000);
+    for (int level = 0; level < 3; ++level)
+        StoreLevelManager::Instance()->DebugIncreaseLevel();
+    program.Restart();
+    AwaitStart();
+    Game().OpenComputer();
+    const std::size_t offered = program.FindAll("productsPage/AddToCartButton").size();
+    EXPECT_EQ(program.TextOf("lockedInfo"), "Requires license 2");
+
+    program.Tap("managementTab");
+    EXPECT_EQ(program.TextOf("LicenseEntry#1/name"), "License 2");
+    EXPECT_TRUE(program.Sees("licensesDot"));
+    Tap({"LicenseEntry#1/buy", "itemsTab", "productsTab"});
+    EXPECT_TRUE(program.Sees("productsDot"));
+    EXPECT_GT(program.FindAll("productsPage/AddToCartButton").size(), offered);
+    program.Tap("managementTab");
+    EXPECT_FALSE(program.Sees("productsDot"));
+    EXPECT_FALSE(program.Sees("licensesDot"));
+}
+
+TEST_F(Screens, TheContextOfferIsTheSmallestPackThatMoreThanCovers) {
+    const std::pair<float, const char*> cases[] = {{20, "dollars100"}, {100, "dollars500"}, {20'000, "dollars10000"}};
+    for (const auto& [missing, pack] : cases) {
+        Hub().contextOfferScreen->Show(PriceType::Money, missing);
+        EXPECT_TRUE(program.Sees(pack)) << missing;
+        EXPECT_EQ(program.FindAll("ContextOfferScreen/buy").size(), 2u);
+    }
+}
+
+TEST_F(Screens, AHighPriceCostsGemsOnlyOnce) {
+    Game().DecreasePremium(Save().GetPremium());
+    const float before = Apples()->MyStorePrice();
+    Game().ShowPriceChangeLabel(Apples());
+    Settle();
+    const Vec2 middle = program.FindAll("EditPriceScreen/slider")[0]->Get<Widget>()->ScreenRect().Center();
+    program.Drag(middle, middle + Vec2{400, 0});
+    Tap({"EditPriceScreen/confirm", "ContextOfferScreen/close"});
+    EXPECT_EQ(Apples()->MyStorePrice(), before);
+
+    Game().IncreasePremium(10);
+    program.Tap("EditPriceScreen/confirm");
+    EXPECT_GT(Apples()->MyStorePrice(), Apples()->MarketPrice() * 1.4f);
+    EXPECT_LT(Save().GetPremium(), 10);
+
+    Game().ShowPriceChangeLabel(Apples());
+    EXPECT_EQ(program.TextOf("EditPriceScreen/premiumPrice"), "<sprite index=1> 0");
+}
+
+TEST_F(Screens, TheWarehouseGivesFullBoxesAndOneForTheRest) {
+    const int full = Apples()->AmountInBox();
+    const std::size_t before = Environment::Instance()->GetAllCardboxes().size();
+    Save().AddWarehouseProduct(Apples()->ProductId(), full + 2);
+    Hub().ShowWarehouse();
+    Tap({"products/plus", "products/plus", "products/plus", "products/take"});
+
+    std::vector<int> units;
+    for (const auto& box : Environment::Instance()->GetAllCardboxes())
+        units.push_back(box->GetProductsNumber());
+    units.erase(units.begin(), units.begin() + long(before));
+    EXPECT_THAT(units, ElementsAre(full, 2));
+    EXPECT_TRUE(program.Sees("products/empty"));
+}
+
+TEST_F(Screens, TheDaySummaryAddsUpAndSettlesOnce) {
+    SetDollars(300);
+    BillsManager::Instance()->OnIncome(200);
+    BillsManager::Instance()->OnExpenses(50);
+    Save().IncreaseStoreEnlargements();
+    Game().EndDay();
+    EXPECT_EQ(program.TextOf("DaySummaryScreen/profit"), "+$125.00");
+    EXPECT_EQ(program.TextOf("bonusAmount"), "+$20.00");
+    EXPECT_EQ(program.TextOf("balance"), "$275.00");
+
+    Settle();
+    const Vec2 button = program.FindAll("nextDay")[0]->Get<Widget>()->ScreenRect().Center();
+    program.TapAt(button);
+    program.TapAt(button);
+    program.StepSeconds(1);
+    EXPECT_EQ(Save().GetDollars(), 275);
+}
+
+TEST_F(Screens, TheLevelUpWindowHoldsItsButtonsBack) {
+    Hub().ShowLevelUp(4, 50, 0);
+    program.StepSeconds(0.9);
+    EXPECT_EQ(program.TextOf("LevelUpWindowScreen/level"), "4");
+    const auto claim = program.FindAll("LevelUpWindowScreen/claim")[0]->Get<Widget>();
+    program.TapAt(claim->ScreenRect().Center());
+    program.StepSeconds(3);
+    EXPECT_EQ(program.TextOf("LevelUpWindowScreen/level"), "5");
+    program.Tap("LevelUpWindowScreen/claim");
+    Settle();
+    EXPECT_FALSE(program.Sees("LevelUpWindowScreen"));
+}
+
+TEST_F(Screens, SettingsAndTheNameOutliveARestart) {
+    Tap({"ActionsScreen/settings", "SettingsScreen/music", "nextLanguage", "rename", "storeName"});
+    program.Type("\b");
+    program.Tap("ShopCustomizationScreen/confirm");
+    program.Tap("storeName");
+    program.Type(std::string(35, 'x'));
+    Tap({"ShopCustomizationScreen/confirm", "SettingsScreen/close"});
+    program.Kill();
+    program.Restart();
+    AwaitStart();
+    EXPECT_TRUE(Save().HasMusicOff());
+    EXPECT_EQ(Save().GetShopName(), std::string(30, 'x'));
+    EXPECT_EQ(program.TextOf("StoreLevelView/level"), "مستوى المتجر 1");
+}
+
+TEST_F(Screens, BannersWaitTheirTurnAndTheOverlayItsLastCaller) {
+    Hub().EnqueueMessage("first", 1);
+    program.StepSeconds(0.5);
+    Hub().EnqueueMessage("second", 1);
+    EXPECT_EQ(program.TextOf("TimedMessageScreen/message"), "first");
+    program.StepSeconds(1.3);
+    EXPECT_EQ(program.TextOf("TimedMessageScreen/message"), "second");
+    program.StepSeconds(0.4);
+    EXPECT_FALSE(program.Sees("TimedMessageScreen/message"));
+
+    WaitingScreenSystem& waiting = *WaitingScreenSystem::Instance();
+    for (const char* caller : {"a", "a", "b"})
+        waiting.Show(caller);
+    waiting.Hide("a");
+    EXPECT_TRUE(Hub().waitingView->IsVisible());
+    waiting.Hide("b");
+    EXPECT_FALSE(Hub().waitingView->IsVisible());
+}
+
+TEST_F(Screens, EveryPageOfTheComputerOpensAtEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 720}, {1024, 768}}) {
+        program.SetScreenSize(width, height);
+        Game().OpenComputer();
+        for (const std::string page : {"furniture", "decorations", "bank", "management", "expansions", "services", "items",
+                                       "licenses", "looks", "floors", "ceilings", "exteriors", "walls", "products"}) {
+            program.Tap(page + "Tab");
+            EXPECT_FALSE(program.FindAll(page + "Page/entries").at(0)->Children().empty()) << page;
+        }
+        program.Tap("ShopScreen/close");
+    }
+}
+
+} // namespace
+} // namespace game

@@ -1,0 +1,53 @@
+#include "tools/screenshots/Tour.h"
+
+#include "app/wiring/Boot.h"
+#include "base/Errors.h"
+#include "engine/localisation/Localisation.h"
+#include "game/core/save/DataSaver.h"
+#include "game/core/flow/GameManager.h"
+#include <filesystem>
+#include <unistd.h>
+
+namespace game {
+
+Tour::Tour(std::string prefix, int width, int height, std::string language)
+    : prefix(std::move(prefix)), language(std::move(language)),
+      driver({.dataFolder = std::filesystem::temp_directory_path() / fmt::format("supermarket-tour-{}", getpid()),
+              .boot = app::Boot, .width = width, .height = height}) {
+    Restart();
+}
+
+Tour::~Tour() {
+    driver.Kill();
+    std::filesystem::remove_all(driver.DataFolder());
+}
+
+void Tour::Restart() {
+    driver.Restart();
+    AwaitOrFail("the start", [] { return GameManager::Instance()->IsGameInitialized(); });
+    engine::Localisation::Select(language);
+    driver.StepSeconds(1);
+}
+
+void Tour::SkipTutorial() {
+    DataSaver::Instance()->SetTutorialStep(1000);
+    DataSaver::Instance()->IncreaseGameRuns();
+    Restart();
+}
+
+void Tour::Shoot(std::string_view name) {
+    driver.StepSeconds(0.4);
+    driver.Screenshot(fmt::format("{}{}.png", prefix, name));
+}
+
+void Tour::Look(Vec3 from, Vec3 at) {
+    driver.WalkTo(from);
+    driver.AimAt(at);
+}
+
+void Tour::AwaitOrFail(std::string_view what, const std::function<bool()>& condition) {
+    if (!driver.StepUntil(condition, 240))
+        throw base::Error(fmt::format("Waited in vain for {}.", what));
+}
+
+} // namespace game

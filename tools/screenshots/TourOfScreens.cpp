@@ -1,0 +1,106 @@
+#include "tools/screenshots/Tour.h"
+
+#include "game/core/flow/Hub.h"
+#include "game/ui/hub/MainUIManager.h"
+#include "game/core/economy/BillsManager.h"
+#include "game/core/save/DataSaver.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/catalogue/ProductData.h"
+#include "game/core/catalogue/ProductManager.h"
+#include "game/core/economy/StoreLevelManager.h"
+#include "game/ui/offers/ContextOfferScreen.h"
+#include "game/ui/offers/IncomeBonusScreen.h"
+#include "game/ui/offers/NoAdsUpsellWindowScreen.h"
+#include "game/ui/quests/QuestsScreen.h"
+#include "game/ui/rateus/RateUsWindowScreen.h"
+#include "game/ui/customisation/SelectMusicScreen.h"
+
+namespace game {
+
+void Tour::VisitScreens() {
+    VisitFirstStart();
+    for (int level = 0; level < 4; ++level)
+        StoreLevelManager::Instance()->DebugIncreaseLevel();
+    SkipTutorial();
+    Hub().questsScreen->Show();
+    Shoot("quests");
+    driver.Tap("QuestsScreen/close");
+    VisitComputer();
+    VisitWindows();
+    VisitOffers();
+}
+
+void Tour::VisitFirstStart() {
+    Shoot("welcome");
+    driver.Tap("WelcomeScreen/confirm");
+    Shoot("store-name");
+    driver.Tap("ShopCustomizationScreen/confirm");
+    Shoot("controls-tutorial");
+}
+
+void Tour::VisitComputer() {
+    GameManager::Instance()->OpenComputer();
+    driver.Tap("AddToCartButton#0");
+    driver.Tap("AddToCartButton#2");
+    for (const std::string page : {"products", "furniture", "decorations", "bank", "looks", "management", "expansions", "services", "items"}) {
+        driver.Tap(page + "Tab");
+        Shoot("computer-" + page);
+    }
+    Hub().selectMusicScreen->Show();
+    Shoot("music");
+    driver.Tap("SelectMusicScreen/close");
+    driver.Tap("productsTab");
+    driver.Tap("buyCart");
+    Shoot("delivery");
+}
+
+void Tour::VisitWindows() {
+    const auto goods = ProductManager::Instance()->GetAllUnlockedProducts();
+    GameManager::Instance()->ShowPriceChangeLabel(goods.at(0));
+    Shoot("price");
+    driver.Tap("EditPriceScreen/close");
+
+    for (const auto& product : goods)
+        DataSaver::Instance()->AddWarehouseProduct(product->ProductId(), 30);
+    Hub().ShowWarehouse();
+    Shoot("warehouse");
+    driver.Tap("WarehouseScreen/close");
+
+    driver.Tap("ActionsScreen/settings");
+    Shoot("settings");
+    driver.Tap("newGame");
+    Shoot("question");
+    driver.Tap("AcceptOrRejectGenericDialog/reject");
+    driver.Tap("SettingsScreen/close");
+
+    BillsManager::Instance()->OnIncome(214.5f);
+    GameManager::Instance()->EndDay();
+    Shoot("day-summary");
+    driver.Tap("nextDay");
+    driver.StepSeconds(1);
+}
+
+void Tour::VisitOffers() {
+    Hub().incomeBonusScreen->Show();
+    Shoot("income-bonus");
+    driver.Tap("IncomeBonusScreen/free");
+
+    Hub().contextOfferScreen->Show(PriceType::Money, 120);
+    Shoot("context-offer");
+    driver.Tap("ContextOfferScreen/close");
+
+    Hub().noAdsUpsellWindowScreen->Show();
+    driver.StepSeconds(1);
+    Shoot("no-ads");
+    driver.Tap("NoAdsUpsellWindowScreen/cancel");
+
+    Hub().rateUsWindowScreen->Show();
+    Shoot("rate-us");
+    Hub().rateUsWindowScreen->Hide();
+
+    Hub().ShowLevelUp(4, 100, 5);
+    driver.StepSeconds(4);
+    Shoot("level-up");
+}
+
+} // namespace game
