@@ -31,7 +31,8 @@ int main(int count, char** arguments) {
             continue;
         try {
             base::CreateFolder(arguments[1]);
-            game::Tour tour(fmt::format("{}/{}-", arguments[1], series.name), series.width, series.height, series.language);
+            game::Tour tour(fmt::format("{}/{}-", arguments[1], series.name), series.width, series.height,
+                            series.language);
             (tour.*series.visit)();
         } catch (const std::exception& error) {
             fmt::print(stderr, "{}: {}\n", series.name, error.what());

@@ -3,8 +3,8 @@
 #include "app/wiring/Boot.h"
 #include "base/Errors.h"
 #include "engine/localisation/Localisation.h"
-#include "game/core/save/DataSaver.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
 #include <filesystem>
 #include <unistd.h>
 
@@ -13,7 +13,9 @@ namespace game {
 Tour::Tour(std::string prefix, int width, int height, std::string language)
     : prefix(std::move(prefix)), language(std::move(language)),
       driver({.dataFolder = std::filesystem::temp_directory_path() / fmt::format("supermarket-tour-{}", getpid()),
-              .boot = app::Boot, .width = width, .height = height}) {
+              .boot = app::Boot,
+              .width = width,
+              .height = height}) {
     Restart();
 }
 

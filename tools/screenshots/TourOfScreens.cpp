@@ -1,19 +1,19 @@
 #include "tools/screenshots/Tour.h"
 
-#include "game/core/flow/Hub.h"
-#include "game/ui/hub/MainUIManager.h"
-#include "game/core/economy/BillsManager.h"
-#include "game/core/save/DataSaver.h"
-#include "game/core/flow/GameManager.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
+#include "game/core/economy/BillsManager.h"
 #include "game/core/economy/StoreLevelManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/flow/Hub.h"
+#include "game/core/save/DataSaver.h"
+#include "game/ui/customisation/SelectMusicScreen.h"
+#include "game/ui/hub/MainUIManager.h"
 #include "game/ui/offers/ContextOfferScreen.h"
 #include "game/ui/offers/IncomeBonusScreen.h"
 #include "game/ui/offers/NoAdsUpsellWindowScreen.h"
 #include "game/ui/quests/QuestsScreen.h"
 #include "game/ui/rateus/RateUsWindowScreen.h"
-#include "game/ui/customisation/SelectMusicScreen.h"
 
 namespace game {
 
@@ -42,7 +42,8 @@ void Tour::VisitComputer() {
     GameManager::Instance()->OpenComputer();
     driver.Tap("AddToCartButton#0");
     driver.Tap("AddToCartButton#2");
-    for (const std::string page : {"products", "furniture", "decorations", "bank", "looks", "management", "expansions", "services", "items"}) {
+    for (const std::string page :
+         {"products", "furniture", "decorations", "bank", "looks", "management", "expansions", "services", "items"}) {
         driver.Tap(page + "Tab");
         Shoot("computer-" + page);
     }

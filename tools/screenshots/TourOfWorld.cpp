@@ -1,11 +1,11 @@
 #include "tools/screenshots/Tour.h"
 
 #include "base/DateTime.h"
-#include "game/core/save/DataSaver.h"
-#include "game/core/clock/GameTimeManager.h"
 #include "game/core/catalogue/FurnitureData.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
+#include "game/core/clock/GameTimeManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/ShopProduct.h"
@@ -80,10 +80,13 @@ void Tour::VisitBoxes() {
     driver.Step();
     InteractionSystem::Instance()->PerformAction(ActionType::OPEN);
     driver.StepSeconds(1);
+    driver.AimAt({0, 0, 4.5f});
     Shoot("placing");
 }
 
 void Tour::FillStore() {
+    for (const auto& license : ProductManager::Instance()->LicensedProducts())
+        ProductManager::Instance()->UnlockLicense(license);
     for (int section = 0; section < 2; ++section)
         DataSaver::Instance()->IncreaseStoreEnlargements();
     Restart();
@@ -100,6 +103,7 @@ void Tour::FillStore() {
         std::erase_if(goods, [&](const auto& each) { return each->StorageType() != cupboard->GetStoredType(); });
         for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
             const auto& product = Random::Pick(goods);
+            product->SetMyStorePrice(product->MarketPrice());
             shelf->SpawnInitialProducts(product, product->AmountInBox());
         }
     }

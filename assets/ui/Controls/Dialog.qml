@@ -25,7 +25,7 @@ View {
             readonly property real rest: root.progress - 1
 
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: 12
+            anchors.verticalCenterOffset: 30
             width: 720
             height: 440
             scale: 1 + 0.25 * rest * rest * (2.7 * rest + 1.7) // Overshoots a little.

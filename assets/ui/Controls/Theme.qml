@@ -17,7 +17,7 @@ QtObject {
     readonly property color well: "#e6edf7"
     readonly property color line: "#cbd7ea"
     readonly property color shade: "#a6142240" // Behind a dialog.
-    readonly property color glass: "#b31c2b4d" // Behind text that lies over the world.
+    readonly property color glass: "#e01c2b4d" // Behind text that lies over the world.
 
     readonly property color green: "#3fbb4e"
     readonly property color blue: "#2f9bf0"

@@ -29,7 +29,7 @@ View {
             anchors { right: parent.right; bottom: parent.bottom }
             spacing: 14
 
-            Action { look: "primary" }
+            Action {}
             Action {}
             Action {}
             Action {}

@@ -3,7 +3,7 @@ import Controls
 
 View {
     startsShown: true
-    z: Theme.zDialog - 1
+    z: Theme.zScreen + 1
 
     Pill {
         objectName: "line"
@@ -12,6 +12,6 @@ View {
         width: message.textWidth + 56
         height: message.height + 20
 
-        Label { id: message; objectName: "message"; anchors.centerIn: parent; width: 700; wrap: true; color: "white" }
+        Label { id: message; objectName: "message"; anchors.centerIn: parent; width: 760; wrap: true; color: "white" }
     }
 }

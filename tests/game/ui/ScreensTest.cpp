@@ -201,8 +201,9 @@ TEST_F(Screens, EveryPageOfTheComputerOpensAtEveryScreenShape) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 720}, {1024, 768}}) {
         program.SetScreenSize(width, height);
         Game().OpenComputer();
-        for (const std::string page : {"furniture", "decorations", "bank", "management", "expansions", "services", "items",
-                                       "licenses", "looks", "floors", "ceilings", "exteriors", "walls", "products"}) {
+        for (const std::string page :
+             {"furniture", "decorations", "bank", "management", "expansions", "services", "items", "licenses", "looks",
+              "floors", "ceilings", "exteriors", "walls", "products"}) {
             program.Tap(page + "Tab");
             EXPECT_FALSE(program.FindAll(page + "Page/entries").at(0)->Children().empty()) << page;
         }
