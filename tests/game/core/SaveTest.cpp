@@ -92,6 +92,25 @@ TEST_F(SaveTest, ANewDeviceGetsItsProgressFromTheCloud) {
     EXPECT_EQ(Save().GetDollars(), 177);
 }
 
+TEST_F(SaveTest, TheSaveMadeOnLeavingReachesTheCloud) {
+    Play();
+    program.StepSeconds(1);
+    Save().SetShopName("Corner");
+    program.Quit();
+    std::filesystem::remove_all(program.DataFolder() + "/files");
+    Restart();
+    EXPECT_EQ(Save().GetShopName(), "Corner");
+}
+
+TEST_F(SaveTest, AFileWithAValueOfTheWrongKindIsPassedOver) {
+    engine::RecordDatabase damaged = Veteran(1);
+    Put(damaged, "Licenses", std::string("0"));
+    base::ReplaceFile(FileOf(3), Veteran(33).Export());
+    Play(damaged);
+    EXPECT_EQ(Save().GetDollars(), 33);
+    EXPECT_EQ(program.TakeErrors("Licenses"), 1);
+}
+
 TEST_F(SaveTest, AFailedSynchronisationIsRetriedOnlyByAForcedSave) {
     Play();
     program.StepSeconds(1);
