@@ -30,7 +30,7 @@ Item {
         x: Math.round((root.width - width * scale) * side)
         // The Arabic font leaves room for stacked vowel marks, which would spread a paragraph out.
         lineHeight: root.arabic && textFormat === Text.StyledText ? 0.7 : 1
-        y: Math.round((root.height - height) / 2 - (1 - lineHeight) * root.size * scale)
+        y: Math.round((root.height - height) / 2 - (1 - lineHeight) * root.size * scale * 0.4)
         width: root.wrap ? root.width : undefined
         transformOrigin: Item.Left
         scale: Math.min(1, root.width / Math.max(1, width), lineCount > 1 ? root.height / root.implicitHeight : 1)

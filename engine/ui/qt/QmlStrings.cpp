@@ -34,7 +34,10 @@ QString QmlStrings::markup(const QString& text, int spriteSize, bool rightToLeft
         return fmt::format(R"(<img src="image://picture/ui/sprites/{0}" width="{1}" height="{1}" align="middle">)",
                            index, spriteSize);
     };
-    return QString::fromStdString(RichTextToHtml(base::ReadableText(text.toStdString(), rightToLeft), sprite));
+    const std::string readable = base::ReadableText(text.toStdString(), rightToLeft);
+    // The mark makes an Arabic sentence run from the right even when it opens with a Latin name.
+    const char* direction = base::ContainsArabic(readable) ? "\u200f" : "";
+    return QString::fromStdString(direction + RichTextToHtml(readable, sprite));
 }
 
 } // namespace engine
