@@ -5,6 +5,7 @@
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/clock/GameTimeManager.h"
+#include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
 #include "game/store/checkout/Checkout.h"
@@ -18,6 +19,7 @@
 #include "game/store/upkeep/TrashSpawner.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
+#include "game/ui/hub/MainUIManager.h"
 
 namespace game {
 
@@ -131,6 +133,8 @@ void Tour::VisitCheckout() {
         if (seen.insert(type).second)
             Shoot(type == CheckoutType::Cash ? "checkout-cash" : "checkout-card");
         counter.AutoProceedWithPayment();
+        Hub().HideGiveChange();
+        Hub().HideTerminal();
         driver.StepSeconds(2);
     }
     InteractionSystem::Instance()->PerformAction(ActionType::LEAVE);
