@@ -1,15 +1,33 @@
 #include "app/wiring/Boot.h"
 
 #include "engine/host/Engine.h"
+#include "engine/localisation/Localisation.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/RecordDatabase.h"
 #include "game/GameTypes.h"
 #include "sdk/core/CoreTypes.h"
 #include "standins/StandIns.h"
 
 namespace app {
+namespace {
+
+constexpr char StringTable[] = "SupermarketLocalization";
+
+// These are first needed once the frames run, where a broken one could only be logged over a game that hangs.
+void ReadLateAssets() {
+    using engine::Resources;
+    engine::Localisation::Has(StringTable, "");
+    constexpr char DefaultSave[] = "supermarket_save.json";
+    Resources::Reading(DefaultSave, [&] { engine::RecordDatabase().Import(Resources::LoadBytes(DefaultSave)); });
+    for (const std::string& file : Resources::List("_Prefabs"))
+        Resources::LoadJson(file.substr(0, file.rfind('.')));
+}
+
+} // namespace
 
 void Wire() {
-    engine::TranslateLayoutsFrom("SupermarketLocalization");
+    engine::TranslateLayoutsFrom(StringTable);
     standins::InstallStandIns();
     Halvern::RegisterCoreTypes();
     game::RegisterGameTypes();
@@ -17,6 +35,7 @@ void Wire() {
 
 void Boot() {
     Wire();
+    ReadLateAssets();
     engine::Scene::Load(MainScene);
     Halvern::AfterFirstSceneLoad();
 }
