@@ -16,11 +16,11 @@ View {
         textSize: 42
     }
 
-    Rectangle { anchors.centerIn: parent; width: 10; height: 10; radius: 5; color: "white"; border { width: 2; color: Theme.glass } }
     IconButton { objectName: "settings"; anchors { right: parent.right; rightMargin: 20 } y: 12; width: 68; height: 68; icon: "settings" }
 
     Item {
-        anchors { right: parent.right; rightMargin: 20; bottom: parent.bottom; bottomMargin: 250 }
+        // Above the look stick, and on a taller screen still above the goods on the counter.
+        anchors { right: parent.right; rightMargin: 20; bottom: parent.top; bottomMargin: -470 }
         scale: 0.64
 
         Column {

@@ -12,11 +12,11 @@ View {
         property string captionKey
         default property alias content: value.data
 
-        width: 488
+        width: 408
         height: 64
 
-        Label { x: 20; width: 270; height: parent.height; align: Text.AlignLeft; textKey: term.captionKey; color: Theme.inkSoft }
-        Item { id: value; anchors { fill: parent; leftMargin: 300; rightMargin: 20 } }
+        Label { x: 20; width: 230; height: parent.height; align: Text.AlignLeft; textKey: term.captionKey; color: Theme.inkSoft }
+        Item { id: value; anchors { fill: parent; leftMargin: 256; rightMargin: 20 } }
     }
     component Value: Label {
         anchors.fill: parent
@@ -26,14 +26,14 @@ View {
 
     Panel {
         anchors { right: parent.right; verticalCenter: parent.verticalCenter; verticalCenterOffset: 30 }
-        anchors.rightMargin: 2 * Theme.margin - 80 * (1 - root.progress)
-        width: 544
+        anchors.rightMargin: Theme.margin - 80 * (1 - root.progress)
+        width: 456
         height: 540
 
         Slab {
             anchors.horizontalCenter: parent.horizontalCenter
             y: -34
-            width: 360
+            width: 320
             height: 84
             radius: 26
             tone: Theme.blue
@@ -45,7 +45,7 @@ View {
             y: 60
             spacing: 12
 
-            Label { width: 488; textKey: "UI_WORKER_CASHIER"; color: Theme.inkSoft }
+            Label { width: 408; textKey: "UI_WORKER_CASHIER"; color: Theme.inkSoft }
             Term { captionKey: "UI_WORKER_HOURS"; Value { objectName: "workTime" } }
             Term { captionKey: "UI_WORKER_SALARY"; Value { objectName: "salary"; color: Theme.green } }
             Term { captionKey: "UI_WORKER_FEE"; Value { objectName: "premiumPrice" } }
@@ -53,7 +53,7 @@ View {
                 spacing: 12
 
                 IconButton { objectName: "minus"; icon: "minus" }
-                Slider { objectName: "slider"; width: 312 }
+                Slider { objectName: "slider"; width: 232 }
                 IconButton { objectName: "plus"; icon: "plus" }
             }
         }
@@ -61,8 +61,8 @@ View {
             anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: Theme.margin }
             spacing: Theme.gap
 
-            Button { objectName: "reject"; width: 236; look: "danger"; textKey: "UI_WORKER_REJECT" }
-            Button { objectName: "hire"; width: 236; textKey: "UI_WORKER_HIRE" }
+            Button { objectName: "reject"; width: 196; look: "danger"; textKey: "UI_WORKER_REJECT" }
+            Button { objectName: "hire"; width: 196; textKey: "UI_WORKER_HIRE" }
         }
     }
 }
