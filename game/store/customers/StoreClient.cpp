@@ -64,7 +64,7 @@ bool StoreClient::GoToCupboard(Ref<ShelvesList> group) {
 
 bool StoreClient::GoToCheckout(Ref<Checkout> counter) {
     const Ref<SceneObject> place = counter->GetNextQueuePosition();
-    if (!place || !MoveInQueue(place))
+    if (!place || !WalkTo(place->Position(), ClientDestionation::Checkout))
         return false;
     counter->AddToQueue(this);
     checkout = counter;
@@ -72,7 +72,18 @@ bool StoreClient::GoToCheckout(Ref<Checkout> counter) {
 }
 
 bool StoreClient::MoveInQueue(Ref<SceneObject> place) {
-    return WalkTo(place->Position(), ClientDestionation::Checkout);
+    movingUp.Stop();
+    if (WalkTo(place->Position(), ClientDestionation::Checkout))
+        return true;
+    movingUp = MoveUpWhenWayIsClear(place);
+    return false;
+}
+
+// Furniture put down across the queue must not hold it up after it is moved again.
+Routine StoreClient::MoveUpWhenWayIsClear(Ref<SceneObject> place) {
+    do
+        co_await Seconds(1);
+    while (!WalkTo(place->Position(), ClientDestionation::Checkout));
 }
 
 bool StoreClient::WalkTo(Vec3 point, ClientDestionation destination) {

@@ -26,11 +26,12 @@ public:
     const std::vector<std::shared_ptr<ProductData>>& ProductsData() const { return productsData; }
     CheckoutType CurrentCheckoutType() const { return currentCheckoutType; }
 
-    // Each of these is false, and changes nothing, when there is no way there.
+    // Each of these is false when there is no way there.
 
     bool GoToFirstCupboard(Ref<ShelvesList> group, int listLength);
     bool GoToCupboard(Ref<ShelvesList> group);
     bool GoToCheckout(Ref<Checkout> counter);
+    /// It keeps trying after a failure.
     bool MoveInQueue(Ref<SceneObject> place);
 
     /// Holds out cash or a card.
@@ -54,6 +55,7 @@ private:
     Routine ScheduleLeave(float delay);
     void PerformNextAction();
     void WaitForCheckout();
+    Routine MoveUpWhenWayIsClear(Ref<SceneObject> place);
     void OnQueueReached();
     Routine StartCheckout();
     void TakeCardBack();
@@ -75,6 +77,7 @@ private:
     int doneWents = 0;
     int maxWents = 10;
     int currentTriess = 0;
+    Routine movingUp;
     std::vector<Ref<ShopProduct>> boughtProducts;
     std::vector<std::shared_ptr<ProductData>> productsData;
     bool productsLaidOut = false;
