@@ -1,0 +1,159 @@
+#include "engine/physics/Collider.h"
+#include "tests/game/people/PeopleTest.h"
+
+#include <set>
+
+namespace game {
+
+using CheckoutTest = PeopleTest;
+
+TEST_F(CheckoutTest, TheFirstCustomerPaysCashAndTheSecondByCard) {
+    EnterRegister();
+    for (const CheckoutType expected : {CheckoutType::Cash, CheckoutType::Card}) {
+        const float before = Save().GetDollars();
+        const Ref<StoreClient> client = InviteToCounter();
+        const float units = float(client->ProductsData().size());
+        Product(Apples)->SetMyStorePrice(2); // Too late for what is in the basket.
+        Serve();
+        Product(Apples)->SetMyStorePrice(ApplePrice);
+
+        EXPECT_EQ(client->CurrentCheckoutType(), expected);
+        EXPECT_NEAR(Save().GetDollars() - before, units * ApplePrice, 0.002);
+        EXPECT_TRUE(Offers(ActionType::LEAVE));
+        EXPECT_FALSE(program.Sees("GiveChangeScreen") || program.Sees("TerminalScreen"));
+        Await([&] { return !client; });
+    }
+    EXPECT_EQ(Save().GetCheckouts(), 2);
+    Press(ActionType::LEAVE);
+    program.StepSeconds(0.5);
+    EXPECT_FALSE(Counter().PlayerInCheckout());
+}
+
+TEST_F(CheckoutTest, TooLittleOrRuinousChangeIsRefused) {
+    EnterRegister();
+    InviteToCounter();
+    ScanAll();
+    EXPECT_FALSE(Offers(ActionType::LEAVE));
+    do
+        Counter().StartPayment(CheckoutType::Cash);
+    while (Counter().RequiredChange() < 1 || Counter().RequiredChange() > 20);
+    const float due = Counter().CurrentPayment();
+    const float change = Counter().RequiredChange();
+    Save().DecreaseDollars(Save().GetDollars() - 50);
+
+    LayOutChange(change - 0.04f);
+    EXPECT_EQ(Counter().ConfirmChange(), ChangeResult::TooLittle);
+
+    program.Tap("GiveChangeScreen/reset");
+    LayOutChange(99);
+    program.Tap("note50"); // The limit is tested before adding.
+    EXPECT_FALSE(Counter().CanGiveMoreChange());
+    EXPECT_EQ(Counter().ConfirmChange(), ChangeResult::TooMuch);
+    EXPECT_EQ(Save().GetCheckouts(), 0);
+
+    program.Tap("GiveChangeScreen/reset");
+    LayOutChange(change + 1);
+    program.Tap("GiveChangeScreen/confirm");
+    EXPECT_NEAR(Save().GetDollars(), 50 + due - 1, 0.002);
+}
+
+TEST_F(CheckoutTest, TheTerminalTakesOnlyTheAmountDue) {
+    Save().IncreaseCheckouts(1);
+    EnterRegister();
+    InviteToCounter();
+    ScanAll();
+    TouchOnScreen(Money()->Object());
+
+    Key("12345678");
+    EXPECT_EQ(program.TextOf("TerminalScreen/payment"), "1234567");
+    for (const std::string& wrong :
+         {std::string(), std::string("1.2.3"), ToFixed(Counter().CurrentPayment() + 0.01f)}) {
+        Key("<<<<<<<" + wrong);
+        program.Tap("TerminalScreen/confirm");
+        EXPECT_EQ(Save().GetCheckouts(), 1) << wrong;
+    }
+    Key("<<<<<<<" + ToText(Counter().CurrentPayment()));
+    program.Tap("TerminalScreen/confirm");
+    EXPECT_EQ(Save().GetCheckouts(), 2);
+}
+
+TEST(Cash, IsTheExactSumOrARoundOneAbove) {
+    const test::Program program;
+    std::set<float> seen;
+    for (int draw = 0; draw < 1000; ++draw)
+        seen.insert(Checkout::GetCashRecieved(7.3f));
+    EXPECT_EQ(seen, (std::set<float>{7.3f, 7.5f, 8, 8.5f, 9, 10, 15, 20, 30, 50, 100}));
+}
+
+TEST_F(CheckoutTest, FourCustomersQueueAndAreServedInTurn) {
+    EnterRegister();
+    Building().SetOpen(true);
+    Await([] { return Counter().GetQueueLength() == 4; }, 120);
+    program.StepSeconds(20);
+    EXPECT_EQ(engine::Scene::Find("ClientManager/Clients")->ChildCount(), 4);
+    Building().SetOpen(false);
+
+    const float before = Save().GetDollars();
+    for (int served = 0; served < 4; ++served) {
+        Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
+        program.StepSeconds(0.6);
+        Serve();
+    }
+    EXPECT_FALSE(ClientManager::Instance()->HasShopingClients());
+    EXPECT_NEAR(Save().GetDollars() - before, float(AppleStock - ApplesLeft()) * ApplePrice, 0.01);
+}
+
+TEST_F(CheckoutTest, AFullBeltIsWithinReachOnEveryScreenShape) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1600, 720), std::pair(1280, 960)}) {
+        program.SetScreenSize(width, height);
+        Restart();
+        EnterRegister();
+        InviteToCounter();
+        while (Counter().CheckoutedProducts().size() < 10) {
+            const Ref<ShopProduct> unit = ProductManager::Instance()->SpawnProduct(Product(Apples));
+            Counter().AddProductToCheckout(unit);
+        }
+        program.StepSeconds(0.6);
+        ScanAll();
+        EXPECT_TRUE(Counter().IsPaymentDue() && Counter().PlayerInCheckout()) << width << "x" << height;
+    }
+}
+
+TEST_F(CheckoutTest, AQueueThatWasBlockedMovesUpOnceTheWayIsClear) {
+    EnterRegister();
+    Building().SetOpen(true);
+    Await([] { return Counter().GetQueueLength() == 2; });
+    Building().SetOpen(false);
+    program.StepSeconds(10);
+
+    const Ref<SceneObject> barrier = SceneObject::Create("Barrier");
+    barrier->SetLayer(7); // That of furniture.
+    barrier->SetPosition(Counter().GetCheckoutPosition()->Position());
+    barrier->Add<engine::BoxCollider>()->SetSize({3, 2, 3});
+    Building().UpdateNavmesh();
+    barrier->Destroy();
+    Serve();
+    program.StepSeconds(5);
+    ASSERT_TRUE(Counter().CheckoutedProducts().empty());
+
+    Building().UpdateNavmesh();
+    Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
+}
+
+TEST_F(CheckoutTest, NobodyBuysWhatIsTooDear) {
+    Product(Apples)->SetMyStorePrice(50);
+    const Ref<StoreClient> client = Invite();
+    Await([&] { return !client; });
+    EXPECT_EQ(ApplesLeft(), AppleStock);
+}
+
+TEST_F(CheckoutTest, ACustomerWhoseCupboardWasPackedGoesHome) {
+    const Ref<StoreClient> client = Invite();
+    const Ref<Cupboard> crates = Crates();
+    Building().RemoveFurniture(crates);
+    crates->Object().Destroy();
+    Await([&] { return !client; });
+    EXPECT_FALSE(ClientManager::Instance()->HasShopingClients());
+}
+
+} // namespace game

@@ -1,0 +1,240 @@
+#include "engine/render/MeshRenderer.h"
+#include "game/ui/tutorial/TutorialManager.h"
+#include "tests/game/people/PeopleTest.h"
+
+namespace game {
+
+/// A new player who does what the tutorial says, through the controls alone.
+class FirstRunTest : public PeopleTest {
+protected:
+    FirstRunTest() {
+        GameManager::Instance()->NewGame();
+        Restart();
+    }
+
+    static Ref<SceneObject> Find(std::string_view path) { return engine::Scene::Find(path); }
+
+    void ExpectStep(int step) {
+        program.StepSeconds(0.7);
+        if (Save().GetTutorialStep() != step)
+            throw std::runtime_error(fmt::format("The tutorial is at {}, not {}.", Save().GetTutorialStep(), step));
+    }
+
+    void Use(const SceneObject& object) {
+        program.WalkTo(object, 1.8f);
+        Touch(engine::VisibleBounds(object).Center());
+        program.StepSeconds(0.5);
+    }
+
+    void HoldStick(Vec2 place, Vec2 push, double seconds) {
+        program.Press(place);
+        program.Move(place + push / 2);
+        program.Move(place + push);
+        program.StepSeconds(seconds);
+        program.Release();
+    }
+
+    void NameTheStoreAndLearnTheControls() {
+        program.Tap("WelcomeScreen/confirm");
+        program.Tap("storeName");
+        program.Type("Corner");
+        program.Tap("ShopCustomizationScreen/confirm");
+        program.StepSeconds(0.5);
+        HoldStick({200, 200}, {0, 90}, 0.6);
+        program.StepSeconds(3);
+        ASSERT_FALSE(program.Sees("TutorialMessageScreen")) << "Looking around is still to be learnt.";
+        HoldStick({1000, 200}, {-60, 0}, 0.2);
+        program.StepSeconds(2.5);
+        ASSERT_TRUE(program.Sees("TutorialMessageScreen"));
+    }
+
+    /// Empties the open box in hand, and takes the price that the editor then suggests.
+    void EmptyBoxOnto(const Shelf& shelf) {
+        Face(shelf);
+        while (Hands().GetGrabbedCardbox()->HasProducts()) {
+            Press(ActionType::PLACE);
+            program.StepSeconds(0.3);
+        }
+        program.StepSeconds(0.7);
+        if (program.Sees("EditPriceScreen"))
+            program.Tap("EditPriceScreen/confirm");
+        program.StepSeconds(0.5);
+    }
+
+    void BinTheBox() {
+        Use(*Find("TrashBin"));
+        program.StepSeconds(1);
+        ASSERT_FALSE(Hands().CurrentGrabbedObject());
+    }
+
+    void FetchDelivery() {
+        Ref<CardboxGeneral> box;
+        Await([&] {
+            for (const Ref<CardboxGeneral>& each : World().GetAllCardboxes())
+                box = each->IsGiftBox() ? box : each;
+            return bool(box);
+        });
+        program.StepSeconds(1.5);
+        Use(box->Object());
+    }
+
+    void ClosePopUps() {
+        program.StepSeconds(1.5);
+        if (program.Sees("LevelUpWindowScreen")) {
+            program.StepSeconds(3);
+            program.Tap("LevelUpWindowScreen/claim");
+            program.StepSeconds(0.5);
+        }
+        for (const std::string screen : {"RateUsWindowScreen", "QuestsScreen"}) {
+            if (program.Sees(screen))
+                program.Tap(screen + "/close");
+        }
+        program.StepSeconds(0.5);
+    }
+
+    void ServeNext() {
+        Await([] { return !Counter().CheckoutedProducts().empty(); });
+        ClosePopUps();
+        Serve();
+        ClosePopUps();
+    }
+
+    void BuyOnComputer(std::initializer_list<std::string_view> taps) {
+        ClosePopUps();
+        Use(*Find("Desk/Computer"));
+        for (const std::string_view path : taps)
+            program.Tap(path);
+        program.StepSeconds(0.5);
+        if (program.Sees("ShopScreen"))
+            program.Tap("ShopScreen/close");
+    }
+
+    void StockTheStarterApples() {
+        ASSERT_EQ(World().GetAllCardboxes().size(), 1u);
+        Use(World().GetAllCardboxes().front()->Object());
+        ExpectStep(1);
+        Press(ActionType::OPEN);
+        ExpectStep(2);
+        EmptyBoxOnto(*Crates()->Shelves().front());
+        ExpectStep(4);
+        BinTheBox();
+    }
+
+    void OrderAndStockMore() {
+        Use(*Find("Desk/Computer"));
+        ExpectStep(5);
+        EXPECT_TRUE(program.Sees("AddToCartButton/GuiHand"));
+        program.Tap("productsPage/AddToCartButton#3");
+        ExpectStep(6);
+        EXPECT_TRUE(program.Sees("buyCart/GuiHand"));
+        program.Tap("buyCart");
+        ExpectStep(7);
+        FetchDelivery();
+        ExpectStep(10); // There is something to sell already.
+        Press(ActionType::OPEN);
+        EmptyBoxOnto(*StarterCupboard(StorageType::Shelf)->Shelves()[2]);
+        ExpectStep(11);
+        BinTheBox();
+    }
+
+    void OpenAndServe() {
+        Use(*Find("OpenSign"));
+        ExpectStep(12);
+        EnterRegister();
+        ExpectStep(13);
+        for (const CheckoutType type : {CheckoutType::Cash, CheckoutType::Card}) {
+            ServeNext();
+            EXPECT_EQ(Counter().GetCurrentClient()->CurrentCheckoutType(), type);
+        }
+        ExpectStep(14);
+        EXPECT_THAT(program.TextOf("TutorialMessageScreen/text"), testing::EndsWith("2/6"));
+        for (int sale = 2; sale < 6; ++sale)
+            ServeNext();
+        ExpectStep(15);
+        Press(ActionType::LEAVE);
+
+        // The offers begin with this step, and would otherwise pop up in the middle of something.
+        Await([&] { return program.Sees("IncomeBonusScreen"); }, 300);
+        program.Tap("IncomeBonusScreen/free");
+    }
+
+    void GrowTheStore() {
+        BuyOnComputer({"managementTab", "licensesTab", "licensesPage/buy"});
+        ExpectStep(16);
+        BuyOnComputer({"furnitureTab", "furniturePage/AddToCartButton", "buyCart"});
+        FetchDelivery();
+        Stand({-1, 0, 1.5f}, -Vec3::Right);
+        Press(ActionType::OPEN);
+        program.StepSeconds(1.5);
+        Press(ActionType::PLACE);
+        ExpectStep(17);
+    }
+
+    void WorkUntilTheDayEnds() {
+        ClosePopUps();
+        EnterRegister();
+        while (!program.Sees("endDay")) {
+            Await([&] { return !Counter().CheckoutedProducts().empty() || program.Sees("endDay"); }, 600);
+            ClosePopUps();
+            if (!Counter().CheckoutedProducts().empty())
+                ServeNext();
+        }
+        program.Tap("endDay");
+    }
+};
+
+TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomeToTheSecondDay) {
+    NameTheStoreAndLearnTheControls();
+    StockTheStarterApples();
+    OrderAndStockMore();
+    OpenAndServe();
+    GrowTheStore();
+    WorkUntilTheDayEnds();
+    program.Tap("DaySummaryScreen/nextDay");
+    program.StepSeconds(2);
+    EXPECT_EQ(Save().GetDayNumber(), 1);
+
+    // The last goal takes some days to save up for.
+    ReachLevel(3);
+    Save().IncreaseDollars(450);
+    Restart();
+    BuyOnComputer({"managementTab", "expansionsTab", "expansionsPage/buy"});
+    program.StepSeconds(1);
+    EXPECT_TRUE(TutorialManager::Instance()->IsTutorialFinished());
+    EXPECT_FALSE(program.Sees("TutorialMessageScreen"));
+}
+
+TEST_F(FirstRunTest, ARestartBringsNoSecondStarterBox) {
+    NameTheStoreAndLearnTheControls();
+    Restart();
+    EXPECT_EQ(World().GetAllCardboxes().size(), 1u);
+    Use(World().GetAllCardboxes().front()->Object());
+    ExpectStep(1);
+}
+
+using TutorialTest = PeopleTest;
+
+TEST_F(TutorialTest, ResumingPassesOverWhatIsDoneOrCannotBeDone) {
+    Save().SetTutorialStep(8);
+    Restart();
+    EXPECT_EQ(Save().GetTutorialStep(), 10) << "The shelves offer apples.";
+
+    Save().SetTutorialStep(15);
+    Save().SetLicenseUnlocked(1);
+    Restart();
+    EXPECT_EQ(Save().GetTutorialStep(), 16);
+
+    Save().SetTutorialStep(5);
+    Building().RemoveFurniture(Crates());
+    TutorialManager::Instance()->ShowTutorial();
+    EXPECT_EQ(Save().GetTutorialStep(), 8) << "There are neither crates nor goods.";
+}
+
+TEST_F(TutorialTest, AStepWithNothingToTapDoesNotStall) {
+    HoldBox(Product(Apples));
+    Save().SetTutorialStep(0);
+    TutorialManager::Instance()->ShowTutorial();
+    EXPECT_EQ(Save().GetTutorialStep(), 1);
+}
+
+} // namespace game

@@ -1,0 +1,119 @@
+#include "game/store/workers/WorkerManager.h"
+#include "game/store/workers/WorkerNPC.h"
+#include "game/store/workers/WorkerSalaryGenerator.h"
+#include "tests/game/people/PeopleTest.h"
+
+namespace game {
+
+class WorkersTest : public PeopleTest {
+protected:
+    /// Waits for a candidate and taps it.
+    Ref<WorkerNPC> Interview() {
+        WorkerManager::Instance()->SetAllowWorkersSpawn(true);
+        program.StepSeconds(25);
+        const Ref<WorkerNPC> worker = engine::Scene::FindFirst<WorkerNPC>();
+        Touch(worker->Object().Position() + Vec3::Up);
+        program.StepSeconds(1);
+        return worker;
+    }
+
+    Ref<WorkerNPC> Hire() {
+        Save().IncreaseDollars(300);
+        const Ref<WorkerNPC> worker = Interview();
+        program.Tap("WorkerNegotiationsScreen/hire");
+        program.StepSeconds(15);
+        return worker;
+    }
+
+    static void FallNight() { GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false); }
+};
+
+TEST_F(WorkersTest, HiringCostsTheSalaryAndPremiumByTheSlider) {
+    Save().IncreaseDollars(300);
+    const float dollars = Save().GetDollars();
+    const int premium = Save().GetPremium();
+    Interview();
+    program.Tap("WorkerNegotiationsScreen/minus");
+    const float salary = *base::ParseFloat(program.TextOf("WorkerNegotiationsScreen/salary").substr(1));
+    program.Tap("WorkerNegotiationsScreen/hire");
+
+    EXPECT_EQ(Save().GetDollars(), dollars - salary);
+    EXPECT_EQ(Save().GetPremium(), premium - 5);
+    EXPECT_EQ(Save().GetHireCount(), 1);
+    EXPECT_TRUE(Counter().IsOccupiedByWorker());
+}
+
+TEST_F(WorkersTest, NightEndsANegotiationWithoutCharge) {
+    const float dollars = Save().GetDollars();
+    const Ref<WorkerNPC> worker = Interview();
+    ASSERT_TRUE(program.Sees("WorkerNegotiationsScreen/hire"));
+    FallNight();
+    Await([&] { return !worker; });
+
+    EXPECT_FALSE(program.Sees("WorkerNegotiationsScreen/hire"));
+    EXPECT_EQ(Save().GetDollars(), dollars);
+    program.StepSeconds(15);
+    EXPECT_FALSE(engine::Scene::FindFirst<WorkerNPC>());
+}
+
+TEST_F(WorkersTest, TheCashierChargesInFullEvenForOneUnit) {
+    Hire();
+    for (bool sawSingleUnit = false; !sawSingleUnit;) {
+        const float before = Save().GetDollars();
+        const Ref<StoreClient> client = Invite();
+        Await([] { return !ClientManager::Instance()->HasShopingClients(); });
+        const std::size_t units = client->ProductsData().size();
+        ASSERT_NEAR(Save().GetDollars() - before, float(units) * ApplePrice, 0.002);
+        sawSingleUnit = units == 1;
+    }
+}
+
+TEST_F(WorkersTest, ADismissedCashierFinishesTheSaleAndLeavesNothingToTap) {
+    const Ref<WorkerNPC> worker = Hire();
+    InviteToCounter();
+    worker->Dismiss();
+    Await([&] { return worker->State() == WorkerState::GoingHome; });
+
+    EXPECT_EQ(Save().GetCheckouts(), 1);
+    EXPECT_FALSE(Counter().IsOccupiedByWorker());
+    EXPECT_FALSE(Money()->CanInteractWithoutAim() || Money()->CanBeInteracted(Hands()));
+    Await([&] { return !worker; });
+}
+
+TEST_F(WorkersTest, AFireEndsTheCashiersSaleUnpaid) {
+    const Ref<WorkerNPC> worker = Hire();
+    Invite();
+    Await([] { return Counter().IsPaymentDue(); });
+    Crates()->SetOnFire();
+    FallNight();
+    program.StepSeconds(5);
+
+    EXPECT_EQ(Save().GetCheckouts(), 0);
+    EXPECT_EQ(worker->State(), WorkerState::GoingHome);
+}
+
+TEST_F(WorkersTest, TheSalaryFollowsSpeedHoursAndHiresAndDisturbsNoOtherDraw) {
+    const WorkerSalaryGeneratorBasedOnHireCounter salary;
+    const Random::State before = Random::SaveState();
+    int seed = 0;
+    while (salary.Generate(seed, 8, 1) != 101)
+        ASSERT_LT(++seed, 1000);
+
+    const struct {
+        int hours;
+        float speed;
+        int expected;
+    } cases[] = {{8, 1.2f, 122}, {4, 1.2f, 92}, {6, 1, 101}, {2, 1, 51}, {0, 1, 51}, {8, 4, 300}};
+    for (const auto& c : cases)
+        EXPECT_EQ(salary.Generate(seed, c.hours, c.speed), c.expected) << c.hours << " h at " << c.speed;
+    EXPECT_EQ(Random::SaveState(), before);
+
+    for (int hire = 0; hire < 10; ++hire)
+        Save().IncreaseHireCount();
+    int highest = 0;
+    for (seed = 0; seed < 100; ++seed)
+        highest = std::max(highest, salary.Generate(seed, 8, 1));
+    EXPECT_EQ(highest, 300);
+}
+
+} // namespace game
