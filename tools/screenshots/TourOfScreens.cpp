@@ -5,6 +5,10 @@
 #include "game/core/economy/BillsManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
+#include "engine/scene/Scene.h"
+#include "game/store/interaction/InteractionSystem.h"
+#include "game/store/workers/WorkerManager.h"
+#include "game/store/workers/WorkerNPC.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
 #include "game/ui/customisation/SelectMusicScreen.h"
@@ -36,6 +40,11 @@ void Tour::VisitFirstStart() {
     Shoot("store-name");
     driver.Tap("ShopCustomizationScreen/confirm");
     Shoot("controls-tutorial");
+    driver.Drag({150, 130}, {150, 260}, 2);
+    driver.Drag({700, 300}, {900, 300}, 1);
+    driver.Drag({900, 300}, {700, 300}, 1);
+    driver.StepSeconds(4);
+    Shoot("tutorial");
 }
 
 void Tour::VisitComputer() {
@@ -73,6 +82,15 @@ void Tour::VisitWindows() {
     Shoot("question");
     driver.Tap("AcceptOrRejectGenericDialog/reject");
     driver.Tap("SettingsScreen/close");
+
+    WorkerManager::Instance()->SetAllowWorkersSpawn(true);
+    Ref<WorkerNPC> worker;
+    AwaitOrFail("a worker", [&] { return bool(worker = engine::Scene::FindFirst<WorkerNPC>()); });
+    driver.StepSeconds(20);
+    worker->OnInteraction(*InteractionSystem::Instance());
+    driver.StepSeconds(1);
+    Shoot("hiring");
+    driver.Tap("WorkerNegotiationsScreen/reject");
 
     BillsManager::Instance()->OnIncome(214.5f);
     GameManager::Instance()->EndDay();

@@ -16,7 +16,7 @@ View {
         width: root.width / 2 - 1.5 * Theme.margin
         height: root.height - y - Theme.margin
         radius: 28
-        color: "#40142240"
+        color: "#80142240"
         border { width: 3; color: "#b3ffffff" }
 
         NumberAnimation on swing { running: root.visible && root.progress > 0; from: 0; to: 2 * Math.PI; duration: 1800; loops: Animation.Infinite }

@@ -3,11 +3,21 @@
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
+#include "engine/ui/View.h"
 #include "game/store/player/TouchControls.h"
 
 namespace game {
 namespace {
 base::ProcessState<Event<bool>> controllerTypeChanged;
+
+/// A window covers the on-screen controls, so it has to stop the keys and the mouse as well.
+Vec2 UnlessCovered(Vec2 input) {
+    if (input == Vec2())
+        return input;
+    const Vec2 middle = Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2;
+    const auto isWindow = [](const Ref<engine::Widget>& widget) { return bool(widget.As<engine::View>()); };
+    return std::ranges::any_of(engine::Widget::AllAt(middle), isWindow) ? Vec2() : input;
+}
 }
 
 void PlayerInputSystem::Describe(TypeBuilder<PlayerInputSystem>& type) {
@@ -37,7 +47,7 @@ void PlayerInputSystem::ChangeControllerType(bool useAlternative) {
 }
 
 Vec2 PlayerInputSystem::GetPlayerMovementInput() {
-    return inputs->Action("Move").Value();
+    return UnlessCovered(inputs->Action("Move").Value());
 }
 
 Vec2 PlayerInputSystem::GetPlayerRotationInput() {
@@ -45,7 +55,7 @@ Vec2 PlayerInputSystem::GetPlayerRotationInput() {
 }
 
 Vec2 PlayerInputSystem::GetMouseLookDegrees() const {
-    return engine::Input::LookDrag() * RotationInputSensitivity() /
+    return UnlessCovered(engine::Input::LookDrag()) * RotationInputSensitivity() /
            static_cast<float>(engine::Application::ScreenHeight());
 }
 

@@ -197,6 +197,17 @@ TEST_F(Screens, BannersWaitTheirTurnAndTheOverlayItsLastCaller) {
     EXPECT_FALSE(Hub().waitingView->IsVisible());
 }
 
+TEST_F(Screens, KeysDoNotWalkBehindAWindow) {
+    const Ref<SceneObject> player = program.FindAll("Player").at(0);
+    const Vec3 start = player->Position();
+    Hub().ShowSettings();
+    program.HoldKey("w", 0.5);
+    EXPECT_LT(Distance(player->Position(), start), 0.01f);
+    program.Tap("SettingsScreen/close");
+    program.HoldKey("w", 1);
+    EXPECT_GT(Distance(player->Position(), start), 1);
+}
+
 TEST_F(Screens, EveryPageOfTheComputerOpensAtEveryScreenShape) {
     for (const auto& [width, height] : {std::pair{1280, 720}, {1600, 720}, {1024, 768}}) {
         program.SetScreenSize(width, height);
