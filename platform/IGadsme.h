@@ -28,6 +28,8 @@ public:
     virtual void Init() = 0;
     /// The camera through which placements are seen and tapped.
     virtual void SetMainCamera(base::Ref<engine::Camera> camera) = 0;
+    virtual void SetGdprApplies(bool applies) = 0;
+    virtual void SetGdprConsent(bool consent) = 0;
 
     LogLevel logLevel = LogLevel::Warning;
 };

@@ -4,7 +4,11 @@
 #include "standins/analytics/TenjinStandIn.h"
 #include "standins/cloud/CloudStandIn.h"
 #include "standins/device/DeviceStandIn.h"
+#include "standins/firebase/FirebaseStandIn.h"
+#include "standins/firebase/RemoteConfigStandIn.h"
 #include "standins/placements/GadsmeStandIn.h"
+#include "standins/privacy/ConsentStandIn.h"
+#include "standins/review/ReviewStandIn.h"
 #include "standins/server/LoopbackServer.h"
 
 namespace standins {
@@ -12,6 +16,10 @@ namespace standins {
 void InstallStandIns() {
     InstallDevice();
     LoopbackServer::Install();
+    InstallConsent();
+    InstallFirebase();
+    InstallRemoteConfig();
+    InstallReview();
     platform::Installed<platform::ICloudStorage>::Set(std::make_unique<CloudStandIn>());
     platform::Installed<platform::IGameAnalytics>::Set(std::make_unique<GameAnalyticsStandIn>());
     platform::Installed<platform::ITenjin>::Set(std::make_unique<TenjinStandIn>());

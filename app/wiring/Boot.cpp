@@ -7,6 +7,7 @@
 #include "engine/storage/RecordDatabase.h"
 #include "game/GameTypes.h"
 #include "sdk/core/CoreTypes.h"
+#include "sdk/services/ServicesTypes.h"
 #include "standins/StandIns.h"
 
 namespace app {
@@ -30,6 +31,7 @@ void Wire() {
     engine::TranslateLayoutsFrom(StringTable);
     standins::InstallStandIns();
     Halvern::RegisterCoreTypes();
+    Halvern::RegisterServicesTypes();
     game::RegisterGameTypes();
 }
 

@@ -11,6 +11,8 @@ class GadsmeStandIn : public base::Tracked, public platform::IGadsme {
 public:
     void Init() override;
     void SetMainCamera(base::Ref<engine::Camera> value) override { camera = value; }
+    void SetGdprApplies(bool applies) override { record.Write(applies ? "gdpr applies" : "gdpr does not apply"); }
+    void SetGdprConsent(bool consent) override { record.Write(consent ? "consent true" : "consent false"); }
 
 private:
     base::Routine FillPlacements();

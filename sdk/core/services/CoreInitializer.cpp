@@ -22,8 +22,13 @@ bool CoreInitializer::Initialize(Callback<bool> finished) {
     InitializeLocalConfig();
     isInitializing = true;
     initializationCallback = std::move(finished);
-    if (StartRemoteConfigHandler())
-        return false;
+    try {
+        if (StartRemoteConfigHandler())
+            return false;
+    } catch (...) {
+        isInitializing = false;
+        throw;
+    }
     InitializeServices();
     return true;
 }

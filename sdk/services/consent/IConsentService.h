@@ -8,6 +8,14 @@ namespace Halvern::Privacy {
 enum class ConsentType { None = 0, Legal = 1, AdvertisingIdentifier = 2, All = 3 };
 enum class ConsentStatus { Unknown, Granted, Denied, Unavailable };
 
+constexpr ConsentType operator|(ConsentType a, ConsentType b) {
+    return ConsentType(int(a) | int(b));
+}
+
+constexpr bool Includes(ConsentType mask, ConsentType types) {
+    return (mask | types) == mask;
+}
+
 struct Consent {
     ConsentType Type = ConsentType::None;
     std::string ServiceIdentifier; ///< How the consent platform knows the outside service.
@@ -18,6 +26,14 @@ struct ConsentViewResult {
     std::string Error; ///< Empty on success.
     OrderedMap<ConsentType, std::string> ConsentErrors;
     std::vector<Consent> Consents;
+};
+
+/// A service that holds one consent flag of its own.
+class IConsentConsumer {
+public:
+    virtual ~IConsentConsumer() = default;
+    virtual bool HasConsent() const = 0;
+    virtual Event<bool>& HasConsentChanged() = 0;
 };
 
 class IConsentService : public virtual ICoreService {

@@ -1,20 +1,31 @@
 #include "tools/drive/driver/Driver.h"
 
 #include "base/DateTime.h"
+#include "base/Files.h"
 #include "base/MainThread.h"
 #include "base/Random.h"
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
+#include "engine/storage/Folders.h"
 
 namespace drive {
 
 using engine::Input, engine::TouchPhase;
 
 namespace {
+
 constexpr double LongestBackgroundWork = 30;
+
+// A script that wants to see the consent screen writes "null" there first.
+void AcceptConsentUnlessAnswered() {
+    const std::string choice = engine::Folders::Device() + "/consent.json";
+    if (!base::FileExists(choice))
+        base::ReplaceFile(choice, R"({"*": true})");
 }
+
+} // namespace
 
 Driver::Driver(Options options)
     : options(std::move(options)),
@@ -30,6 +41,7 @@ void Driver::Start() {
     OnStarting();
 
     engine::StartEngine(options.dataFolder);
+    AcceptConsentUnlessAnswered();
     for (const std::string& folder : options.assetFolders)
         engine::Resources::AddFolder(folder);
     running = true;

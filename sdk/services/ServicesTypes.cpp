@@ -1,0 +1,116 @@
+#include "sdk/services/ServicesTypes.h"
+
+#include "sdk/core/frame/IFrameHostService.h"
+#include "sdk/core/services/ServiceAttributes.h"
+#include "sdk/services/advertisingid/AndroidAdvertisingIdService.h"
+#include "sdk/services/consent/ConsentService.h"
+#include "sdk/services/consent/UsercentricsConsentView.h"
+#include "sdk/services/firebase/AndroidFirebase.h"
+#include "sdk/services/firebase/AndroidFirebaseRemoteConfig.h"
+#include "sdk/services/firebase/CrashlyticsService.h"
+#include "sdk/services/firebase/FirebaseRemoteConfigHandler.h"
+#include "sdk/services/placements/GadsmeService.h"
+#include "sdk/services/review/AndroidRateMeService.h"
+
+namespace Halvern {
+namespace {
+
+using Requires = RequiredServicesAttribute;
+using Privacy::IConsentService, Privacy::IConsentView;
+
+constexpr ServiceIdentifyingTypeAttribute Identifies;
+constexpr ServiceInitializationConfigurationAttribute FailsCore{true};
+
+void RegisterAdvertisingId() {
+    using namespace AdvertisingId;
+    const ModuleTypes types("AdvertisingId");
+    types.Interface<IAdvertisingIdService, ICoreService>("Halvern.AdvertisingId.IAdvertisingIdService", Identifies);
+    types.Class<AndroidAdvertisingIdService, CoreService, IAdvertisingIdService>(
+        "Halvern.AdvertisingId.Android.AndroidAdvertisingIdService");
+    types.Class<AdvertisingIdentifierConsentView, IConsentView>("Halvern.Privacy.AdvertisingIdentifierConsentView");
+}
+
+void RegisterFirebase() {
+    using namespace Firebase;
+    const ModuleTypes types("Firebase");
+    types.Interface<IFirebaseCrashlyticsService, ICoreService>("Halvern.Firebase.IFirebaseCrashlyticsService",
+                                                               Identifies, FailsCore);
+    types.Class<AndroidFirebaseCrashlyticsService, CoreService, IFirebaseCrashlyticsService>(
+        "Halvern.Firebase.Android.AndroidFirebaseCrashlyticsService", Requires::Of<IFirebaseService>());
+
+    types.Interface<IFirebaseRemoteConfigService, ICoreService>("Halvern.Firebase.IFirebaseRemoteConfigService",
+                                                                Identifies, FailsCore);
+    types.Class<FirebaseRemoteConfigService, CoreService, IFirebaseRemoteConfigService>(
+        "Halvern.Firebase.FirebaseRemoteConfigService", Requires::Of<IFirebaseService, Engine::IFrameHostService>());
+    types.Class<AndroidFirebaseRemoteConfig, IFirebaseRemoteConfig>(
+        "Halvern.Firebase.Android.AndroidFirebaseRemoteConfig");
+    types.Class<FirebaseRemoteConfigHandler, Initialization::IRemoteConfigHandler>(
+        "Halvern.Firebase.FirebaseRemoteConfigHandler");
+    types.Class<FirebaseRemoteConfigConfigNode>("Halvern.Firebase.Configuration.FirebaseRemoteConfigConfigNode");
+
+    types.Interface<IFirebaseService, ICoreService>("Halvern.Firebase.IFirebaseService", Identifies, FailsCore);
+    types.Class<FirebaseService, CoreService, IFirebaseService>("Halvern.Firebase.FirebaseService",
+                                                                Requires::Of<IConsentService>());
+    types.Class<AndroidFirebase, IFirebase>("Halvern.Firebase.Android.AndroidFirebase");
+}
+
+void RegisterPrivacy() {
+    using namespace Privacy;
+    const ModuleTypes types("Privacy");
+    types.Enum<ConsentType>("Halvern.Privacy.ConsentType",
+                            {{"None", ConsentType::None},
+                             {"Legal", ConsentType::Legal},
+                             {"AdvertisingIdentifier", ConsentType::AdvertisingIdentifier},
+                             {"All", ConsentType::All}});
+    using enum ConsentStatus;
+    types.Enum<ConsentStatus>(
+        "Halvern.Privacy.ConsentStatus",
+        {{"Unknown", Unknown}, {"Granted", Granted}, {"Denied", Denied}, {"Unavailable", Unavailable}});
+    types.Interface<IConsentService, ICoreService>("Halvern.Privacy.IConsentService", Identifies);
+    types.Class<ConsentService, CoreService, IConsentService>("Halvern.Privacy.ConsentService", Requires{});
+    types.Class<ConsentConfigNode>("Halvern.Privacy.ConsentConfigNode");
+}
+
+void RegisterConsentPlatform() {
+    using namespace Privacy::Usercentrics;
+    const ModuleTypes types("Usercentrics");
+    using enum UsercentricsPopupLayout;
+    types.Enum<UsercentricsPopupLayout>("Halvern.Privacy.Usercentrics.UsercentricsPopupLayout",
+                                        {{"Default", Default},
+                                         {"Sheet", Sheet},
+                                         {"BottomPopup", BottomPopup},
+                                         {"CenterPopup", CenterPopup},
+                                         {"Fullscreen", Fullscreen}});
+    using enum UsercentricsLoggerLevel;
+    types.Enum<UsercentricsLoggerLevel>("Halvern.Privacy.Usercentrics.UsercentricsLoggerLevel",
+                                        {{"None", None}, {"Error", Error}, {"Warning", Warning}, {"Debug", Debug}});
+    types.Class<UsercentricsConfigNode>("Halvern.Privacy.Usercentrics.UsercentricsConfigNode");
+    types.Class<UsercentricsConsentView, IConsentView>("Halvern.Privacy.Usercentrics.UsercentricsConsentView");
+}
+
+void RegisterGadsme() {
+    const ModuleTypes types("Gadsme");
+    types.Interface<Gadsme::IGadsmeService, ICoreService>("Halvern.Gadsme.IGadsmeService", Identifies);
+    types.Class<Gadsme::GadsmeService, CoreService, Gadsme::IGadsmeService>("Halvern.Gadsme.GadsmeService",
+                                                                            Requires::Of<IConsentService>());
+}
+
+void RegisterRateMe() {
+    const ModuleTypes types("RateMe");
+    types.Interface<RateMe::IRateMeService, ICoreService>("Halvern.RateMe.IRateMeService", Identifies);
+    types.Class<RateMe::AndroidRateMeService, CoreService, RateMe::IRateMeService>(
+        "Halvern.RateMe.Android.AndroidRateMeService", Requires{});
+}
+
+} // namespace
+
+void RegisterServicesTypes() {
+    RegisterAdvertisingId();
+    RegisterFirebase();
+    RegisterGadsme();
+    RegisterPrivacy();
+    RegisterConsentPlatform();
+    RegisterRateMe();
+}
+
+} // namespace Halvern

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "sdk/core/config/ConfigNode.h"
+#include "sdk/services/MainThreadListener.h"
+#include "sdk/services/consent/IConsentView.h"
+
+namespace Halvern::Privacy::Usercentrics {
+
+enum class UsercentricsPopupLayout { Default, Sheet, BottomPopup, CenterPopup, Fullscreen };
+enum class UsercentricsLoggerLevel { None, Error, Warning, Debug };
+
+class UsercentricsConfigNode : public ConfigNode {
+public:
+    static constexpr char ConfigKey[] = "usercentrics";
+
+    static void Describe(base::TypeBuilder<UsercentricsConfigNode>& type);
+    std::string Key() const override { return ConfigKey; }
+
+    std::string settingsId;
+    std::string ruleSetId;
+    std::string alternativeRuleSetId;
+    UsercentricsPopupLayout popupLayout = UsercentricsPopupLayout::Default;
+    bool shouldPauseGame = true;
+    UsercentricsLoggerLevel loggerLevel = UsercentricsLoggerLevel::None;
+    bool forcePopupDisplay = false;
+};
+
+/// Gets the player's decision about each outside service from the consent platform.
+class UsercentricsConsentView : public base::Tracked, public IConsentView {
+public:
+    ConsentType SupportedConsentTypes() const override { return ConsentType::Legal; }
+    /// The platform shows its first layer only when it holds no choice.
+    Task<ConsentViewResult> Show() override;
+    Task<ConsentViewResult> ShowLegalConsentManagement() override;
+    void ReinitializeConsent();
+
+private:
+    Task<ConsentViewResult> Ask(std::string method, JavaArguments settings, std::string what);
+
+    Task<ConsentViewResult> pending;
+};
+
+} // namespace Halvern::Privacy::Usercentrics

@@ -1,0 +1,104 @@
+#include "game/core/clock/GameTimeManager.h"
+#include "game/store/cardboxes/CardboxGeneral.h"
+#include "game/store/world/Environment.h"
+#include "game/ui/analytics/AnalyticsManager.h"
+#include "game/ui/giftbox/GiftBoxManager.h"
+#include "game/ui/rateus/RateUsManager.h"
+#include "standins/device/DeviceRecord.h"
+#include "tests/game/core/CoreTest.h"
+
+#include <gmock/gmock.h>
+
+namespace game {
+namespace {
+
+using testing::Contains, testing::Not;
+
+struct Adapters : CoreTest {
+    static std::vector<std::string> Record(const char* name) { return standins::DeviceRecord(name).Lines(); }
+    static Ref<CardboxGeneral> Gift() { return Environment::Instance()->GetGiftBoxCardbox(); }
+};
+
+TEST_F(Adapters, AGiftOnTheFirstDayIsFreeAndLaterOnesStillCome) {
+    Play();
+    const Ref<GiftBoxManager> gifts = GiftBoxManager::Instance();
+    gifts->OnCheckout(4);
+    EXPECT_FALSE(Gift());
+    gifts->OnCheckout(5);
+    const Ref<CardboxGeneral> first = Gift();
+    program.WalkTo(first->Object());
+    program.AimAt(first->Object());
+    program.TapAt({640, 360});
+    program.StepSeconds(0.3);
+    EXPECT_FALSE(first->IsGiftBox());
+
+    const auto record = Save().LoadGiftBoxData();
+    ASSERT_EQ(record->NextSpawnDay, 0);
+    GameTimeManager::Instance()->SetCurrentTime(record->NextSpawnTimeOfDay);
+    program.Step(2);
+    EXPECT_TRUE(Gift());
+
+    Clock::SetTimeScale(100);
+    program.StepSeconds(1);
+    EXPECT_FALSE(Gift()) << "an unclaimed gift goes after ninety seconds";
+}
+
+TEST_F(Adapters, TheRatingPromptBacksOffAndEndsOnceThePlayerHasRated) {
+    Play();
+    const Ref<RateUsManager> prompt = RateUsManager::Instance();
+    const auto asksAfter = [&](int checkouts, double hours) {
+        Save().IncreaseCheckouts(checkouts);
+        program.Clock().MoveCalendar(TimeSpan::FromHours(hours).ticks);
+        prompt->OnCheckout();
+        program.StepSeconds(0.3);
+        return program.Sees("RateUsWindowScreen");
+    };
+    EXPECT_FALSE(asksAfter(5, 48));
+    prompt->OnLevelUpResolved();
+    EXPECT_EQ(Clock::TimeScale(), 0);
+    program.Tap("RateUsWindowScreen/close");
+    EXPECT_EQ(Clock::TimeScale(), 1);
+
+    EXPECT_FALSE(asksAfter(5, 23));
+    EXPECT_TRUE(asksAfter(0, 2));
+    program.Tap("RateUsWindowScreen/yes");
+    program.Tap("RateUsWindowScreen/rate");
+    program.Tap("ReviewSheet/star5");
+    EXPECT_THAT(Record("review"), Contains("rated 5"));
+    prompt->OnLevelUpResolved();
+    EXPECT_FALSE(asksAfter(50, 1000));
+}
+
+TEST_F(Adapters, ARefusalStopsTheGamesAnalyticsAlsoAtTheNextStart) {
+    Play();
+    AnalyticsManager::ReportDayStart(30);
+    Game().ShowGDPRFromOptions();
+    program.Tap("ConsentScreen/deny");
+    program.StepSeconds(0.2);
+    AnalyticsManager::ReportDayStart(29);
+
+    program.Restart();
+    program.Step();
+    AnalyticsManager::ReportDayStart(28);
+    EXPECT_THAT(Record("game-analytics"), testing::AllOf(Contains("design DAY_30"), Not(Contains("design DAY_29")),
+                                                         Not(Contains("design DAY_28"))));
+    EXPECT_EQ(Record("tenjin").back(), "connect googleplay opted out without imei");
+}
+
+TEST_F(Adapters, APosterOpensItsAdOnlyFromCloseBy) {
+    Play();
+    program.StepSeconds(1);
+    const Ref<SceneObject> poster = program.FindAll("PosterLeft/Surface").at(0);
+    for (const auto& [x, clicks] : {std::pair(0.0f, 0), std::pair(-4.0f, 1)}) {
+        program.WalkTo({x, 0, 5.6f});
+        program.AimAt(poster->Position());
+        // Each tap looks at one of the two posters.
+        program.TapAt({700, 100});
+        program.TapAt({700, 100});
+        program.TapAt({640, 360});
+        EXPECT_THAT(Record("gadsme"), Contains("click Surface").Times(clicks));
+    }
+}
+
+} // namespace
+} // namespace game

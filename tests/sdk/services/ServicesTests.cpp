@@ -1,0 +1,168 @@
+#include "base/Files.h"
+#include "base/text/Text.h"
+#include "engine/scene/Resources.h"
+#include "platform/Device.h"
+#include "sdk/core/assets/AssetsConfigNode.h"
+#include "sdk/services/ServicesTypes.h"
+#include "sdk/services/advertisingid/IAdvertisingIdService.h"
+#include "sdk/services/firebase/IFirebaseRemoteConfigService.h"
+#include "sdk/services/firebase/IFirebaseService.h"
+#include "standins/StandIns.h"
+#include "standins/device/Plugin.h"
+#include "tests/sdk/core/SdkProgram.h"
+
+namespace Halvern {
+namespace {
+
+using namespace Privacy;
+using namespace Firebase;
+using standins::JavaArguments;
+using testing::Contains, testing::ElementsAre;
+
+struct SdkServices : testing::Test {
+    void OnDevice(const char* file, std::string_view text) {
+        base::ReplaceFile(program.DataFolder() + "/device/" + file, text);
+    }
+    /// Switches on a flag of the shipped configuration.
+    void Enable(const std::string& flag) {
+        program.Ship(
+            base::ReplaceAll(engine::Resources::LoadBytes("Core/config.json"), flag + "\": false", flag + "\": true"));
+    }
+    void Start() {
+        AfterFirstSceneLoad();
+        program.StepSeconds(0.5);
+    }
+
+    static std::vector<std::string> Record(const char* name) { return standins::DeviceRecord(name).Lines(); }
+    static Ref<IConsentService> Consents() { return Core::GetService<IConsentService>(); }
+    static Ref<IFirebaseService> Analytics() { return Core::GetService<IFirebaseService>(); }
+    static Ref<IFirebaseRemoteConfigService> Remote() { return Core::GetService<IFirebaseRemoteConfigService>(); }
+    static auto AssetsNode() { return Core::Config()->GetConfigNode<Assets::AssetsConfigNode>("CoreAssets"); }
+
+    test::SdkProgram program{[](auto&) {
+        standins::InstallStandIns();
+        RegisterServicesTypes();
+    }};
+};
+
+TEST_F(SdkServices, NothingIsSentBeforeTheFirstAnswerOrAfterAWithdrawal) {
+    OnDevice("consent.json", "null");
+    Start();
+    EXPECT_TRUE(Core::IsInitialized());
+    EXPECT_EQ(base::Clock::TimeScale(), 0);
+    Analytics()->LogEvent("early");
+
+    std::vector<ConsentType> changes;
+    Consents()->ConsentChanged += [&](ConsentType type) { changes.push_back(type); };
+    program.Tap("ConsentScreen/accept");
+    program.StepSeconds(0.2);
+    EXPECT_THAT(changes, ElementsAre(ConsentType::Legal, ConsentType::AdvertisingIdentifier));
+    EXPECT_EQ(base::Clock::TimeScale(), 1);
+    Analytics()->LogEvent("sale", Parameters{{"price", 0.5f}, {"item", "jam"}});
+
+    program.Restart();
+    Start();
+    EXPECT_TRUE(Consents()->DidAskForConsent(ConsentType::All)) << "the choice is remembered, without a screen";
+    Consents()->OpenConsentManagementAsync();
+    program.Tap("ConsentScreen/analytics");
+    program.Tap("ConsentScreen/save");
+    program.StepSeconds(0.2);
+    Analytics()->LogEvent("late");
+
+    std::vector<std::string> sent = Record("firebase-analytics");
+    std::erase(sent, "setUserProperty allow_personalized_ads true");
+    EXPECT_THAT(sent, ElementsAre("setConsent true", "logEvent sale {price=0.5 item=jam}", "setConsent true",
+                                  "setConsent false"));
+    EXPECT_EQ(Record("crashlytics").back(), "setCrashlyticsCollectionEnabled false");
+    EXPECT_EQ(Record("gadsme").back(), "consent true");
+}
+
+TEST_F(SdkServices, ABadAnswerOfTheConsentPlatformEndsTheAskWithAnError) {
+    for (const auto& [method, text] : {std::pair("ResponseReceived", "not json"), std::pair("ResponseFailed", "")}) {
+        program.Restart();
+        standins::DefineSingleton("com.halvern.privacy.usercentrics.CoreUsercentrics")
+            .Define("showFirstLayerIfNeeded", [=](const JavaArguments& arguments) {
+                standins::AnswerLater(arguments.at(0).AsObject(), method, {text});
+            });
+        Start();
+        EXPECT_TRUE(Consents()->DidAskForConsent(ConsentType::All));
+        EXPECT_FALSE(Analytics()->HasConsent());
+        EXPECT_EQ(program.TakeErrors("OnResponseFailed"), 1);
+    }
+}
+
+TEST_F(SdkServices, AFailedIdentifierFetchGrantsNothingAndCanBeTriedAgain) {
+    Start();
+    const auto service = Core::GetService<AdvertisingId::IAdvertisingIdService>();
+    const std::pair<const char*, ConsentStatus> cases[] = {
+        {R"({"privacy":{"limitAdTracking":true}})", ConsentStatus::Denied},
+        {R"({"privacy":{"failing":true}})", ConsentStatus::Unavailable},
+        {"{}", ConsentStatus::Granted}};
+    for (const auto& [settings, status] : cases) {
+        OnDevice("settings.json", settings);
+        service->GetAdvertisingIdInfoAsync();
+        program.Step(2);
+        EXPECT_EQ(service->GetCachedConsentStatus(), status);
+    }
+
+    platform::Bridge::DefineClass("com.halvern.gaid.GoogleAdvertisingId");
+    EXPECT_TRUE(service->GetAdvertisingIdInfoAsync().Failure());
+    EXPECT_TRUE(service->GetAdvertisingIdInfoAsync().Failure());
+}
+
+TEST_F(SdkServices, ARemotePatchReachesALiveNodeAndEditsArriveAsUpdates) {
+    OnDevice("remote-config.json", R"({"CORE_CONFIG_DIFF":{"CoreAssets":{"timeout":5}},"old":"1"})");
+    const auto node = AssetsNode();
+    int answers = 0;
+    Remote()->FetchRemoteConfig([&](const RemoteValues&) { ++answers; }, {});
+    Start();
+    EXPECT_EQ(std::tuple(node->timeout, answers, Record("remote-config").size()), std::tuple(5, 1, 1u));
+
+    std::vector<std::string> keys;
+    Remote()->RemoteConfigUpdated() += [&](const RemoteValues&, const auto& changed) { keys = changed; };
+    OnDevice("remote-config.json", R"({"CORE_CONFIG_DIFF":{"CoreAssets":{"timeout":5}},"new":"2"})");
+    program.StepSeconds(1.2);
+    EXPECT_THAT(keys, ElementsAre("new", "old"));
+    EXPECT_FALSE(Remote()->RemoteConfig().Contains("old"));
+}
+
+TEST_F(SdkServices, AWaitingStartGoesOnAfterThePatchOrAFailedFetch) {
+    Enable("waitForRemoteConfig");
+    OnDevice("remote-config.json", R"({"CORE_CONFIG_DIFF":{"inputConfig":{"createEventSystem":false}}})");
+    for (const bool online : {false, true}) {
+        program.Restart();
+        platform::Device::Current().isOnline = online;
+        EXPECT_FALSE(Consents());
+        Start();
+        EXPECT_TRUE(Core::IsInitialized());
+        EXPECT_EQ(Analytics()->AppInstanceId().size(), 32u);
+        EXPECT_EQ(program.TakeErrors("OnFetchFailed") + program.TakeErrors("Downloading Firebase"), online ? 0 : 2);
+        EXPECT_EQ(base::FileExists(program.DataFolder() + "/files/lastPatch.json"), online);
+    }
+}
+
+TEST_F(SdkServices, ADelayedFetchWaitsForConsent) {
+    Enable("delayFetchUntilConsent");
+    OnDevice("consent.json", "null");
+    Start();
+    EXPECT_TRUE(Remote()->IsFetching() && Record("remote-config").empty());
+    program.Tap("ConsentScreen/accept");
+    program.StepSeconds(0.5);
+    EXPECT_TRUE(Remote()->IsRemoteConfigLoaded());
+}
+
+TEST_F(SdkServices, TheCoreRestartsWhileAnAskIsOpen) {
+    OnDevice("consent.json", "null");
+    Start();
+    Core::Deinitialize();
+    program.Tap("ConsentScreen/deny");
+    program.StepSeconds(0.2);
+    EXPECT_TRUE(Record("firebase-analytics").empty());
+
+    Core::Initialize();
+    program.StepSeconds(0.5);
+    EXPECT_THAT(Record("firebase-analytics"), Contains("setConsent false").Times(1));
+}
+
+} // namespace
+} // namespace Halvern
