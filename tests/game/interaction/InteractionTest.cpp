@@ -1,0 +1,146 @@
+#include "engine/scene/Scene.h"
+#include "game/core/catalogue/ProductManager.h"
+#include "game/core/content/StoreItemsManager.h"
+#include "game/store/checkout/PriceLabel.h"
+#include "game/store/furniture/Cupboard.h"
+#include "game/store/furniture/Shelf.h"
+#include "game/store/interaction/InteractionSystem.h"
+#include "game/store/player/PlayerInputSystem.h"
+#include "game/store/tools/Tool.h"
+#include "game/store/upkeep/BlotsSpawner.h"
+#include "game/store/world/Environment.h"
+#include "game/store/world/Supermarket.h"
+#include "tests/game/core/CoreTest.h"
+
+namespace game {
+namespace {
+
+struct InteractionTest : CoreTest {
+    static constexpr Vec2 Middle{640, 360};
+
+    InteractionTest() {
+        Play();
+        program.StepSeconds(1);
+        Named("Player").SetPosition({-1, 0, 2});
+    }
+
+    static SceneObject& Named(std::string_view path) { return *engine::Scene::Find(path); }
+    static InteractionSystem& Hands() { return *InteractionSystem::Instance(); }
+    static Cupboard& Crates() { return *Environment::Instance()->GetSupermarket()->GetCupboards().at(0); }
+    static const StoreItemData& Item(StoreItemType type) { return *StoreItemsManager::Instance()->Items().at(int(type)); }
+    static int Uses(StoreItemType type) { return StoreItemsManager::Instance()->GetUsagesAmount(Item(type)); }
+
+    void Use(const SceneObject& object, double thenWait = 0.5) {
+        program.AimAt(object);
+        program.Step(2);
+        program.TapAt(Middle);
+        program.StepSeconds(thenWait);
+    }
+};
+
+TEST_F(InteractionTest, TheMopsLastUseClearsABlotPutsItBackAndLocksIt) {
+    while (Uses(StoreItemType::Mop) > 1)
+        StoreItemsManager::Instance()->Consume(Item(StoreItemType::Mop));
+    BlotsSpawner& blots = *Environment::Instance()->GetBlotsSpawner();
+    blots.Restore({std::make_shared<BlotRecord>(BlotRecord{{0, 0, 3.5f}})});
+    const Vec3 rest = Named("Mop").Position();
+    Use(Named("Mop"));
+
+    program.AimAt({0, 0, 3.5f});
+    for (int wipe = 0; wipe < 5; ++wipe) {
+        EXPECT_EQ(Uses(StoreItemType::Mop), 1);
+        program.TapAt(Middle);
+        program.StepSeconds(1.2);
+    }
+    EXPECT_EQ(blots.SpawnedBlotsCount(), 0);
+    EXPECT_FALSE(Hands().CurrentGrabbedObject());
+    EXPECT_LT(Distance(Named("Mop").Position(), rest), 1e-3f);
+
+    Use(Named("Mop"));
+    EXPECT_TRUE(program.Sees("ShopScreen"));
+    StoreItemsManager::Instance()->Add(Item(StoreItemType::Mop), 10);
+    EXPECT_FALSE(Named("Mop").Get<Tool>()->IsLocked());
+}
+
+TEST_F(InteractionTest, PuttingTheExtinguisherBackMidSprayChargesOnceAndLeavesPricesTappable) {
+    Crates().SpawnOnShelv(ProductManager::Instance()->GetProductData(1), 0, 3);
+    Named("Player").SetPosition({-2.6f, 0, 2.2f});
+    Use(Named("FireExtinguisher"));
+    Crates().SetOnFire();
+    Use(Crates().Shelves().at(1)->Object());
+    EXPECT_FALSE(Crates().IsBurning());
+
+    program.Tap("action");
+    program.StepSeconds(3);
+    EXPECT_EQ(Uses(StoreItemType::FireExtinguisher), 4);
+    Use(Crates().Object().GetInChildren<PriceLabel>()->Object());
+    EXPECT_TRUE(program.Sees("EditPriceScreen"));
+}
+
+TEST_F(InteractionTest, OnlyAStillLongPressOutsideTheRegisterMovesFurniture) {
+    const Ref<SceneObject> shelf = Crates().Shelves().at(0)->Object();
+    program.AimAt(*shelf);
+    program.TapAt(Middle, 1.2);
+    program.Drag(Middle, Middle + Vec2{20, 0}, 2);
+    EXPECT_FALSE(Hands().CurrentGrabbedObject());
+
+    Use(Named("Checkouts/Checkout"), 3);
+    ASSERT_TRUE(Hands().CurrentCheckout());
+    Hands().HandleLongClicked(Crates());
+    EXPECT_FALSE(Hands().CurrentGrabbedObject());
+    program.Tap("action");
+    program.StepSeconds(2);
+
+    Named("Player").SetPosition({-1, 0, 2});
+    program.AimAt(*shelf);
+    program.TapAt(Middle, 1.7);
+    EXPECT_EQ(Hands().CurrentGrabbedObject(), Ref(Crates()));
+}
+
+TEST_F(InteractionTest, AWallHidesWhatIsBehindIt) {
+    program.AimAt(Named("Desk/Computer"));
+    program.Step(2);
+    EXPECT_TRUE(Hands().Focus());
+    program.AimAt(Vec3{0, 5, 2});
+
+    Named("Player").SetPosition({-9, 0, -2});
+    program.AimAt(Named("Desk/Computer"));
+    program.Step(2);
+    EXPECT_NE(Hands().Focus(), Named("Desk/Computer").Get<Interactable>());
+}
+
+TEST_F(InteractionTest, TwoThumbsWalkAndLookInEitherLayout) {
+    for (const bool dragToLook : {true, false}) {
+        PlayerInputSystem::Instance()->ChangeControllerType(dragToLook);
+        Named("Player").SetPose({0, 0, 1}, {});
+        program.Step();
+        program.Press({200, 200}, 0);
+        program.Press({1000, 200}, 1);
+        for (float step = 1; step <= 30; ++step) {
+            program.Move({200, 200 + 5 * step}, 0);
+            program.Move({1000 + 4 * step, 200}, 1);
+        }
+        program.Release(0);
+        program.Release(1);
+        program.Step(2);
+        const Vec3 stopped = Named("Player").Position();
+        program.Step(10);
+        EXPECT_GT(stopped.z, 2) << dragToLook;
+        EXPECT_GT(Named("Player").Forward().x, 0.2f) << dragToLook;
+        EXPECT_EQ(Named("Player").Position(), stopped);
+    }
+}
+
+TEST(CharacterDemo, StepsThroughTheAnimationsBothWays) {
+    test::Program program([] {
+        app::Wire();
+        engine::Scene::Load("scenes/CharacterDemo");
+    });
+    program.Tap("previous");
+    EXPECT_EQ(program.TextOf("animationName"), "[4/4] Give");
+    program.Tap("next");
+    EXPECT_EQ(program.TextOf("animationName"), "[1/4] Idle");
+}
+
+} // namespace
+} // namespace game
