@@ -84,7 +84,9 @@ TEST_F(InteractionTest, OnlyAStillLongPressOutsideTheRegisterMovesFurniture) {
     program.Drag(Middle, Middle + Vec2{20, 0}, 2);
     EXPECT_FALSE(Hands().CurrentGrabbedObject());
 
-    Use(Named("Checkouts/Checkout"), 3);
+    program.AimAt(Named("Checkouts/Checkout").Position() + Vec3::Up * 0.6f);
+    program.TapAt(Middle);
+    program.StepSeconds(3);
     ASSERT_TRUE(Hands().CurrentCheckout());
     Hands().HandleLongClicked(Crates());
     EXPECT_FALSE(Hands().CurrentGrabbedObject());
@@ -103,7 +105,7 @@ TEST_F(InteractionTest, AWallHidesWhatIsBehindIt) {
     EXPECT_TRUE(Hands().Focus());
     program.AimAt(Vec3{0, 5, 2});
 
-    Named("Player").SetPosition({-9, 0, -2});
+    Named("Player").SetPosition({-8, 0, 1.5f});
     program.AimAt(Named("Desk/Computer"));
     program.Step(2);
     EXPECT_NE(Hands().Focus(), Named("Desk/Computer").Get<Interactable>());
