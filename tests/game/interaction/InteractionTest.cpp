@@ -27,7 +27,9 @@ struct InteractionTest : CoreTest {
     static SceneObject& Named(std::string_view path) { return *engine::Scene::Find(path); }
     static InteractionSystem& Hands() { return *InteractionSystem::Instance(); }
     static Cupboard& Crates() { return *Environment::Instance()->GetSupermarket()->GetCupboards().at(0); }
-    static const StoreItemData& Item(StoreItemType type) { return *StoreItemsManager::Instance()->Items().at(int(type)); }
+    static const StoreItemData& Item(StoreItemType type) {
+        return *StoreItemsManager::Instance()->Items().at(int(type));
+    }
     static int Uses(StoreItemType type) { return StoreItemsManager::Instance()->GetUsagesAmount(Item(type)); }
 
     void Use(const SceneObject& object, double thenWait = 0.5) {
