@@ -2,6 +2,7 @@
 
 #include "standins/analytics/GameAnalyticsStandIn.h"
 #include "standins/analytics/TenjinStandIn.h"
+#include "standins/billing/BillingStandIn.h"
 #include "standins/cloud/CloudStandIn.h"
 #include "standins/device/DeviceStandIn.h"
 #include "standins/firebase/FirebaseStandIn.h"
@@ -20,6 +21,7 @@ void InstallStandIns() {
     InstallFirebase();
     InstallRemoteConfig();
     InstallReview();
+    BillingStandIn::Install();
     platform::Installed<platform::ICloudStorage>::Set(std::make_unique<CloudStandIn>());
     platform::Installed<platform::IGameAnalytics>::Set(std::make_unique<GameAnalyticsStandIn>());
     platform::Installed<platform::ITenjin>::Set(std::make_unique<TenjinStandIn>());

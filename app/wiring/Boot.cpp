@@ -7,6 +7,7 @@
 #include "engine/storage/RecordDatabase.h"
 #include "game/GameTypes.h"
 #include "sdk/core/CoreTypes.h"
+#include "sdk/purchases/PurchaseTypes.h"
 #include "sdk/services/ServicesTypes.h"
 #include "standins/StandIns.h"
 
@@ -32,6 +33,7 @@ void Wire() {
     standins::InstallStandIns();
     Halvern::RegisterCoreTypes();
     Halvern::RegisterServicesTypes();
+    Halvern::InAppPurchases::RegisterPurchaseTypes();
     game::RegisterGameTypes();
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/DateTime.h"
-#include "sdk/core/Vocabulary.h"
+#include "sdk/purchases/IInAppPurchasesProvider.h"
 
 namespace Halvern::InAppPurchases {
 
@@ -23,6 +23,7 @@ enum class PurchaseFailureReason {
 class IProduct {
 public:
     virtual ~IProduct() = default;
+    virtual Ref<IInAppPurchasesProvider> Provider() const = 0;
     /// The id that the game uses.
     virtual std::string Id() const = 0;
     virtual std::string StoreId() const = 0;
@@ -51,6 +52,7 @@ public:
 class IPurchase {
 public:
     virtual ~IPurchase() = default;
+    virtual Ref<IInAppPurchasesProvider> Provider() const = 0;
     virtual PurchaseState State() const = 0;
     /// Null when the catalogue does not know the id.
     virtual std::shared_ptr<IProduct> Product() const = 0;
@@ -59,7 +61,10 @@ public:
     virtual base::DateTime Date() const = 0;
     /// Reported by a restore, and not made now.
     virtual bool Restored() const = 0;
+    virtual std::string BaseCost() const = 0;
+    virtual bool Sandboxed() const = 0;
     virtual std::shared_ptr<ISubscriptionInfo> SubscriptionInfo() const = 0;
+    bool Consumed() const { return Finalized(); }
     /// The store has confirmed that it is consumed or acknowledged.
     virtual bool Finalized() const = 0;
     virtual PurchaseFailureReason FailureReason() const = 0;
@@ -67,6 +72,11 @@ public:
 
 using ProductPtr = std::shared_ptr<IProduct>;
 using PurchasePtr = std::shared_ptr<IPurchase>;
+
+constexpr const char* NameOf(ProductType type) {
+    constexpr const char* Names[] = {"None", "Consumable", "NonConsumable", "Subscription"};
+    return std::size_t(type) < std::size(Names) ? Names[int(type)] : "Unknown";
+}
 
 constexpr const char* NameOf(PurchaseState state) {
     constexpr const char* Names[] = {"Unspecified", "Succeeded", "Failed", "Pending"};

@@ -1,0 +1,71 @@
+#include "standins/billing/Ledger.h"
+
+#include "base/Clock.h"
+#include "base/Digest.h"
+#include "base/Files.h"
+#include "base/types/JsonReader.h"
+#include "engine/storage/Folders.h"
+
+namespace standins {
+namespace {
+
+std::string LedgerPath() {
+    return engine::Folders::Device() + "/purchases.json";
+}
+
+} // namespace
+
+void Ledger::Order::Describe(base::TypeBuilder<Order>& type) {
+    type.Field("productId", &Order::productId)
+        .Field("token", &Order::token)
+        .Field("time", &Order::time)
+        .Field("pending", &Order::pending)
+        .Field("acknowledged", &Order::acknowledged);
+}
+
+platform::JavaObjectPtr Ledger::Order::ToJava() const {
+    const std::string receipt = base::WriteJson(*this).Dump();
+    const platform::JavaObjectPtr report = platform::JavaObject::Make();
+    report->Set("state", pending ? 2 : 1)
+        .Set("productId", productId)
+        .Set("orderId", "order-" + token)
+        .Set("purchaseToken", token)
+        .Set("purchaseTime", time)
+        .Set("originalJson", receipt)
+        .Set("signature", base::Sha1(receipt))
+        .Set("quantity", 1);
+    // A paid pack that was never consumed has not been delivered either, so it comes back as new.
+    report->Set("restored", acknowledged);
+    return report;
+}
+
+void Ledger::Describe(base::TypeBuilder<Ledger>& type) {
+    type.Field("orders", &Ledger::orders).Field("ordersEver", &Ledger::ordersEver);
+}
+
+Ledger Ledger::Load() {
+    Ledger ledger;
+    if (base::FileExists(LedgerPath()))
+        base::JsonReader().Read(base::Json::Parse(base::ReadFile(LedgerPath())), ledger);
+    return ledger;
+}
+
+void Ledger::Save() const {
+    base::ReplaceFile(LedgerPath(), base::WriteJson(*this).Dump(true));
+}
+
+Ledger::Order* Ledger::Find(const std::string& productId) {
+    const auto found = std::ranges::find(orders, productId, &Order::productId);
+    return found != orders.end() ? &*found : nullptr;
+}
+
+Ledger::Order& Ledger::Add(const std::string& productId) {
+    const std::int64_t now = (base::Clock::UtcTicks() - base::UnixEpochTicks) / (base::TicksPerSecond / 1000);
+    return orders.emplace_back(productId, fmt::format("test-{}", ++ordersEver), now);
+}
+
+void Ledger::Remove(const std::string& token) {
+    std::erase_if(orders, [token](const Order& order) { return order.token == token; });
+}
+
+} // namespace standins

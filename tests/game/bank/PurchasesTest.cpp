@@ -1,0 +1,93 @@
+#include "tests/game/bank/BankTest.h"
+
+namespace game {
+namespace {
+
+class BankPurchases : public BankTest {
+protected:
+    void Buy(const std::string& entry, const std::string& choice = "buy") {
+        program.Tap("bankPage/" + entry + "/buy");
+        program.StepSeconds(0.5);
+        EXPECT_TRUE(IsWaiting());
+        program.Tap("PurchaseSheet/" + choice);
+        program.StepSeconds(1);
+    }
+};
+
+TEST_F(BankPurchases, EveryPackPaysItsAmountOnce) {
+    Play(Veteran(0));
+    OpenBank();
+    const int gems = Save().GetPremium();
+    EXPECT_EQ(program.TextOf("bankPage/premium600/price"), "$4.99");
+    for (const char* pack :
+         {"dollars100", "dollars500", "dollars1000", "dollars10000", "premium250", "premium600", "premium1000"}) {
+        Buy(pack);
+        EXPECT_FALSE(IsWaiting()) << pack;
+    }
+    program.Kill();
+    Restart();
+    program.StepSeconds(2);
+    EXPECT_EQ(Save().GetDollars(), 11600);
+    EXPECT_EQ(Save().GetPremium(), gems + 1850);
+}
+
+TEST_F(BankPurchases, EveryOutcomeLiftsTheOverlayAndOnlyPaymentPays) {
+    Play(Veteran(0));
+    OpenBank();
+    Buy("dollars100", "cancel");
+    EXPECT_FALSE(IsWaiting());
+
+    SetDevice(R"({"billing": {"failingFinalization": true}})");
+    Buy("dollars100");
+    EXPECT_EQ(program.TakeErrors("Failed"), 2);
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_EQ(Save().GetDollars(), 0);
+
+    SetDevice(R"({"billing": {"pendingSeconds": 3}})");
+    program.Tap("bankPage/dollars100/buy");
+    program.StepSeconds(1);
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_EQ(Save().GetDollars(), 100) << "the pack that was already paid for";
+
+    Buy("dollars500");
+    EXPECT_TRUE(IsWaiting());
+    program.StepSeconds(3);
+    EXPECT_FALSE(IsWaiting());
+    EXPECT_EQ(Save().GetDollars(), 600);
+}
+
+TEST_F(BankPurchases, APackPaidJustBeforeACrashArrivesAtTheNextStart) {
+    Play(Veteran(0));
+    OpenBank();
+    program.Tap("bankPage/dollars500/buy");
+    program.Tap("PurchaseSheet/buy");
+    ASSERT_EQ(Save().GetDollars(), 0);
+    program.Kill();
+    for (int start = 0; start < 2; ++start) {
+        Restart();
+        program.StepSeconds(2);
+        EXPECT_EQ(Save().GetDollars(), 500);
+    }
+}
+
+TEST_F(BankPurchases, RemovalsOutlastARestartAndANewGame) {
+    Play();
+    OpenBank();
+    ASSERT_TRUE(Save().HasAds() && Save().HasBills());
+    Buy("removeAds");
+    Buy("removeBills");
+    EXPECT_FALSE(program.Sees("bankPage/removeAds") || program.Sees("bankPage/removeBills"));
+
+    Restart();
+    program.StepSeconds(2);
+    EXPECT_FALSE(Save().HasAds() || Save().HasBills());
+
+    Game().NewGame();
+    program.StepSeconds(1);
+    Restart();
+    program.StepSeconds(2);
+    EXPECT_FALSE(Save().HasAds() || Save().HasBills());
+}
+
+} // namespace
+} // namespace game
