@@ -7,6 +7,7 @@
 #include "standins/device/DeviceStandIn.h"
 #include "standins/firebase/FirebaseStandIn.h"
 #include "standins/firebase/RemoteConfigStandIn.h"
+#include "standins/mediation/MediationStandIn.h"
 #include "standins/placements/GadsmeStandIn.h"
 #include "standins/privacy/ConsentStandIn.h"
 #include "standins/review/ReviewStandIn.h"
@@ -22,6 +23,7 @@ void InstallStandIns() {
     InstallRemoteConfig();
     InstallReview();
     BillingStandIn::Install();
+    MediationStandIn::Install();
     platform::Installed<platform::ICloudStorage>::Set(std::make_unique<CloudStandIn>());
     platform::Installed<platform::IGameAnalytics>::Set(std::make_unique<GameAnalyticsStandIn>());
     platform::Installed<platform::ITenjin>::Set(std::make_unique<TenjinStandIn>());

@@ -1,0 +1,17 @@
+import QtQuick
+import Controls
+
+Item {
+    anchors.fill: parent
+    z: Theme.zDevice - 1
+
+    TapArea {
+        objectName: "visit"
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        width: 576
+        height: 90
+
+        Rectangle { anchors.fill: parent; color: "#1566b8" }
+        Label { anchors.centerIn: parent; text: "Test ad"; size: Theme.textLarge; color: "white" }
+    }
+}
