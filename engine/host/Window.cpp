@@ -114,6 +114,8 @@ private:
     }
 
     void DrawWorld() {
+        if (Stage::Get().HidesWorld())
+            return;
         window.beginExternalCommands();
         base::CallAndLog([this] {
             if (!renderer)

@@ -7,6 +7,7 @@ Item {
     property real duration: 0.16 // Seconds.
     property real progress: 0 // Driven by the widget: 0 hidden, 1 visible.
     property bool blocksTouches: false
+    property bool hidesWorld: false // For a view that paints the whole screen: the world is not drawn behind it.
 
     anchors.fill: parent
     opacity: progress

@@ -5,6 +5,7 @@ import "../screens"
 View {
     widgetKind: "GameUIView"
     blocksTouches: true
+    hidesWorld: true
     z: Theme.zComputer
 
     component MainTab: Toggle {

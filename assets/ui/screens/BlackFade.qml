@@ -4,6 +4,7 @@ import Controls
 View {
     startsShown: true
     blocksTouches: true
+    hidesWorld: true
     duration: 0.4
     z: Theme.zOverlay
 

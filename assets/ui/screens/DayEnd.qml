@@ -3,6 +3,7 @@ import Controls
 
 View {
     blocksTouches: true
+    hidesWorld: true
     z: Theme.zScreen
 
     Rectangle { anchors.fill: parent; color: "#16224a" }

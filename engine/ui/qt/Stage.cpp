@@ -161,6 +161,12 @@ void Stage::Settle() {
         inner->polishItems();
 }
 
+bool Stage::HidesWorld() const {
+    return std::ranges::any_of(canvas->childItems(), [](const QQuickItem* item) {
+        return item->isVisible() && item->opacity() == 1 && item->property("hidesWorld").toBool();
+    });
+}
+
 QPointF Stage::ToWindow(Vec2 point) {
     return {point.x, float(Application::ScreenHeight()) - point.y};
 }

@@ -42,6 +42,9 @@ public:
     /// Brings rows, columns and text sizes up to date.
     void Settle();
 
+    /// A top layout that declares `hidesWorld` is fully shown, so drawing the world would be wasted.
+    bool HidesWorld() const;
+
     /// Between screen points, which have y up, and the window's pixels, which have y down.
     static QPointF ToWindow(base::Vec2 point);
     static base::Vec2 ToScreen(QPointF point);
