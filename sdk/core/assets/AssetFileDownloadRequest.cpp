@@ -18,11 +18,12 @@ void AssetFileDownloadRequest::StartDownload(Progress progress, Outcome succeede
     if (std::exchange(downloadStarted, true))
         return Log::Error("The download process has already been started");
 
-    // The new copy may come with another extension, and the old record must not vouch for half a file.
+    // An outdated copy is never a fallback, so it goes even if the transfer fails.
     Cache::DeleteFile(relativeSavePath, false);
+    downloadPath = Cache::BeginDownload(relativeSavePath);
 
     const auto download =
-        std::make_shared<Web::FileDownloadRequest>(url, relativeSavePath, Cache::CacheTargetDirectory, timeout);
+        std::make_shared<Web::FileDownloadRequest>(url, downloadPath, Cache::CacheTargetDirectory, timeout);
     transfer = download;
     download->overwriteIfExists = download->dispatchEventsInMainThread = true;
     download->DownloadProgressChangedTo += progress;
@@ -43,14 +44,14 @@ void AssetFileDownloadRequest::OnTransferEnded(const Web::FileDownloadRequest& e
     error = ended.Error();
     if (statusCode == Code::Success)
         Store(ended.ContentType());
-    else
-        Cache::DeleteFile(relativeSavePath, true);
+    Cache::EndDownload(downloadPath);
     Finalize(statusCode == Code::Success);
 }
 
 void AssetFileDownloadRequest::Store(const NullableText& mimeType) {
     try {
-        downloadedFileLocation = relativeSavePath = Cache::CreateFileMeta(relativeSavePath, version, mimeType);
+        downloadedFileLocation = relativeSavePath =
+            Cache::CreateFileMeta(relativeSavePath, downloadPath, version, mimeType);
     } catch (const base::Error& failure) {
         const auto* io = dynamic_cast<const base::IoError*>(&failure);
         const bool diskFull = io && FileUtility::IsDiskFull(*io);

@@ -76,6 +76,7 @@ private:
 
     std::string url;
     std::string relativeSavePath;
+    std::string downloadPath; ///< Where the transfer writes.
     std::uint32_t version;
     int timeout;
 

@@ -1,12 +1,14 @@
 #include "sdk/core/assets/Cache.h"
 
 #include "base/Files.h"
+#include "base/ProcessState.h"
 #include "sdk/core/assets/AssetsUtility.h"
 #include "sdk/core/json/Json.h"
 #include "sdk/core/logging/Log.h"
 
 #include <fcntl.h>
 #include <filesystem>
+#include <set>
 #include <sys/stat.h>
 
 namespace Halvern::Assets {
@@ -17,6 +19,8 @@ namespace fs = std::filesystem;
 constexpr std::pair<std::string_view, std::string_view> Extensions[] = {{"video/mp4", ".mp4"}, {"text/html", ".html"},
                                                                         {"image/png", ".png"}, {"image/gif", ".gif"},
                                                                         {"image/jpg", ".jpg"}, {"image/jpeg", ".jpg"}};
+
+base::ProcessState<std::set<std::string>> runningDownloads;
 
 /// The extension becomes part of a path, so a record with any other is not one of ours.
 bool IsKnownExtension(std::string_view extension) {
@@ -46,10 +50,17 @@ void DeleteExistedFile(const std::string& path) {
     }
 }
 
+/// A download makes its file only when the first bytes arrive, and its folder looks empty until then.
+bool IsAwaitedByDownload(const std::string& folder) {
+    return std::ranges::any_of(*runningDownloads,
+                               [&](const std::string& path) { return path.starts_with(folder + '/'); });
+}
+
 void RemoveEmptyParentDirectories(const std::string& path) {
     std::error_code ignored;
     fs::path folder = fs::path(path).parent_path();
-    while (!folder.empty() && fs::is_directory(Cache::GlobalPath(folder.string()), ignored) &&
+    while (!folder.empty() && !IsAwaitedByDownload(folder) &&
+           fs::is_directory(Cache::GlobalPath(folder.string()), ignored) &&
            fs::remove(Cache::GlobalPath(folder.string()), ignored))
         folder = folder.parent_path();
 }
@@ -120,15 +131,31 @@ NullableText Cache::GetCachedFilePathForUrl(const std::string& url, std::uint32_
     return savePath + meta->fileExtension;
 }
 
-std::string Cache::CreateFileMeta(const std::string& savePath, std::uint32_t version, const NullableText& mimeType) {
-    if (!base::FileExists(GlobalPath(savePath)))
+// The lowest free number, so that what a killed program left behind is overwritten by the next attempt.
+std::string Cache::BeginDownload(const std::string& savePath) {
+    for (int number = 0;; ++number) {
+        if (const auto [path, isFree] = runningDownloads->insert(fmt::format("{}.part{}", savePath, number)); isFree)
+            return *path;
+    }
+}
+
+void Cache::EndDownload(const std::string& downloadPath) {
+    runningDownloads->erase(downloadPath);
+    DeleteExistedFile(downloadPath);
+    RemoveEmptyParentDirectories(downloadPath);
+}
+
+std::string Cache::CreateFileMeta(const std::string& savePath, const std::string& downloadPath, std::uint32_t version,
+                                  const NullableText& mimeType) {
+    if (!base::FileExists(GlobalPath(downloadPath)))
         throw base::InvalidOperationError("Meta file cannot be created for non existing file: \"" + savePath + "\".");
+    DeleteFile(savePath, false);
     const AssetMetadata meta{version, mimeType, ExtensionFor(mimeType)};
     const std::string dataPath = savePath + meta.fileExtension;
     base::ReplaceFile(GlobalPath(savePath + MetaExtension), Json::SerializeToString(meta));
 
     std::error_code error;
-    fs::rename(GlobalPath(savePath), GlobalPath(dataPath), error);
+    fs::rename(GlobalPath(downloadPath), GlobalPath(dataPath), error);
     if (error)
         throw base::IoError("Cannot rename " + savePath + ": " + error.message(), error.value());
     NoteUse(dataPath);

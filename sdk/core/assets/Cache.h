@@ -34,8 +34,14 @@ public:
     /// The data file of an address, when the cache holds that version or a later one. This counts as a use of it.
     static NullableText GetCachedFilePathForUrl(const std::string& url, std::uint32_t version);
 
-    /// Makes an item of the file at the save path and gives its data path. Throws IoError and InvalidOperationError.
-    static std::string CreateFileMeta(const std::string& savePath, std::uint32_t version, const NullableText& mimeType);
+    /// Reserves a path for one transfer to write to, because several may fetch the same item at once.
+    static std::string BeginDownload(const std::string& savePath);
+    /// Frees that path and deletes what is still there.
+    static void EndDownload(const std::string& downloadPath);
+    /// Makes the downloaded file the item at the save path and gives its data path. Throws IoError and
+    /// InvalidOperationError.
+    static std::string CreateFileMeta(const std::string& savePath, const std::string& downloadPath,
+                                      std::uint32_t version, const NullableText& mimeType);
     static void DeleteFile(const std::string& savePath, bool deleteEmptyParentDirectories);
     /// Takes the place of any item at the new path.
     static void MoveFile(const std::string& oldSavePath, const std::string& newSavePath);

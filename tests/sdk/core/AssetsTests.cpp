@@ -103,6 +103,7 @@ TEST_F(SdkAssets, AWebRequestCarriesItsPayloadAndFailsOffline) {
     };
     EXPECT_EQ(send(Web::UrlEncodedPayload::CreateFromDictionary({{"q", "a b&c"}})).Text, "GET a b&c");
     EXPECT_EQ(send(Web::JsonPayload::CreatePostFromObject(std::vector{1, 2})).Text, "POST [1,2]");
+    EXPECT_FALSE(send({.ContentType = "text/plain\r\nX-Injected: 1", .DefaultMethod = "GET"}).Success);
     platform::Device::Current().isOnline = false;
     EXPECT_FALSE(send(Web::UrlEncodedPayload()).Success);
 }
@@ -163,6 +164,28 @@ TEST_F(SdkAssets, ANewerTemporaryFileReplacesTheOlderAndUnusedOnesExpire) {
         Restart();
         EXPECT_EQ(base::FileExists(newer), kept);
     }
+}
+
+TEST_F(SdkAssets, DownloadsThatOverlapDoNotSpoilEachOther) {
+    const std::string url = "http://cdn.test/logo.png";
+    const auto first = Core::Assets()->LoadTemporaryTexture(url, 1);
+    const auto second = Core::Assets()->LoadTemporaryTexture(url, 1);
+    const auto cancelled = Core::Assets()->LoadTemporaryTexture(url, 1);
+    cancelled->CancelDownload();
+    EXPECT_TRUE(Finished(first).IsSuccessful() && Finished(second).IsSuccessful());
+    EXPECT_TRUE(program.StepUntil([&] { return cancelled->StatusCode() == 401; }));
+    EXPECT_EQ(program.TakeErrors("Request has been cancelled."), 1);
+    EXPECT_TRUE(Core::Assets()->IsTemporaryResourceUpToDate(url, 1));
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(Cache::GlobalPath("Temp")), {}), 2);
+}
+
+TEST_F(SdkAssets, AFolderThatADownloadWaitsForIsNotTidiedAway) {
+    const auto waiting = Core::Assets()->LoadTemporaryTexture("http://cdn.test/logo.png", 1);
+    Core::Assets()->DeleteTemporaryResource("http://cdn.test/other.png");
+    EXPECT_TRUE(Finished(waiting).IsSuccessful());
+
+    Core::Assets()->DeleteTemporaryResource("http://cdn.test/logo.png");
+    EXPECT_FALSE(std::filesystem::exists(Cache::GlobalPath("Temp")));
 }
 
 TEST_F(SdkAssets, ARecordThatCannotBeWrittenFailsTheDownload) {
