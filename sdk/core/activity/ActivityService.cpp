@@ -108,6 +108,7 @@ void ActivityService::OnActiveStateChanged(StateRef previous, StateRef current) 
     if (std::exchange(isAwaitingStateTransition, false)) {
         if (std::exchange(wasActivityStateAborted, false) && ActivityWindow())
             ActivityWindow()->ShowWithoutTransition();
+        isEntering = true; // Also when resuming, or the state would not be held and no Exit could leave it.
         EnterState();
     } else if (isEntering && NameOf(current) == config->activityStateKey) {
         Log::InfoFormat("ActivityState became active over '{0}'", NameOf(previous));
