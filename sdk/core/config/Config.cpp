@@ -1,5 +1,6 @@
 #include "sdk/core/config/Config.h"
 
+#include "base/Log.h"
 #include "sdk/core/config/UpdateContents.h"
 #include "sdk/core/json/JsonDeserializer.h"
 #include "sdk/core/logging/Log.h"
@@ -51,7 +52,7 @@ void Config::Update(const PropertyTree& patch) {
     PropertyTree::Update(patch);
     for (const auto& [key, changes] : patch.PropertyTrees()) {
         if (const AnyObject node = CachedNode(GetPropertyTree(key)))
-            UpdateContents(node.View(), *changes);
+            base::CallAndLog([&, &changes = changes] { UpdateContents(node.View(), *changes); });
     }
 }
 

@@ -59,11 +59,15 @@ bool ApplyStoredPatch(Config& config) {
     }
 }
 
+void ReportInvalidPatch(const base::Error& error) {
+    Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}", error.what());
+}
+
 PropertyTreePtr ParsePatch(std::string_view text) {
     try {
         return JsonParser::ParseJsonToPropertyTree(text);
     } catch (const base::Error& error) {
-        Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}", error.what());
+        ReportInvalidPatch(error);
         return nullptr;
     }
 }
@@ -74,6 +78,19 @@ PropertyTreePtr LoadCounterPatch() {
         return ParsePatch(text);
     Log::Error("Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
     return nullptr;
+}
+
+/// Tries the merge on copies. A key that is a path can clash with what is there, and would end it halfway.
+bool CanMerge(const Config& config, const PropertyTree& undo, const PropertyTree& patch) {
+    try {
+        const PropertyTreePtr changes = undo.CopyValues();
+        changes->Update(*patch.CopyValues());
+        config.CopyValues()->Update(*changes);
+        return true;
+    } catch (const base::Error& error) {
+        ReportInvalidPatch(error);
+        return false;
+    }
 }
 
 void Store(std::string_view patchText, const PropertyTree& counterPatch) {
@@ -171,7 +188,7 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
 
     const bool replacesStored = PatchStore::HasPatch() && PatchStore::BelongsTo(GetConfigHash());
     const PropertyTreePtr undo = replacesStored ? LoadCounterPatch() : std::make_shared<PropertyTree>();
-    if (!undo)
+    if (!undo || !CanMerge(*config, *undo, *patch))
         return;
     if (permanent)
         Store(patchText, *ThreeWayMerge(*patch, undo.get(), config.get()));

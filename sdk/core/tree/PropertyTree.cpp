@@ -146,6 +146,15 @@ void PropertyTree::Update(const PropertyTree& patch) {
     OnObjectChanged();
 }
 
+PropertyTreePtr PropertyTree::CopyValues() const {
+    const auto copy = std::make_shared<PropertyTree>();
+    for (const auto& [key, property] : properties)
+        copy->properties.Add(key, std::make_shared<Property>(property->Value()));
+    for (const auto& [key, tree] : propertyTrees)
+        copy->propertyTrees.Add(key, tree->CopyValues());
+    return copy;
+}
+
 void PropertyTree::MergeTree(const std::string& key, const PropertyTreePtr& patch) {
     if (const PropertyTreePtr existing = GetPropertyTree(key))
         return existing->Update(*patch);

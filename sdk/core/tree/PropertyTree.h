@@ -83,6 +83,9 @@ public:
     /// anything. A level tells of its changes once all its values are stored.
     virtual void Update(const PropertyTree& patch);
 
+    /// The keys and texts alone, in a tree that shares nothing with this one.
+    PropertyTreePtr CopyValues() const;
+
     /// After a change of this level.
     Event<> ObjectChanged;
 

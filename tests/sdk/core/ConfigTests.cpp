@@ -70,6 +70,25 @@ TEST_F(SdkConfig, ABadPatchIsReportedAndTheRestApplies) {
     EXPECT_FALSE(base::FileExists(File("lastPatch.json")));
 }
 
+TEST_F(SdkConfig, APatchThatCannotBeMergedChangesAndStoresNothing) {
+    const auto node = Node();
+    for (const char* patch : {R"({"shop":{"a":5},"shop/list":1})", R"({"shop":{"a":5},"extra/x":{"k":1}})"}) {
+        ConfigTools::ApplyPatch(patch, true);
+        EXPECT_EQ(program.TakeErrors("Unable to apply patch."), 1);
+        EXPECT_EQ(Core::Config()->GetProperty("shop/a")->Value(), "1");
+        EXPECT_FALSE(base::FileExists(File("lastPatch.json")));
+    }
+}
+
+TEST_F(SdkConfig, AListenerThatThrowsDoesNotKeepThePatchFromOtherNodes) {
+    program.Ship(R"({"first":{"a":1},"shop":{"a":1}})");
+    const auto first = Core::Config()->GetConfigNode<ShopNode>("first"), second = Node();
+    first->UpdatedExternally += [] { throw base::Error("boom"); };
+    ConfigTools::ApplyPatch(R"({"first":{"a":5},"shop":{"a":5}})", true);
+    EXPECT_EQ(program.TakeErrors("boom"), 1);
+    EXPECT_EQ(second->a, 5);
+}
+
 TEST_F(SdkConfig, ACorruptStoredPatchIsDropped) {
     ConfigTools::ApplyPatch(R"({"shop":{"a":5}})", true);
     base::ReplaceFile(File("lastPatch.json"), "garbage");

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "sdk/core/assets/AssetsConfigNode.h"
 #include "sdk/core/config/ConfigTools.h"
 #include "sdk/core/frame/IFrameHostService.h"
 #include "sdk/core/frame/ThreadUtility.h"
@@ -69,6 +70,22 @@ TEST_F(SdkCore, StartsInDependencyOrderStopsInReverseAndStartsAgain) {
 
     Core::Initialize();
     EXPECT_TRUE(Core::GetService<A>() && Core::FrameHost() && engine::Scene::Find("Event System"));
+}
+
+TEST_F(SdkCore, AShippedNodeIsPatchedInPlaceAndKeepsThePatchThroughTeardownAndRestart) {
+    const auto node = [] { return Core::Config()->GetConfigNode<Assets::AssetsConfigNode>("CoreAssets"); };
+    const auto values = [](const auto& each) { return std::pair(each->timeout, each->temporaryResourcesRetention); };
+    auto held = node();
+    ConfigTools::ApplyPatch(R"({"CoreAssets":{"timeout":5000}})", true);
+    EXPECT_EQ(values(held), std::pair(5000, 7));
+    ConfigTools::ApplyPatch(R"({"CoreAssets":{"temporaryResourcesRetention":3}})", true);
+    EXPECT_EQ(values(std::exchange(held, nullptr)), std::pair(60000, 3));
+
+    Core::Deinitialize();
+    Core::Initialize();
+    EXPECT_EQ(values(node()), std::pair(60000, 3));
+    program.Restart();
+    EXPECT_EQ(values(node()), std::pair(60000, 3));
 }
 
 TEST_F(SdkCore, AServiceThatReportsLaterHoldsTheRestBack) {

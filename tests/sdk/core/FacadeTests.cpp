@@ -11,6 +11,7 @@
 #include "sdk/core/metadata/BuildInfo.h"
 #include "sdk/core/metadata/SystemLocaleProvider.h"
 #include "sdk/core/pools/ScenePools.h"
+#include "sdk/core/utility/FileUtility.h"
 #include "sdk/core/utility/FontUtility.h"
 #include "sdk/core/utility/NativeProxyUtility.h"
 #include "sdk/core/utility/SimpleGuid.h"
@@ -62,6 +63,18 @@ TEST_F(SdkFacade, ThePluginsServicePatchesReportsTamperingAndDrivesTheActivity) 
     Core::Activity()->Exit(true, note);
     EXPECT_THAT(exits, testing::ElementsAre(true, false));
     EXPECT_EQ(program.TakeErrors("Trying to exit Activity when it was not entered."), 1);
+}
+
+TEST_F(SdkFacade, ABackgroundWriteCallsBackOnlyWhenItSucceeded) {
+    constexpr TargetDirectory Folder = TargetDirectory::Cache;
+    std::atomic<int> written = 0;
+    FileUtility::CreateDirectory("occupied", Folder);
+    FileUtility::WriteTextFileAsync("occupied", "text", Folder, [&] { written += 10; });
+    FileUtility::WriteTextFileAsync("new/file", "text", Folder, [&] { ++written; });
+    program.Step();
+    EXPECT_EQ(written, 1);
+    EXPECT_EQ(FileUtility::ReadTextFile("new/file", Folder), "text");
+    EXPECT_EQ(program.TakeErrors("occupied"), 1);
 }
 
 TEST_F(SdkFacade, LinksFollowTheDevicesLanguage) {
