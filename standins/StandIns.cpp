@@ -2,6 +2,7 @@
 
 #include "standins/analytics/GameAnalyticsStandIn.h"
 #include "standins/analytics/TenjinStandIn.h"
+#include "standins/attribution/AppsFlyerStandIn.h"
 #include "standins/billing/BillingStandIn.h"
 #include "standins/cloud/CloudStandIn.h"
 #include "standins/device/DeviceStandIn.h"
@@ -18,6 +19,7 @@ namespace standins {
 void InstallStandIns() {
     InstallDevice();
     LoopbackServer::Install();
+    InstallAppsFlyer();
     InstallConsent();
     InstallFirebase();
     InstallRemoteConfig();

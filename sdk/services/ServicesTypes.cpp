@@ -1,8 +1,10 @@
 #include "sdk/services/ServicesTypes.h"
 
 #include "sdk/core/frame/IFrameHostService.h"
+#include "sdk/core/metadata/ApplicationMetadataService.h"
 #include "sdk/core/services/ServiceAttributes.h"
 #include "sdk/services/advertisingid/AndroidAdvertisingIdService.h"
+#include "sdk/services/attribution/AppsFlyerService.h"
 #include "sdk/services/consent/ConsentService.h"
 #include "sdk/services/consent/UsercentricsConsentView.h"
 #include "sdk/services/firebase/AndroidFirebase.h"
@@ -28,6 +30,21 @@ void RegisterAdvertisingId() {
     types.Class<AndroidAdvertisingIdService, CoreService, IAdvertisingIdService>(
         "Halvern.AdvertisingId.Android.AndroidAdvertisingIdService");
     types.Class<AdvertisingIdentifierConsentView, IConsentView>("Halvern.Privacy.AdvertisingIdentifierConsentView");
+}
+
+void RegisterAttribution() {
+    using namespace Attribution;
+    using namespace AppsFlyer;
+    const ModuleTypes types("Attribution");
+    using enum Store;
+    types.Enum<Store>("Halvern.StoreVariant.Store", {{"invalid", invalid}, {"ios", ios}, {"google_play", google_play}, {"amazon", amazon}, {"samsung", samsung}, {"huawei", huawei}, {"xiaomi", xiaomi}});
+    types.Interface<IAttributionService, ICoreService>("Halvern.Attribution.IAttributionService", Identifies, FailsCore);
+    types.Class<AppsFlyerService, CoreService, IAttributionService>(
+        "Halvern.Attribution.AppsFlyer.AppsFlyerService",
+        Requires::Of<IConsentService, AdvertisingId::IAdvertisingIdService, Metadata::IApplicationMetadataService>(),
+        InitializeAfterServicesAttribute::Of<Firebase::IFirebaseService>());
+    types.Class<AppsFlyerConfigNode>("Halvern.Attribution.AppsFlyer.Configuration.AppsFlyerConfigNode");
+    base::RegisterType<AppsFlyerListener>("Halvern.Attribution.AppsFlyer.AppsFlyerListener");
 }
 
 void RegisterFirebase() {
@@ -107,6 +124,7 @@ void RegisterRateMe() {
 void RegisterServicesTypes() {
     RegisterAdvertisingId();
     RegisterFirebase();
+    RegisterAttribution();
     RegisterGadsme();
     RegisterPrivacy();
     RegisterConsentPlatform();

@@ -26,7 +26,7 @@ std::string Show(const JavaValue& value) {
 JavaObjectPtr MakeBundle(const JavaArguments&) {
     const auto entries = std::make_shared<std::vector<std::string>>();
     const JavaObjectPtr bundle = JavaObject::Make();
-    for (const char* put : {"putString", "putInt", "putLong", "putFloat", "putDouble", "putBoolean"})
+    for (const char* put : {"put", "putString", "putInt", "putLong", "putFloat", "putDouble", "putBoolean"})
         bundle->Define(put, [entries](const JavaArguments& pair) {
             entries->push_back(Show(pair.at(0)) + "=" + Show(pair.at(1)));
         });
@@ -61,7 +61,8 @@ void DefineRecorded(JavaObject& object, const DeviceRecord& record, std::initial
 }
 
 void DefineBundle() {
-    Bridge::DefineClass("android.os.Bundle").Define(Bridge::Constructor, MakeBundle);
+    for (const char* name : {"android.os.Bundle", "java.util.HashMap"})
+        Bridge::DefineClass(name).Define(Bridge::Constructor, MakeBundle);
 }
 
 std::string InstallId(const std::string& purpose) {

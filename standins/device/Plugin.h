@@ -16,7 +16,7 @@ JavaObject& DefineSingleton(const std::string& className);
 /// Defines methods that only write their call to the record.
 void DefineRecorded(JavaObject& object, const DeviceRecord& record, std::initializer_list<const char*> methods);
 
-/// Defines android.os.Bundle, which a record shows as "{key=value ...}".
+/// Defines android.os.Bundle and java.util.HashMap, which a record shows as "{key=value ...}".
 void DefineBundle();
 
 /// 32 hexadecimal digits that are made once for each purpose and kept with the device.

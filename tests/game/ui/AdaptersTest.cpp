@@ -90,7 +90,7 @@ TEST_F(Adapters, APosterOpensItsAdOnlyFromCloseBy) {
     program.StepSeconds(1);
     const Ref<SceneObject> poster = program.FindAll("PosterLeft/Surface").at(0);
     for (const auto& [x, clicks] : {std::pair(0.0f, 0), std::pair(-4.0f, 1)}) {
-        program.WalkTo({x, 0, 5.6f});
+        program.WalkTo({x, 0, 4.9f});
         program.AimAt(poster->Position());
         // Each tap looks at one of the two posters.
         program.TapAt({700, 100});

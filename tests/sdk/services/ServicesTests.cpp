@@ -5,6 +5,7 @@
 #include "sdk/core/assets/AssetsConfigNode.h"
 #include "sdk/services/ServicesTypes.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
+#include "sdk/services/attribution/IAttributionService.h"
 #include "sdk/services/firebase/IFirebaseRemoteConfigService.h"
 #include "sdk/services/firebase/IFirebaseService.h"
 #include "standins/StandIns.h"
@@ -37,6 +38,7 @@ struct SdkServices : testing::Test {
     static Ref<IConsentService> Consents() { return Core::GetService<IConsentService>(); }
     static Ref<IFirebaseService> Analytics() { return Core::GetService<IFirebaseService>(); }
     static Ref<IFirebaseRemoteConfigService> Remote() { return Core::GetService<IFirebaseRemoteConfigService>(); }
+    static auto Attributor() { return Core::GetService<Attribution::IAttributionService>(); }
     static auto AssetsNode() { return Core::Config()->GetConfigNode<Assets::AssetsConfigNode>("CoreAssets"); }
 
     test::SdkProgram program{[](auto&) {
@@ -108,6 +110,43 @@ TEST_F(SdkServices, AFailedIdentifierFetchGrantsNothingAndCanBeTriedAgain) {
     platform::Bridge::DefineClass("com.halvern.gaid.GoogleAdvertisingId");
     EXPECT_TRUE(service->GetAdvertisingIdInfoAsync().Failure());
     EXPECT_TRUE(service->GetAdvertisingIdInfoAsync().Failure());
+}
+
+TEST_F(SdkServices, AttributionStartsOnAnyAnswerAndOnlyOnceInAProcess) {
+    OnDevice("consent.json", "null");
+    Start();
+    Attributor()->StartAttributionProvider();
+    EXPECT_FALSE(Attributor()->IsAttributionProviderStarted());
+    int starts = 0;
+    Attributor()->AttributionProviderStarted += [&] { ++starts; };
+    program.Tap("ConsentScreen/deny");
+    program.StepSeconds(0.2);
+    EXPECT_EQ(starts, 1);
+    EXPECT_EQ(Attributor()->ConversionDataStatus(), Attribution::ConversionStatus::Received);
+
+    Core::Deinitialize();
+    program.Step(2);
+    Core::Initialize();
+    program.StepSeconds(0.5);
+    EXPECT_TRUE(Attributor()->IsAttributionProviderStarted());
+    EXPECT_THAT(Record("appsflyer"), Contains("startSDK").Times(1));
+
+    platform::Bridge::SendMessage("AppsFlyerListener", "onConversionDataSuccess", "[broken");
+    program.Step(2);
+    EXPECT_EQ(Attributor()->ConversionDataStatus(), Attribution::ConversionStatus::Received) << "the earlier data holds";
+}
+
+TEST_F(SdkServices, AttributionCanWaitForACustomUserId) {
+    Enable("startRequiresCustomUserId");
+    OnDevice("conversion-data.json", "[]");
+    Start();
+    EXPECT_FALSE(Attributor()->IsAttributionProviderStarted());
+    Attributor()->SetCustomUserId("player");
+    Attributor()->TrackPurchase(0.99, "USD", "seen by the connector");
+    program.Step(2);
+    const auto record = Record("appsflyer");
+    EXPECT_THAT(std::vector(record.end() - 2, record.end()), ElementsAre("setCustomerUserId player", "startSDK"));
+    EXPECT_EQ(Attributor()->ConversionDataStatus(), Attribution::ConversionStatus::Failed);
 }
 
 TEST_F(SdkServices, ARemotePatchReachesALiveNodeAndEditsArriveAsUpdates) {

@@ -1,0 +1,31 @@
+#include "sdk/services/attribution/AppsFlyerConfigNode.h"
+
+#include "sdk/core/logging/Log.h"
+
+namespace Halvern::Attribution::AppsFlyer {
+
+using Node = AppsFlyerConfigNode;
+
+void AppsFlyerConfigNode::Describe(base::TypeBuilder<Node>& type) {
+    type.Base<ConfigNode>()
+        .Field("devKey", &Node::devKey)
+        .Field("startAutomatically", &Node::startAutomatically)
+        .Field("startRequiresCustomUserId", &Node::startRequiresCustomUserId)
+        .Field("usePurchaseConnector", &Node::usePurchaseConnector)
+        .Field("userInviteAttribution", &Node::userInviteAttribution)
+        .Field("oneLinkId", &Node::oneLinkId)
+        .Field("debugMode", &Node::debugMode)
+        .Field("purchaseConnectorSandbox", &Node::purchaseConnectorSandbox)
+        .Field("storeVariant", &Node::storeVariant);
+}
+
+bool AppsFlyerConfigNode::IsValid() const {
+    if (!userInviteAttribution || oneLinkId.size() == 4)
+        return ConfigNode::IsValid();
+    Log::WarningFormat("AppsFlyerConfigNode :: IsValid :: one link ID {0}.",
+                       oneLinkId.empty() ? "is empty"
+                                         : "didn't contain the correct format, and should have 4 characters");
+    return false;
+}
+
+} // namespace Halvern::Attribution::AppsFlyer
