@@ -37,8 +37,15 @@ void RegisterAttribution() {
     using namespace AppsFlyer;
     const ModuleTypes types("Attribution");
     using enum Store;
-    types.Enum<Store>("Halvern.StoreVariant.Store", {{"invalid", invalid}, {"ios", ios}, {"google_play", google_play}, {"amazon", amazon}, {"samsung", samsung}, {"huawei", huawei}, {"xiaomi", xiaomi}});
-    types.Interface<IAttributionService, ICoreService>("Halvern.Attribution.IAttributionService", Identifies, FailsCore);
+    types.Enum<Store>("Halvern.StoreVariant.Store", {{"invalid", invalid},
+                                                     {"ios", ios},
+                                                     {"google_play", google_play},
+                                                     {"amazon", amazon},
+                                                     {"samsung", samsung},
+                                                     {"huawei", huawei},
+                                                     {"xiaomi", xiaomi}});
+    types.Interface<IAttributionService, ICoreService>("Halvern.Attribution.IAttributionService", Identifies,
+                                                       FailsCore);
     types.Class<AppsFlyerService, CoreService, IAttributionService>(
         "Halvern.Attribution.AppsFlyer.AppsFlyerService",
         Requires::Of<IConsentService, AdvertisingId::IAdvertisingIdService, Metadata::IApplicationMetadataService>(),

@@ -1,5 +1,6 @@
 #include "sdk/services/attribution/AppsFlyerConfigNode.h"
 
+#include "base/types/TypeBuilder.h"
 #include "sdk/core/logging/Log.h"
 
 namespace Halvern::Attribution::AppsFlyer {

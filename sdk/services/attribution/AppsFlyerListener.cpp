@@ -1,6 +1,7 @@
 #include "sdk/services/attribution/AppsFlyerListener.h"
 
 #include "base/ProcessState.h"
+#include "base/types/TypeBuilder.h"
 #include "engine/scene/SceneObject.h"
 #include "sdk/core/logging/Log.h"
 

@@ -31,11 +31,16 @@ JavaObjectPtr ToMap(const TextParameters& parameters) {
 /// The plug-in's number for it.
 std::optional<int> MediationNetwork(AdRevenueMediation mediation) {
     switch (mediation) {
-    case AdRevenueMediation::LevelPlay: return 2;
-    case AdRevenueMediation::AppLovinMax: return 3;
-    case AdRevenueMediation::Custom: return 13;
-    case AdRevenueMediation::Direct: return 14;
-    default: return {};
+    case AdRevenueMediation::LevelPlay:
+        return 2;
+    case AdRevenueMediation::AppLovinMax:
+        return 3;
+    case AdRevenueMediation::Custom:
+        return 13;
+    case AdRevenueMediation::Direct:
+        return 14;
+    default:
+        return {};
     }
 }
 
@@ -160,7 +165,8 @@ void AppsFlyerService::SetCustomUserId(const std::string& customUserId) {
 }
 
 void AppsFlyerService::SendEvent(const std::string& eventName, const std::optional<TextParameters>& parameters) {
-    Plugin()->Call("sendEvent", eventName, parameters ? platform::JavaValue(ToMap(*parameters)) : platform::JavaValue());
+    Plugin()->Call("sendEvent", eventName,
+                   parameters ? platform::JavaValue(ToMap(*parameters)) : platform::JavaValue());
 }
 
 void AppsFlyerService::TrackPurchase(double revenue, const std::string& currency, const std::string& contentId) {
@@ -177,7 +183,8 @@ void AppsFlyerService::LogAdRevenue(const std::string& monetizationNetwork, AdRe
                                     double revenue, const std::string& revenueCurrency,
                                     const TextParameters& revenueParameters) {
     if (const auto network = MediationNetwork(mediation))
-        Plugin()->Call("logAdRevenue", monetizationNetwork, *network, revenueCurrency, revenue, ToMap(revenueParameters));
+        Plugin()->Call("logAdRevenue", monetizationNetwork, *network, revenueCurrency, revenue,
+                       ToMap(revenueParameters));
     else
         Log::Warning("AppsFlyerService :: LogAdRevenue :: AppsFlyer will not log ad revenue for mediation type other.");
 }

@@ -133,7 +133,8 @@ TEST_F(SdkServices, AttributionStartsOnAnyAnswerAndOnlyOnceInAProcess) {
 
     platform::Bridge::SendMessage("AppsFlyerListener", "onConversionDataSuccess", "[broken");
     program.Step(2);
-    EXPECT_EQ(Attributor()->ConversionDataStatus(), Attribution::ConversionStatus::Received) << "the earlier data holds";
+    EXPECT_EQ(Attributor()->ConversionDataStatus(), Attribution::ConversionStatus::Received)
+        << "the earlier data holds";
 }
 
 TEST_F(SdkServices, AttributionCanWaitForACustomUserId) {
