@@ -1,0 +1,89 @@
+#include "studio/content/LocalContent.h"
+
+#include "base/Errors.h"
+#include "base/Files.h"
+#include "engine/storage/Folders.h"
+#include "studio/Logger.h"
+#include "studio/content/AssetStream.h"
+
+#include <fmt/format.h>
+
+namespace mossel::Content {
+namespace {
+
+using Utils::Logger;
+
+std::string Path() {
+    return engine::Folders::Files() + "/MosselData.dat";
+}
+
+const char* NameOf(Config::ContentType type) {
+    using enum Config::ContentType;
+    return type == Image ? "Image" : type == Gif ? "Gif" : type == Video ? "Video" : "Unknown";
+}
+
+} // namespace
+
+LocalContent::LocalContent() {
+    if (base::FileExists(Path()))
+        Load();
+    for (const ContentAsset& asset : assets) {
+        Logger::Info("Asset id: " + asset.Id);
+        Logger::Info(fmt::format("Asset type: {}", NameOf(asset.Type)));
+        Logger::Info("Asset file path: " + asset.FilePath);
+        Logger::Info(fmt::format("Asset bytes count: {}", asset.Bytes ? asset.Bytes->size() : 0));
+        Logger::Info(fmt::format("Asset timestamp: {}", asset.FileTimestamp));
+        Logger::Info("Asset target url: " + asset.TargetUrl);
+        Logger::Info(fmt::format("Asset show limit: {}", asset.ShowLimit));
+    }
+}
+
+void LocalContent::Load() {
+    try {
+        auto stored = ReadAssetStream(base::ReadFile(Path()));
+        if (!stored)
+            return Logger::Error("Couldn't load assets from " + Path());
+        assets = std::move(*stored);
+        Logger::Info(fmt::format("Loaded {} assets from {}", assets.size(), Path()));
+    } catch (const base::Error& error) {
+        Logger::Error(fmt::format("Couldn't deserialize local content: {}", error.what()));
+    }
+}
+
+const ContentAsset* LocalContent::Find(std::string_view id) const {
+    const auto found = std::ranges::find(assets, id, &ContentAsset::Id);
+    return found != assets.end() ? &*found : nullptr;
+}
+
+void LocalContent::SaveAsset(const ContentAsset& asset) {
+    Logger::Info("Saving: " + asset.Id);
+    Put(asset);
+}
+
+void LocalContent::UpdateAssetMetadata(const Config::ContentEntry& entry) {
+    if (const ContentAsset* asset = Find(entry.Name))
+        Put(ContentAsset::From(entry, asset->Bytes));
+}
+
+void LocalContent::UpdateAssetsExistance(const std::vector<Config::ContentEntry>& content) {
+    std::erase_if(assets, [&](const ContentAsset& asset) { return std::ranges::count(content, asset.Id, &Config::ContentEntry::Name) == 0; });
+    Replace(assets);
+}
+
+void LocalContent::Put(const ContentAsset& asset) {
+    std::vector<ContentAsset> changed = assets;
+    const auto same = std::ranges::find(changed, asset.Id, &ContentAsset::Id);
+    (same != changed.end() ? *same : changed.emplace_back()) = asset;
+    Replace(std::move(changed));
+}
+
+void LocalContent::Replace(std::vector<ContentAsset> changed) {
+    try {
+        base::ReplaceFile(Path(), WriteAssetStream(changed));
+        assets = std::move(changed);
+    } catch (const base::IoError& error) {
+        Logger::Error(error.what());
+    }
+}
+
+} // namespace mossel::Content

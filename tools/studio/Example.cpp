@@ -1,0 +1,52 @@
+// How an app starts the studio framework and shows a rewarded ad. The loopback server stands in for the backend, and
+// the driver for the player. Usage: studio_example DATA_FOLDER
+
+#include "standins/StandIns.h"
+#include "standins/server/LoopbackServer.h"
+#include "studio/Mossel.h"
+#include "studio/ads/AdsNetworkMediationSdk.h"
+#include "studio/ads/MosselAdsManager.h"
+#include "tools/drive/driver/Driver.h"
+
+using namespace mossel;
+
+namespace {
+
+constexpr char Configuration[] = R"({
+  "app_id": "example", "config_ts": "1", "adn_ts": "1", "cdn_ts": "1", "meta_ts": "1",
+  "networks": [{"network_id": "1", "network_iid": "mediation", "type_id": "2", "type_iid": "video", "weight": "1"}],
+  "meta": [{"key": "reward", "value": "25"}]
+})";
+
+void StartApp() {
+    using Ads::Networks::AdsUnits, Ads::Networks::MediationSdk::AdsNetworkMediationSdk;
+    standins::InstallStandIns();
+    standins::LoopbackServer::Route("content.mossel.test/example/config.json", [](auto&) { return standins::ServerResponse{Configuration}; });
+
+    RegisterMosselTypes();
+    AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Interstitial, "test-interstitial");
+    AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Rewarded, "test-rewarded");
+    MosselAdsManager::SetIdForAd("mediation", typeid(AdsNetworkMediationSdk));
+    Mossel::Initialize("example", false);
+}
+
+} // namespace
+
+int main(int count, char** arguments) {
+    if (count != 2) {
+        fmt::print(stderr, "Usage: studio_example DATA_FOLDER\n");
+        return EXIT_FAILURE;
+    }
+    drive::Driver player({.dataFolder = arguments[1], .boot = StartApp});
+    player.Start();
+
+    int coins = 0;
+    if (player.StepUntil(MosselAdsManager::HasRewardedVideo)) {
+        MosselAdsManager::ShowRewardedVideo([&] { coins += Mossel::GetMetadataValue("reward", 0); }, {});
+        player.StepSeconds(6);
+        player.Tap("TestAd/close");
+    }
+    player.Quit();
+    fmt::print("Earned {} coins\n", coins);
+    return coins > 0 ? EXIT_SUCCESS : EXIT_FAILURE;
+}
