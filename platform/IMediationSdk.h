@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/math/Color.h"
 #include "platform/Installed.h"
 
 namespace platform {
@@ -56,6 +57,8 @@ public:
 
     /// At the bottom centre. It loads by itself.
     virtual void CreateBanner(const std::string& adUnitId) = 0;
+    virtual void SetBannerBackgroundColor(const std::string& adUnitId, base::Color color) = 0;
+    /// One that has not loaded yet appears when it has.
     virtual void ShowBanner(const std::string& adUnitId) = 0;
     virtual void HideBanner(const std::string& adUnitId) = 0;
     virtual void DestroyBanner(const std::string& adUnitId) = 0;

@@ -2,6 +2,7 @@
 
 #include "base/ProcessState.h"
 #include "base/text/Format.h"
+#include "base/text/Text.h"
 #include "base/types/JsonReader.h"
 #include "engine/scene/Application.h"
 #include "studio/Logger.h"
@@ -69,10 +70,11 @@ bool Framework::Configure(const ConfigurationDownloader::DownloadConfigResult& r
 void Framework::BuildManagers() {
     adsNetworksSystem.emplace(configuration.AdsNetworks);
     crossPromoManager.emplace().OnInitialized += [this] { crossPromoReady(); };
-    contentManager.emplace(configuration.Content).OnContentDownloaded += [this] {
-        contentDownloaded();
-        crossPromoManager->FeedWithAssets(contentManager->GetAllAssets());
-    };
+    contentManager.emplace(configuration.Content.value_or(std::vector<Config::ContentEntry>())).OnContentDownloaded +=
+        [this] {
+            contentDownloaded();
+            crossPromoManager->FeedWithAssets(contentManager->GetAllAssets());
+        };
     contentManager->Process();
 }
 
@@ -85,12 +87,19 @@ Config::MetadataEntry* FindMetadata(std::string_view key) {
 }
 
 template <class T>
-T MetadataNumber(std::string_view key, T defaultValue, std::optional<T> (*parse)(std::string_view)) {
-    const Config::MetadataEntry* entry = FindMetadata(key);
-    const std::optional<T> number = entry ? parse(entry->Value) : defaultValue;
-    if (!number)
-        Logger::Error(fmt::format("GetMetadataValue converting error: \"{}\" is not such a number", entry->Value));
-    return number.value_or(defaultValue);
+std::optional<T> Convert(const std::string& text) {
+    if constexpr (std::is_same_v<T, int>) {
+        return base::ParseInt(text);
+    } else if constexpr (std::is_same_v<T, std::int64_t>) {
+        return base::ParseInt64(text);
+    } else if constexpr (std::is_floating_point_v<T>) {
+        return base::ParseDouble(text);
+    } else if constexpr (std::is_same_v<T, bool>) {
+        const std::string word = base::ToLower(base::Trim(text));
+        return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+    } else {
+        return text;
+    }
 }
 
 CrossPromo::CrossPromoManager* Promotions() {
@@ -109,7 +118,8 @@ void OnGdprButton(int index) {
 } // namespace
 
 void RegisterMosselTypes() {
-    base::RegisterType<Ads::Networks::MediationSdk::AdsNetworkMediationSdk, Ads::IAdsNetwork>("mossel.Ads.Networks.MediationSdk.AdsNetworkMediationSdk");
+    base::RegisterType<Ads::Networks::MediationSdk::AdsNetworkMediationSdk, Ads::IAdsNetwork>(
+        "mossel.Ads.Networks.MediationSdk.AdsNetworkMediationSdk");
     base::RegisterType<NativeMessages::NativeMessagesEvents>("NativeMessages.NativeMessagesEvents");
 }
 
@@ -159,18 +169,29 @@ bool Mossel::ShowGdprWindow() {
     return true;
 }
 
+bool Mossel::HasMetadataKey(std::string_view key) {
+    return FindMetadata(key) != nullptr;
+}
+
 std::optional<std::string> Mossel::GetMetadataValueRaw(std::string_view key) {
     const Config::MetadataEntry* entry = FindMetadata(key);
-    return entry ? std::optional(entry->Value) : std::nullopt;
+    return entry ? entry->Value : std::nullopt;
 }
 
-int Mossel::GetMetadataValue(std::string_view key, int defaultValue) {
-    return MetadataNumber(key, defaultValue, base::ParseInt);
+template <class T>
+T Mossel::GetMetadataValue(std::string_view key, T defaultValue) {
+    const std::optional<std::string> text = GetMetadataValueRaw(key);
+    const std::optional<T> value = text ? Convert<T>(*text) : defaultValue;
+    if (!value)
+        Logger::Error(fmt::format("GetMetadataValue converting error: \"{}\" is not such a value", *text));
+    return value.value_or(defaultValue);
 }
-
-double Mossel::GetMetadataValue(std::string_view key, double defaultValue) {
-    return MetadataNumber(key, defaultValue, base::ParseDouble);
-}
+template int Mossel::GetMetadataValue(std::string_view, int);
+template std::int64_t Mossel::GetMetadataValue(std::string_view, std::int64_t);
+template float Mossel::GetMetadataValue(std::string_view, float);
+template double Mossel::GetMetadataValue(std::string_view, double);
+template bool Mossel::GetMetadataValue(std::string_view, bool);
+template std::string Mossel::GetMetadataValue(std::string_view, std::string);
 
 void Mossel::SetMetadataValue(std::string_view key, std::string value) {
     if (Config::MetadataEntry* entry = FindMetadata(key))
@@ -189,7 +210,8 @@ std::vector<Mossel::SupportedAdsNetwork> Mossel::SupportedAdsNetworks() {
     return system ? system->SupportedAdsNetworks() : std::vector<SupportedAdsNetwork>();
 }
 
-std::optional<std::vector<Mossel::SupportedAdsNetwork>> Mossel::GetSupportedAdsNetworksForType(std::string_view adType) {
+std::optional<std::vector<Mossel::SupportedAdsNetwork>>
+Mossel::GetSupportedAdsNetworksForType(std::string_view adType) {
     const auto& system = framework->adsNetworksSystem;
     return system ? system->GetSupportedAdsNetworksForType(adType) : std::nullopt;
 }

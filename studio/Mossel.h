@@ -32,11 +32,12 @@ public:
 
     // Metadata
 
-    static bool HasMetadataKey(std::string_view key) { return GetMetadataValueRaw(key).has_value(); }
+    static bool HasMetadataKey(std::string_view key);
     static std::optional<std::string> GetMetadataValueRaw(std::string_view key);
-    /// A value that is no such number is logged and gives the default.
-    static int GetMetadataValue(std::string_view key, int defaultValue);
-    static double GetMetadataValue(std::string_view key, double defaultValue);
+    /// For int, std::int64_t, float, double, bool and std::string. A value that does not convert is logged and gives
+    /// the default.
+    template <class T>
+    static T GetMetadataValue(std::string_view key, T defaultValue);
     /// Lasts until the next configuration.
     static void SetMetadataValue(std::string_view key, std::string value);
 

@@ -14,12 +14,17 @@ MosselDataDownloader& MosselDataDownloader::Instance() {
     return EnsureHosted(*instance, "[MosselDataDownloader]");
 }
 
-base::Routine MosselDataDownloader::GetData(std::string dataId, std::string url) {
+int MosselDataDownloader::Download(std::string dataId, std::string url) {
+    GetData(std::move(dataId), std::move(url), ++requests);
+    return requests;
+}
+
+base::Routine MosselDataDownloader::GetData(std::string dataId, std::string url, int number) {
     Utils::Logger::Info("Downloading from: " + url);
     const auto request = engine::Http::Send({.url = url});
     const engine::HttpResponse response = co_await request;
 
-    DownloadedData result{dataId};
+    DownloadedData result{dataId, {}, number};
     if (response.IsSuccess()) {
         result.Data = response.body;
     } else {

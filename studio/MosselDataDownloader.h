@@ -12,6 +12,7 @@ public:
     struct DownloadedData {
         std::string DataId;
         std::optional<std::string> Data; ///< None when the download failed.
+        int Request = 0;                 ///< What Download gave; it tells apart downloads of one id.
     };
 
     /// Made on first use, on an object that outlasts scenes.
@@ -20,10 +21,12 @@ public:
     base::Event<const DownloadedData&> OnDataDownloadCompleted;
 
     /// The result comes in a later frame.
-    void Download(std::string dataId, std::string url) { GetData(std::move(dataId), std::move(url)); }
+    int Download(std::string dataId, std::string url);
 
 private:
-    base::Routine GetData(std::string dataId, std::string url);
+    base::Routine GetData(std::string dataId, std::string url, int number);
+
+    int requests = 0;
 };
 
 } // namespace mossel::Components

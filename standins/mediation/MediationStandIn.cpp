@@ -127,6 +127,8 @@ base::Routine MediationStandIn::Fetch(AdFormat format, std::string adUnitId) {
         co_return callbacks.LoadFailed(adUnitId, Failure(204, "No fill"));
     const AdInfo ad{adUnitId, "Test Network", "test-creative", "", unit->format, settings.revenue};
     loaded[adUnitId] = ad;
+    if (format == AdFormat::Banner)
+        OpenBannerIfDue(adUnitId);
     callbacks.Loaded(adUnitId, ad);
 }
 
@@ -179,13 +181,24 @@ void MediationStandIn::CreateBanner(const std::string& adUnitId) {
     Load(AdFormat::Banner, adUnitId);
 }
 
+void MediationStandIn::SetBannerBackgroundColor(const std::string& adUnitId, base::Color color) {
+    banners[adUnitId].background = color;
+}
+
 void MediationStandIn::ShowBanner(const std::string& adUnitId) {
     Record("ShowBanner", adUnitId);
-    if (!IsReady(AdFormat::Banner, adUnitId) || (banners[adUnitId] && !banners[adUnitId]->IsBeingDestroyed()))
+    banners[adUnitId].isWanted = true;
+    OpenBannerIfDue(adUnitId);
+}
+
+void MediationStandIn::OpenBannerIfDue(const std::string& adUnitId) {
+    Banner& banner = banners[adUnitId];
+    if (!banner.isWanted || banner.screen || !IsReady(AdFormat::Banner, adUnitId))
         return;
     const AdInfo ad = loaded[adUnitId];
-    banners[adUnitId] = Open("TestBanner");
-    Named<Button>(*banners[adUnitId], "visit")->Clicked +=
+    banner.screen = Open("TestBanner");
+    Named<Button>(*banner.screen, "visit")->SetProperty("background", banner.background);
+    Named<Button>(*banner.screen, "visit")->Clicked +=
         {this, [this, ad] { Callbacks(AdFormat::Banner).Clicked(ad.adUnitIdentifier, ad); }};
     PayForBanner(ad);
 }
@@ -197,8 +210,9 @@ base::Routine MediationStandIn::PayForBanner(AdInfo ad) {
 
 void MediationStandIn::HideBanner(const std::string& adUnitId) {
     Record("HideBanner", adUnitId);
-    if (const Ref<SceneObject> banner = banners[adUnitId])
-        banner->Destroy();
+    banners[adUnitId].isWanted = false;
+    if (const Ref<SceneObject> screen = std::exchange(banners[adUnitId].screen, {}))
+        screen->Destroy();
 }
 
 void MediationStandIn::DestroyBanner(const std::string& adUnitId) {

@@ -54,6 +54,7 @@ public:
     void Show(platform::AdFormat format, const std::string& adUnitId, const std::string& placement) override;
 
     void CreateBanner(const std::string& adUnitId) override;
+    void SetBannerBackgroundColor(const std::string& adUnitId, base::Color color) override;
     void ShowBanner(const std::string& adUnitId) override;
     void HideBanner(const std::string& adUnitId) override;
     void DestroyBanner(const std::string& adUnitId) override;
@@ -66,6 +67,7 @@ private:
     base::Routine Fetch(platform::AdFormat format, std::string adUnitId);
     base::Routine Play(platform::AdFormat format, platform::AdInfo ad);
     base::Routine FailToDisplay(platform::AdFormat format, std::string adUnitId);
+    void OpenBannerIfDue(const std::string& adUnitId);
     base::Routine PayForBanner(platform::AdInfo ad);
 
     base::OrderedMap<std::string, Unit> units;
@@ -73,7 +75,12 @@ private:
     bool isInitialized = false;
     std::map<std::string, base::Routine> loading; ///< By ad unit id, like the rest.
     std::map<std::string, platform::AdInfo> loaded;
-    std::map<std::string, base::Ref<engine::SceneObject>> banners;
+    struct Banner {
+        bool isWanted = false;
+        base::Color background = base::Color::Clear;
+        base::Ref<engine::SceneObject> screen;
+    };
+    std::map<std::string, Banner> banners;
     base::Routine playing;
 };
 

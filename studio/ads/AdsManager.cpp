@@ -30,17 +30,19 @@ bool ShowFromAny(bool (Capability::*show)(Action, Action), const Action& onCompl
 } // namespace
 
 void AdsManager::Initialize() {
-    if (std::exchange(adapters->initialized, true))
+    if (Initialized())
         return;
     const base::Type& adapter = base::TypeOf<IAdsNetwork>();
     for (const base::Type* type : base::RegisteredTypes()) {
         if (!type->Is(adapter) || !type->create)
             continue;
         const std::shared_ptr<void> object = type->create();
-        adapters->all.emplace_back(object, static_cast<IAdsNetwork*>(base::Instance{type, object.get()}.As(adapter).address));
+        adapters->all.emplace_back(object,
+                                   static_cast<IAdsNetwork*>(base::Instance{type, object.get()}.As(adapter).address));
     }
     for (const auto& network : adapters->all)
         network->Initialize();
+    adapters->initialized = true;
 }
 
 bool AdsManager::Initialized() {

@@ -63,44 +63,44 @@ void AdsNetworkMediationSdk::FollowInterstitials() {
     platform::AdCallbacks& ads = Sdk().Callbacks(AdFormat::Interstitial);
     ads.Loaded += {this, [](const std::string&, const AdInfo&) { LogInfo("[AppLovin] Interstitial ad loaded."); }};
     ads.LoadFailed += {this, [this](const std::string&, const AdError& error) {
-        PreloadInterstitial();
-        LogError("[AppLovin] Couldn't load interstitial ad. Error Code: {}", error.message);
-    }};
+                           PreloadInterstitial();
+                           LogError("[AppLovin] Couldn't load interstitial ad. Error Code: {}", error.message);
+                       }};
     ads.DisplayFailed += {this, [this](const std::string&, const AdError& error) {
-        PreloadInterstitial();
-        CallOnce(onFailed);
-        LogError("[AppLovin] Couldn't display an interstitial ad. Error Code: {}", error.message);
-    }};
+                              PreloadInterstitial();
+                              CallOnce(onFailed);
+                              LogError("[AppLovin] Couldn't display an interstitial ad. Error Code: {}", error.message);
+                          }};
     ads.Hidden += {this, [this](const std::string&, const AdInfo&) {
-        PreloadInterstitial();
-        CallOnce(onCompleted);
-        LogInfo("[AppLovin] Interstitial ad hidden.");
-    }};
+                       PreloadInterstitial();
+                       CallOnce(onCompleted);
+                       LogInfo("[AppLovin] Interstitial ad hidden.");
+                   }};
 }
 
 void AdsNetworkMediationSdk::FollowRewardedVideos() {
     platform::AdCallbacks& ads = Sdk().Callbacks(AdFormat::Rewarded);
     ads.Loaded += {this, [](const std::string&, const AdInfo&) { LogInfo("[AppLovin] Rewarded ad loaded."); }};
     ads.LoadFailed += {this, [this](const std::string&, const AdError& error) {
-        PreloadRewardedVideos();
-        LogError("[AppLovin] Couldn't load rewarded ad. Error Code: {}", error.message);
-    }};
+                           PreloadRewardedVideos();
+                           LogError("[AppLovin] Couldn't load rewarded ad. Error Code: {}", error.message);
+                       }};
     ads.DisplayFailed += {this, [this](const std::string&, const AdError& error) {
-        PreloadRewardedVideos();
-        CallOnce(onFailed);
-        LogError("[AppLovin] Couldn't display a rewarded ad. Error Code: {}", error.message);
-    }};
+                              PreloadRewardedVideos();
+                              CallOnce(onFailed);
+                              LogError("[AppLovin] Couldn't display a rewarded ad. Error Code: {}", error.message);
+                          }};
     ads.RewardReceived += {this, [this](const std::string&, const std::string&) {
-        rewardReceived = true;
-        CallOnce(onCompleted);
-        LogInfo("[AppLovin] Rewarded ad receive success.");
-    }};
+                               rewardReceived = true;
+                               CallOnce(onCompleted);
+                               LogInfo("[AppLovin] Rewarded ad receive success.");
+                           }};
     ads.Hidden += {this, [this](const std::string&, const AdInfo&) {
-        PreloadRewardedVideos();
-        if (!rewardReceived)
-            CallOnce(onFailed);
-        LogInfo("[AppLovin] Rewarded ad hidden.");
-    }};
+                       PreloadRewardedVideos();
+                       if (!rewardReceived)
+                           CallOnce(onFailed);
+                       LogInfo("[AppLovin] Rewarded ad hidden.");
+                   }};
 }
 
 bool AdsNetworkMediationSdk::ShowInterstitial(Action completed, Action failed) {

@@ -11,7 +11,11 @@ enum class AdsUnits { Interstitial, Rewarded, Banner };
 namespace MediationSdk {
 
 /// Serves every kind of ad from the mediation SDK. It reacts to all of that SDK's ads, whoever asked for them.
-class AdsNetworkMediationSdk : public IAdsNetwork, public IHasInterstitial, public IHasRewardedVideo, public IHasBanner, public base::Tracked {
+class AdsNetworkMediationSdk : public IAdsNetwork,
+                               public IHasInterstitial,
+                               public IHasRewardedVideo,
+                               public IHasBanner,
+                               public base::Tracked {
 public:
     static base::Event<>& OnFinishedSdkInitialization();
     /// No ad loads until its unit is set.

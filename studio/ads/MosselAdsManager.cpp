@@ -35,7 +35,8 @@ float Now() {
 
 /// Negative when the location has no interstitials.
 float GetInterstitialDelay(const std::string& location) {
-    for (const std::string& key : {base::Format(InterstitialDelayKeyLocationTemplate, {location}), std::string(InterstitialDelayKey)}) {
+    for (const std::string& key :
+         {base::Format(InterstitialDelayKeyLocationTemplate, {location}), std::string(InterstitialDelayKey)}) {
         if (Mossel::HasMetadataKey(key))
             return static_cast<float>(Mossel::GetMetadataValue(key, 0));
     }
@@ -126,13 +127,15 @@ void MosselAdsManager::SetIdForAd(const std::string& id, std::type_index type) {
         Logger::Error(id + " is already set!");
 }
 
-bool MosselAdsManager::ShowInterstitial(const Action& onCompleted, const Action& onFailed, const std::string& location) {
+bool MosselAdsManager::ShowInterstitial(const Action& onCompleted, const Action& onFailed,
+                                        const std::string& location) {
     if (!Initialized()) {
         Logger::Info("MosselAdsManager is not initialized!");
         return ShowDefaultInterstitial(onCompleted, onFailed, "gameover");
     }
     if (!IsEnabled(InterstitialAdTypeString) || !IsDueOrSaysWhen(location) ||
-        !ShowFromNext(InterstitialAdTypeString, &IHasInterstitial::ShowInterstitial, onCompleted, onFailed, "Cant show {0}"))
+        !ShowFromNext(InterstitialAdTypeString, &IHasInterstitial::ShowInterstitial, onCompleted, onFailed,
+                      "Cant show {0}"))
         return Fail(onFailed);
     ResetInterstitialTimer(location);
     return true;
@@ -146,10 +149,11 @@ bool MosselAdsManager::HasInterstitial(const std::string& location) {
 
 bool MosselAdsManager::CanShowInterstitial(const std::string& location) {
     auto& times = state->nextInterstitialsTimesMap;
-    if (!times.contains(location)) {
-        const int firstBoot = Mossel::GetMetadataValue(InterstitialFirstBootKey, static_cast<int>(DefaultInterstitialDelay));
-        times[location] = GetInterstitialDelay(location) < 0 ? Never : static_cast<float>(firstBoot);
-    }
+    const auto firstBoot = [] {
+        return Mossel::GetMetadataValue(InterstitialFirstBootKey, static_cast<int>(DefaultInterstitialDelay));
+    };
+    if (!times.contains(location))
+        times[location] = GetInterstitialDelay(location) < 0 ? Never : static_cast<float>(firstBoot());
     return times[location] >= 0 && Now() >= times[location];
 }
 
@@ -171,11 +175,13 @@ bool MosselAdsManager::ShowRewardedVideo(const Action& onCompleted, const Action
     if (!IsEnabled(RewardedAdTypeString))
         return false;
     return ShowFromNext(RewardedAdTypeString, &IHasRewardedVideo::ShowRewardedVideo, onCompleted, onFailed,
-                        "Cant show {0}, implementation found: {1}") || Fail(onFailed);
+                        "Cant show {0}, implementation found: {1}") ||
+           Fail(onFailed);
 }
 
 bool MosselAdsManager::HasRewardedVideo() {
-    return Initialized() ? AnyHasAd(RewardedAdTypeString, &IHasRewardedVideo::HasRewardedVideo) : AdsManager::HasRewardedVideo();
+    return Initialized() ? AnyHasAd(RewardedAdTypeString, &IHasRewardedVideo::HasRewardedVideo)
+                         : AdsManager::HasRewardedVideo();
 }
 
 bool MosselAdsManager::ShowBanner() {

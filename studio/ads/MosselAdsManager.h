@@ -16,7 +16,8 @@ public:
     /// Lets the configuration call an adapter by another name than that of its type.
     static void SetIdForAd(const std::string& id, std::type_index type);
 
-    static bool ShowInterstitial(const Ads::Action& onCompleted, const Ads::Action& onFailed, const std::string& location);
+    static bool ShowInterstitial(const Ads::Action& onCompleted, const Ads::Action& onFailed,
+                                 const std::string& location);
     static bool HasInterstitial(const std::string& location);
     /// The location's delay is over.
     static bool CanShowInterstitial(const std::string& location);

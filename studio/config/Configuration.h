@@ -31,7 +31,7 @@ struct ContentEntry {
 
 struct MetadataEntry {
     std::string Key;
-    std::string Value;
+    std::optional<std::string> Value;
 };
 
 struct Configuration {
@@ -41,7 +41,7 @@ struct Configuration {
     std::int64_t ContentTimestamp = 0;
     std::int64_t MetadataTimestamp = 0;
     std::vector<AdsNetworkInfo> AdsNetworks;
-    std::vector<ContentEntry> Content;
+    std::optional<std::vector<ContentEntry>> Content;   ///< None when the document lists none.
     std::optional<std::vector<MetadataEntry>> Metadata; ///< None unless the whole document was accepted.
 };
 

@@ -41,7 +41,7 @@ void ConfigurationDownloader::Download(std::string_view appKey) {
 }
 
 void ConfigurationDownloader::DownloadFromUrl(std::string url) {
-    downloading = true;
+    downloadingWith = &MosselDataDownloader::Instance();
     MosselDataDownloader::Instance().OnDataDownloadCompleted += {this, &ConfigurationDownloader::OnDownloadedData};
     MosselDataDownloader::Instance().Download(DataId, std::move(url));
 }
@@ -49,7 +49,7 @@ void ConfigurationDownloader::DownloadFromUrl(std::string url) {
 void ConfigurationDownloader::OnDownloadedData(const MosselDataDownloader::DownloadedData& download) {
     if (download.DataId != DataId)
         return;
-    downloading = false;
+    downloadingWith = {};
     MosselDataDownloader::Instance().OnDataDownloadCompleted -= {this, &ConfigurationDownloader::OnDownloadedData};
     if (download.Data)
         return OnDownloadConfigCompleted({LoadJson(*download.Data), *download.Data});

@@ -21,14 +21,14 @@ public:
 
     base::Event<const DownloadConfigResult&> OnDownloadConfigCompleted;
 
-    bool IsDownloading() const { return downloading; }
+    bool IsDownloading() const { return static_cast<bool>(downloadingWith); }
     void Download(std::string_view appKey);
     void DownloadFromUrl(std::string url);
 
 private:
     void OnDownloadedData(const Components::MosselDataDownloader::DownloadedData& download);
 
-    bool downloading = false;
+    base::Ref<Components::MosselDataDownloader> downloadingWith; ///< A request dies with it.
 };
 
 } // namespace mossel::Config

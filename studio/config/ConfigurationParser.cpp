@@ -32,7 +32,10 @@ ContentType ParseContentType(const Text& type) {
 }
 
 ContentEntry ParseContent(const ContentJson& json) {
-    ContentEntry entry{.Name = json.name.value_or(""), .Type = ParseContentType(json.type), .FilePath = json.file.value_or(""), .Url = json.url.value_or("")};
+    ContentEntry entry{.Name = json.name.value_or(""),
+                       .Type = ParseContentType(json.type),
+                       .FilePath = json.file.value_or(""),
+                       .Url = json.url.value_or("")};
     Attempt("content parse error: ", [&] {
         entry.ValidTo = Number(json.validto.value_or("0"), base::ParseInt64);
         entry.Limit = Number(json.limit.value_or("0"), base::ParseInt);
@@ -53,11 +56,13 @@ bool Parse(const ConfigurationJson& json, Configuration& configuration) {
         configuration.MetadataTimestamp = Number(json.meta_ts, base::ParseInt64);
     };
     const auto readNetworks = [&] {
-        for (const NetworkJson& network : json.networks) {
-            const AdsNetworkInfo numbers{.Id = Number(network.network_id, base::ParseInt),
-                                         .TypeId = Number(network.type_id, base::ParseInt),
-                                         .Weight = Number(network.weight, base::ParseDouble)};
-            AdsNetworkInfo& info = configuration.AdsNetworks.emplace_back(numbers);
+        configuration.AdsNetworks.resize(json.networks.size());
+        for (std::size_t index = 0; index < json.networks.size(); ++index) {
+            const NetworkJson& network = json.networks[index];
+            AdsNetworkInfo& info = configuration.AdsNetworks[index];
+            info.Id = Number(network.network_id, base::ParseInt);
+            info.TypeId = Number(network.type_id, base::ParseInt);
+            info.Weight = Number(network.weight, base::ParseDouble);
             info.NetworkName = network.network_iid.value_or("");
             info.TypeName = network.type_iid.value_or("");
         }
@@ -66,10 +71,10 @@ bool Parse(const ConfigurationJson& json, Configuration& configuration) {
         return false;
 
     if (json.content)
-        std::ranges::transform(*json.content, std::back_inserter(configuration.Content), ParseContent);
+        std::ranges::transform(*json.content, std::back_inserter(configuration.Content.emplace()), ParseContent);
     configuration.Metadata.emplace();
     for (const MetaJson& meta : json.meta)
-        configuration.Metadata->push_back({meta.key.value_or(""), meta.value.value_or("")});
+        configuration.Metadata->push_back({meta.key.value_or(""), meta.value});
     return true;
 }
 

@@ -96,7 +96,9 @@ public:
     }
 
     /// Passes over exactly those bytes, if they come next.
-    bool Skip(const Writer& expected) { return rest.starts_with(expected.bytes) && !Take(expected.bytes.size()).empty(); }
+    bool Skip(const Writer& expected) {
+        return rest.starts_with(expected.bytes) && !Take(expected.bytes.size()).empty();
+    }
     void Expect(const Writer& expected) {
         if (!Skip(expected))
             throw base::FormatError("the stream holds an unexpected record");
@@ -113,21 +115,28 @@ Writer StreamHeader() {
 
 /// What follows the root's class name, up to the number of assets.
 Writer ListOpening() {
-    return Writer().Members({{"_items", MemberKind::ObjectArray}}).Put(MemberReference).Put(ItemsId).Put(ObjectArray).Put(ItemsId);
+    return Writer()
+        .Members({{"_items", MemberKind::ObjectArray}})
+        .Put(MemberReference)
+        .Put(ItemsId)
+        .Put(ObjectArray)
+        .Put(ItemsId);
 }
 
 Writer AssetClass() {
-    return Writer().Text("mossel.Content.ContentAsset").Members({
-        {"Id", MemberKind::String},
-        {"Type", MemberKind::Primitive, Primitive::Int32},
-        {"FilePath", MemberKind::String},
-        {"Bytes", MemberKind::PrimitiveArray, Primitive::Byte},
-        {"FileTimestamp", MemberKind::Primitive, Primitive::Int64},
-        {"MetaTimestamp", MemberKind::Primitive, Primitive::Int64},
-        {"TargetUrl", MemberKind::String},
-        {"ShowLimit", MemberKind::Primitive, Primitive::Int32},
-        {"ValidTo", MemberKind::Primitive, Primitive::Int64},
-    });
+    return Writer()
+        .Text("mossel.Content.ContentAsset")
+        .Members({
+            {"Id", MemberKind::String},
+            {"Type", MemberKind::Primitive, Primitive::Int32},
+            {"FilePath", MemberKind::String},
+            {"Bytes", MemberKind::PrimitiveArray, Primitive::Byte},
+            {"FileTimestamp", MemberKind::Primitive, Primitive::Int64},
+            {"MetaTimestamp", MemberKind::Primitive, Primitive::Int64},
+            {"TargetUrl", MemberKind::String},
+            {"ShowLimit", MemberKind::Primitive, Primitive::Int32},
+            {"ValidTo", MemberKind::Primitive, Primitive::Int64},
+        });
 }
 
 std::string ReadString(Reader& in) {
@@ -176,7 +185,8 @@ std::string WriteAssetStream(const std::vector<ContentAsset>& assets) {
         out.Put(String).Put(id++).Text(asset.FilePath);
         if (asset.Bytes) {
             out.Put(MemberReference).Put(id);
-            arrays.Put(PrimitiveArray).Put(id++).Put<std::int32_t>(asset.Bytes->size()).Put(Primitive::Byte).bytes += *asset.Bytes;
+            arrays.Put(PrimitiveArray).Put(id++).Put<std::int32_t>(asset.Bytes->size()).Put(Primitive::Byte).bytes +=
+                *asset.Bytes;
         } else {
             out.Put(Null);
         }
@@ -191,8 +201,11 @@ std::optional<std::vector<ContentAsset>> ReadAssetStream(std::string_view stream
     in.Expect(StreamHeader());
     if (in.Skip(Writer().Put(Library).Put(LibraryId)))
         in.Text();
-    const bool rootIsClass = in.Get<Record>() == ClassWithMembersAndTypes;
-    if (in.Get<std::int32_t>() != RootId || !rootIsClass || in.Text() != ListClass)
+    const Record root = in.Get<Record>();
+    // Classes, strings and arrays are the records that can be a root.
+    if (!(root >= 2 && root <= 7) && !(root >= 15 && root <= 17))
+        throw base::FormatError("the stream has no root");
+    if (in.Get<std::int32_t>() != RootId || root != ClassWithMembersAndTypes || in.Text() != ListClass)
         return {};
     in.Expect(ListOpening());
 

@@ -8,7 +8,8 @@ namespace mossel::Content {
 
 std::string WriteAssetStream(const std::vector<ContentAsset>& assets);
 
-/// None when the stream's root is of another class. Throws base::FormatError for anything else that is not such a stream.
+/// None when the stream's root is of another class. Throws base::FormatError for anything else that is not such a
+/// stream.
 std::optional<std::vector<ContentAsset>> ReadAssetStream(std::string_view stream);
 
 } // namespace mossel::Content

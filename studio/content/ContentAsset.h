@@ -6,9 +6,6 @@ namespace mossel::Content {
 
 /// The local copy of a content entry.
 struct ContentAsset {
-    static ContentAsset From(const Config::ContentEntry& entry, std::optional<std::string> bytes) {
-        return {entry.Name, entry.Type, entry.FilePath, std::move(bytes), entry.FileTimestamp, entry.MetaTimestamp, entry.Url, entry.Limit, entry.ValidTo};
-    }
     bool operator==(const ContentAsset&) const = default;
 
     std::string Id;
@@ -21,5 +18,10 @@ struct ContentAsset {
     int ShowLimit = 0;
     std::int64_t ValidTo = 0;
 };
+
+inline ContentAsset CreateContentAsset(const Config::ContentEntry& entry, std::optional<std::string> bytes) {
+    return {entry.Name,          entry.Type, entry.FilePath, std::move(bytes), entry.FileTimestamp,
+            entry.MetaTimestamp, entry.Url,  entry.Limit,    entry.ValidTo};
+}
 
 } // namespace mossel::Content

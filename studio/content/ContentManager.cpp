@@ -14,19 +14,18 @@ ContentDownloader::ContentDownloader() {
 
 void ContentDownloader::DownloadAsset(const Config::ContentEntry& info) {
     if (info.Type == Config::ContentType::Video) {
-        const ContentAsset video = ContentAsset::From(info, {});
+        const ContentAsset video = CreateContentAsset(info, {});
         return OnAssetDownloadCompleted(&video);
     }
     downloadingContent.push_back(info);
-    MosselDataDownloader::Instance().Download(info.Name, Mossel::GetUrlFromFilePath(info.FilePath));
+    requests.push_back(MosselDataDownloader::Instance().Download(info.Name, Mossel::GetUrlFromFilePath(info.FilePath)));
 }
 
 void ContentDownloader::OnDownloadedData(const MosselDataDownloader::DownloadedData& download) {
     const auto entry = std::ranges::find(downloadingContent, download.DataId, &Config::ContentEntry::Name);
-    if (entry == downloadingContent.end())
+    if (entry == downloadingContent.end() || std::ranges::count(requests, download.Request) == 0)
         return;
-    const ContentAsset asset = ContentAsset::From(*entry, download.Data);
-    downloadingContent.erase(entry);
+    const ContentAsset asset = CreateContentAsset(*entry, download.Data);
     if (asset.Bytes)
         Logger::Info(fmt::format("Downloaded {} bytes", asset.Bytes->size()));
     else
@@ -38,7 +37,7 @@ void ContentManager::Process() {
     localContent.UpdateAssetsExistance(content);
     std::vector<Config::ContentEntry> toDownload;
     for (const Config::ContentEntry& entry : content) {
-        const ContentAsset* asset = localContent.Find(entry.Name);
+        const ContentAsset* asset = localContent.GetAsset(entry.Name);
         if (!asset || asset->FileTimestamp < entry.FileTimestamp)
             toDownload.push_back(entry);
         else if (asset->MetaTimestamp < entry.MetaTimestamp)
@@ -67,7 +66,7 @@ void ContentManager::Finish() {
 }
 
 std::optional<ContentAsset> ContentManager::GetAsset(std::string_view id) const {
-    if (const ContentAsset* asset = localContent.Find(id))
+    if (const ContentAsset* asset = localContent.GetAsset(id))
         return *asset;
     Logger::Error(fmt::format("Couldn't find an asset: {}", id));
     return {};

@@ -20,6 +20,7 @@ private:
     void OnDownloadedData(const Components::MosselDataDownloader::DownloadedData& download);
 
     std::vector<Config::ContentEntry> downloadingContent;
+    std::vector<int> requests; ///< An earlier downloader's may still be under way, for the same names.
 };
 
 /// Brings the local assets up to date with the configuration.
@@ -34,7 +35,7 @@ public:
     bool IsReady() const { return ready; }
     /// A missing one is logged.
     std::optional<ContentAsset> GetAsset(std::string_view id) const;
-    const std::vector<ContentAsset>& GetAllAssets() const { return localContent.Assets(); }
+    const std::vector<ContentAsset>& GetAllAssets() const { return localContent.GetAllAssets(); }
 
 private:
     void OnAssetDownloadCompleted(const ContentAsset* asset);

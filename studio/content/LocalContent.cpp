@@ -50,31 +50,32 @@ void LocalContent::Load() {
     }
 }
 
-const ContentAsset* LocalContent::Find(std::string_view id) const {
+const ContentAsset* LocalContent::GetAsset(std::string_view id) const {
     const auto found = std::ranges::find(assets, id, &ContentAsset::Id);
     return found != assets.end() ? &*found : nullptr;
 }
 
 void LocalContent::SaveAsset(const ContentAsset& asset) {
     Logger::Info("Saving: " + asset.Id);
-    Put(asset);
-}
-
-void LocalContent::UpdateAssetMetadata(const Config::ContentEntry& entry) {
-    if (const ContentAsset* asset = Find(entry.Name))
-        Put(ContentAsset::From(entry, asset->Bytes));
-}
-
-void LocalContent::UpdateAssetsExistance(const std::vector<Config::ContentEntry>& content) {
-    std::erase_if(assets, [&](const ContentAsset& asset) { return std::ranges::count(content, asset.Id, &Config::ContentEntry::Name) == 0; });
-    Replace(assets);
-}
-
-void LocalContent::Put(const ContentAsset& asset) {
     std::vector<ContentAsset> changed = assets;
     const auto same = std::ranges::find(changed, asset.Id, &ContentAsset::Id);
     (same != changed.end() ? *same : changed.emplace_back()) = asset;
     Replace(std::move(changed));
+}
+
+void LocalContent::UpdateAssetMetadata(const Config::ContentEntry& entry) {
+    const auto asset = std::ranges::find(assets, entry.Name, &ContentAsset::Id);
+    if (asset == assets.end())
+        return;
+    *asset = CreateContentAsset(entry, asset->Bytes);
+    Replace(assets);
+}
+
+void LocalContent::UpdateAssetsExistance(const std::vector<Config::ContentEntry>& content) {
+    std::erase_if(assets, [&](const ContentAsset& asset) {
+        return std::ranges::count(content, asset.Id, &Config::ContentEntry::Name) == 0;
+    });
+    Replace(assets);
 }
 
 void LocalContent::Replace(std::vector<ContentAsset> changed) {

@@ -4,18 +4,17 @@
 
 namespace mossel::Content {
 
-/// The assets on this device. Every change rewrites the one file that holds them; a failed write is logged and changes
-/// nothing.
+/// The assets on this device. Every change rewrites the one file that holds them; a failed write is logged.
 class LocalContent {
 public:
     /// Loads the file.
     LocalContent();
 
-    const std::vector<ContentAsset>& Assets() const { return assets; }
+    const std::vector<ContentAsset>& GetAllAssets() const { return assets; }
     /// May be null.
-    const ContentAsset* Find(std::string_view id) const;
+    const ContentAsset* GetAsset(std::string_view id) const;
 
-    /// Adds it, or replaces the one with its id.
+    /// Adds it, or replaces the one with its id; neither if the write fails.
     void SaveAsset(const ContentAsset& asset);
     /// Takes everything from the entry but keeps the bytes.
     void UpdateAssetMetadata(const Config::ContentEntry& entry);
@@ -24,7 +23,6 @@ public:
 
 private:
     void Load();
-    void Put(const ContentAsset& asset);
     void Replace(std::vector<ContentAsset> changed);
 
     std::vector<ContentAsset> assets;

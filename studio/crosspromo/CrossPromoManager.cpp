@@ -13,7 +13,8 @@ constexpr std::string_view VideoPrefix = "crosspromo_";
 constexpr char FramePrefix[] = "crosspromostatic_";
 
 bool IsEligible(const ContentAsset& video) {
-    return CrossPromoData(video).ShowCounter() >= 1 && (video.ValidTo == 0 || video.ValidTo > base::DateTime::UtcNow().UnixSeconds());
+    return CrossPromoData(video).ShowCounter() >= 1 &&
+           (video.ValidTo == 0 || video.ValidTo > base::DateTime::UtcNow().UnixSeconds());
 }
 
 } // namespace

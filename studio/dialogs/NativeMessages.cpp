@@ -40,8 +40,10 @@ base::Event<int>& NativeMessagesEvents::OnDialogPopUpButtonPressed() {
 
 void NativeMessagesEvents::OnDialogPopUpCallBack(const std::string& buttonIndex) {
     base::LogInfo("BUTTON PRESSED: " + buttonIndex);
-    if (const auto index = base::ParseInt(buttonIndex))
-        std::exchange(*buttonPressed, {})(*index);
+    if (const auto index = base::ParseInt(buttonIndex)) {
+        (*buttonPressed)(*index);
+        buttonPressed->Clear();
+    }
 }
 
 } // namespace NativeMessages

@@ -19,7 +19,8 @@ AdsNetworksSystem::AdsNetworksSystem(const std::vector<Config::AdsNetworkInfo>& 
     for (const SupportedAdsType& type : supportedAdsTypes) {
         std::vector<Config::AdsNetworkInfo> members = networks;
         std::erase_if(members, [&](const auto& network) { return network.TypeId != type.TypeId; });
-        AdsNetworksGroup& group = groups.emplace_back(AdsNetworksGroup{type, {}, AdsShowBehaviourFactory::Create(members)});
+        AdsNetworksGroup& group =
+            groups.emplace_back(AdsNetworksGroup{type, {}, AdsShowBehaviourFactory::Create(members)});
         for (const Config::AdsNetworkInfo& network : members)
             group.CachedNetworks.push_back({network.Id, network.NetworkName});
     }
@@ -33,7 +34,8 @@ const AdsNetworksSystem::AdsNetworksGroup* AdsNetworksSystem::GroupNamed(std::st
     return nullptr;
 }
 
-std::optional<std::vector<SupportedAdsNetwork>> AdsNetworksSystem::GetSupportedAdsNetworksForType(std::string_view adTypeName) const {
+std::optional<std::vector<SupportedAdsNetwork>>
+AdsNetworksSystem::GetSupportedAdsNetworksForType(std::string_view adTypeName) const {
     const AdsNetworksGroup* group = GroupNamed(adTypeName);
     return group ? std::optional(group->CachedNetworks) : std::nullopt;
 }
@@ -59,7 +61,8 @@ void AdsNetworksSystem::ReportAdNetworkFail(std::string_view adTypeName, std::st
     Report(adTypeName, networkName, &IAdsShowBehaviour::ReportNetworkFail);
 }
 
-void AdsNetworksSystem::Report(std::string_view adTypeName, std::string_view networkName, void (IAdsShowBehaviour::*report)()) {
+void AdsNetworksSystem::Report(std::string_view adTypeName, std::string_view networkName,
+                               void (IAdsShowBehaviour::*report)()) {
     const auto group = std::ranges::find(groups, adTypeName, &SupportedAdsType::TypeName);
     if (group == groups.end())
         Utils::Logger::Error(NotFoundById);

@@ -1,8 +1,8 @@
 #include "studio/networks/AdsShowBehaviour.h"
 
-#include "base/Random.h"
 #include "studio/Mossel.h"
 #include "studio/MosselSettings.h"
+#include "studio/networks/RandomWeightedPicker.h"
 
 namespace mossel::AdsNetworks {
 namespace {
@@ -12,20 +12,12 @@ using Networks = std::vector<AdsNetworkInfo>;
 
 class AdsShowBehaviourRandom : public IAdsShowBehaviour {
 public:
-    explicit AdsShowBehaviourRandom(Networks all) : networks(std::move(all)) {
-        for (const AdsNetworkInfo& network : networks)
-            totalWeight += network.Weight;
-    }
+    explicit AdsShowBehaviourRandom(Networks all) : randomPicker(std::move(all)) {}
 
-    const AdsNetworkInfo* Next() override {
-        double left = base::Random::Range(0.0f, static_cast<float>(totalWeight));
-        const auto drawn = std::ranges::find_if(networks, [&](const auto& network) { return (left -= network.Weight) < 0; });
-        return drawn != networks.end() ? &*drawn : nullptr;
-    }
+    const AdsNetworkInfo* Next() override { return randomPicker.Next(); }
 
 private:
-    Networks networks;
-    double totalWeight = 0;
+    Utils::RandomWeightedPicker<AdsNetworkInfo> randomPicker;
 };
 
 /// A place in the networks, which stand heaviest first and begin again after the last.

@@ -20,8 +20,8 @@ public:
 
 namespace AdsShowBehaviourFactory {
 
-/// The strategy that the metadata's "show_type" names, over at least one network: 1 takes them in turn by weight, 2 each
-/// as many times in a row as the metadata says, 3 the heaviest until it fails, and anything else draws by weight.
+/// The strategy that the metadata's "show_type" names, over at least one network: 1 takes them in turn by weight, 2
+/// each as many times in a row as the metadata says, 3 the heaviest until it fails, and anything else draws by weight.
 std::unique_ptr<IAdsShowBehaviour> Create(std::vector<Config::AdsNetworkInfo> networks);
 
 } // namespace AdsShowBehaviourFactory

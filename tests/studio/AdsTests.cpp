@@ -11,13 +11,14 @@ using Ads::Networks::AdsUnits, Ads::Networks::MediationSdk::AdsNetworkMediationS
 constexpr char Adapter[] = "mossel.Ads.Networks.MediationSdk.AdsNetworkMediationSdk";
 
 struct StudioAds : StudioTest {
-    StudioAds() : StudioTest([] {
-        standins::MediationStandIn::Install();
-        RegisterMosselTypes();
-        AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Interstitial, "test-interstitial");
-        AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Rewarded, "test-rewarded");
-        AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Banner, "test-banner");
-    }) {}
+    StudioAds()
+        : StudioTest([] {
+              standins::MediationStandIn::Install();
+              RegisterMosselTypes();
+              AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Interstitial, "test-interstitial");
+              AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Rewarded, "test-rewarded");
+              AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Banner, "test-banner");
+          }) {}
 
     void CloseAdAfter(double seconds) {
         program.StepSeconds(seconds);
@@ -32,7 +33,10 @@ struct StudioAds : StudioTest {
 
 TEST_F(StudioAds, InterstitialsPassOverAMissingNetworkAndKeepEachLocationsDelay) {
     ASSERT_TRUE(Initialize({Network(1, "absent", "5") + "," + Network(2, Adapter, "1"), "",
-                            Meta({{"show_type", "1"}, {"interstitial_first_boot", "5"}, {"interstitial_delay", "20"}, {"interstitial_shop_delay", "-1"}})}));
+                            Meta({{"show_type", "1"},
+                                  {"interstitial_first_boot", "5"},
+                                  {"interstitial_delay", "20"},
+                                  {"interstitial_shop_delay", "-1"}})}));
     program.StepSeconds(2);
     EXPECT_FALSE(MosselAdsManager::ShowInterstitial(completed, failed, "menu"));
     program.StepSeconds(4);

@@ -1,6 +1,6 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
-#include "studio/dialogs/NativeMessages.h"
+#include "platform/bridge/Bridge.h"
 #include "tests/studio/StudioTest.h"
 
 namespace mossel {
@@ -11,15 +11,17 @@ using StudioConfiguration = StudioTest;
 TEST_F(StudioConfiguration, AnOfflineFirstStartFailsAndCanBeRetried) {
     platform::Device::Current().isOnline = false;
     EXPECT_FALSE(Initialize());
-    for (const char* line : {"error occurred while downloading: ", "couldn't download any config", "mossel plugin is not initialized!"})
+    for (const char* line :
+         {"error occurred while downloading: ", "couldn't download any config", "mossel plugin is not initialized!"})
         EXPECT_EQ(program.TakeErrors(line), 1) << line;
     program.TakeErrors("trying to reach a backup");
     EXPECT_EQ(Mossel::NextAdNetworkForType("video").NetworkId, -1);
 
     platform::Device::Current().isOnline = true;
-    EXPECT_TRUE(Initialize({.meta = Meta({{"lives", "3"}, {"delay", "30s"}})}));
+    EXPECT_TRUE(Initialize({.meta = Meta({{"lives", "3"}, {"delay", "30s"}, {"easy", "True"}})}));
     EXPECT_EQ(Mossel::AppKey(), "app");
     EXPECT_EQ(Mossel::GetMetadataValue("lives", 0), 3);
+    EXPECT_TRUE(Mossel::GetMetadataValue("easy", false));
     EXPECT_EQ(Mossel::GetMetadataValue("delay", 7), 7);
     EXPECT_EQ(program.TakeErrors("converting error"), 1);
 }
@@ -28,7 +30,8 @@ TEST_F(StudioConfiguration, ABadDocumentLeavesTheLastGoodOneForAnOfflineStart) {
     const Document good{.networks = Network(1, "A", "0.5")};
     EXPECT_TRUE(Initialize(good));
 
-    for (const std::string& bad : {Document{.timestamp = ""}.Text(), Document{.networks = Network(1, "B", "heavy")}.Text(), std::string("{\"app")}) {
+    for (const std::string& bad : {Document{.timestamp = ""}.Text(),
+                                   Document{.networks = Network(1, "B", "heavy")}.Text(), std::string("{\"app")}) {
         program.Restart();
         Serve("key/config.json", bad);
         EXPECT_FALSE(Initialize()) << bad;
@@ -57,14 +60,17 @@ TEST_F(StudioConfiguration, EachStrategyGoesThroughItsNetworks) {
     };
     for (const auto& [meta, weights, script] : cases) {
         program.Restart();
-        ASSERT_TRUE(Initialize({Network(1, "A", weights[0]) + "," + Network(2, "B", weights[1]) + "," + Network(3, "C", weights[2]), "", meta}));
+        ASSERT_TRUE(Initialize(
+            {Network(1, "A", weights[0]) + "," + Network(2, "B", weights[1]) + "," + Network(3, "C", weights[2]), "",
+             meta}));
         std::string played, last;
         for (const char step : script) {
             if (step == '+')
                 Mossel::ReportAdNetworkSuccess("interstitial", last);
             else if (step == '-')
                 Mossel::ReportAdNetworkFail("interstitial", last);
-            played += std::isalpha(step) ? last = Mossel::NextAdNetworkForType("interstitial").NetworkName : std::string(1, step);
+            played += std::isalpha(step) ? last = Mossel::NextAdNetworkForType("interstitial").NetworkName
+                                         : std::string(1, step);
         }
         EXPECT_EQ(played, script) << meta;
     }
@@ -79,10 +85,12 @@ TEST_F(StudioConfiguration, NoNetworkIsGivenWhenEveryCountIsZero) {
 TEST_F(StudioConfiguration, TheConsentDialogHearsOnePress) {
     std::vector<std::string> opened;
     engine::Application::UrlOpened() += [&](const std::string& url) { opened.push_back(url); };
+    RegisterMosselTypes();
     EXPECT_TRUE(Mossel::ShowGdprWindow());
     EXPECT_EQ(program.TakeErrors("Native Messages not supported"), 1);
-    for (int press = 0; press < 2; ++press)
-        program.FindAll("NativeMessages").at(0)->Get<NativeMessages::NativeMessagesEvents>()->OnDialogPopUpCallBack("0");
+    for (const char* button : {"yes", "0", "0"})
+        platform::Bridge::SendMessage("NativeMessages", "OnDialogPopUpCallBack", button);
+    program.Step(2);
     EXPECT_THAT(opened, testing::ElementsAre(testing::EndsWith("/privacy")));
 }
 

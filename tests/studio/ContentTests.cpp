@@ -20,7 +20,8 @@ struct StudioContent : StudioTest {
         ASSERT_TRUE(Initialize({.content = fmt::format(R"(
             {{"name":"crosspromo_a","type":"video","file":"a.mp4","url":"store/a","limit":"2","filets":"1","metats":"{}"}},
             {{"name":"crosspromostatic_a","type":"image","file":"still.png","filets":"1"}},
-            {{"name":"lost","type":"image","file":"lost.png"}})", metaTimestamp)}));
+            {{"name":"lost","type":"image","file":"lost.png"}})",
+                                                       metaTimestamp)}));
         ASSERT_TRUE(program.StepUntil([this] { return promotionsChosen == 1; }));
         EXPECT_EQ(program.TakeErrors("Failed while downloading file"), 1);
         program.TakeErrors("error occurred while downloading");
@@ -68,10 +69,37 @@ TEST_F(StudioContent, ADamagedOrUnwritableStoreDoesNotStopTheStart) {
     EXPECT_FALSE(Mossel::GetPromoData());
 }
 
+TEST_F(StudioContent, ARestartDuringADownloadStoresTheNewerFileAndDropsWhatIsNoLongerListed) {
+    Download();
+    const auto listing = [](const char* file, int timestamp) {
+        return Document{
+            .content = fmt::format(R"({{"name":"logo","type":"gif","file":"{}","filets":"{}"}})", file, timestamp)};
+    };
+    Serve("old", "old bytes");
+    Serve("new", "new bytes");
+    const Document second = listing("new", 2);
+
+    int finished = 0;
+    Mossel::OnContentDownloaded() += [&] { ++finished; };
+    Mossel::OnInitializationCompleted() += [&, restarted = std::make_shared<bool>()](bool) {
+        if (std::exchange(*restarted, true))
+            return;
+        Serve("key/config.json", second.Text());
+        Mossel::Initialize("key", false);
+    };
+    Serve("key/config.json", listing("old", 1).Text());
+    Mossel::Initialize("key", false);
+    program.StepSeconds(1);
+    EXPECT_GE(finished, 1);
+    EXPECT_EQ(Mossel::GetAsset("logo")->Bytes, "new bytes");
+    EXPECT_THAT(*ReadAssetStream(base::ReadFile(Store())), testing::SizeIs(1));
+}
+
 TEST(StudioAssetStream, ReadsWhatItWroteAndRefusesDamage) {
-    const std::vector<ContentAsset> assets{{"vidéo", Config::ContentType::Video, std::string(200, 'p'), {}, 1LL << 40, -2, "url", 3, 4},
-                                           {"empty", Config::ContentType::Gif, "", ""},
-                                           {"image", Config::ContentType::Image, "i", std::string("\0\xff", 2)}};
+    const std::vector<ContentAsset> assets{
+        {"vidéo", Config::ContentType::Video, std::string(200, 'p'), {}, 1LL << 40, -2, "url", 3, 4},
+        {"empty", Config::ContentType::Gif, "", ""},
+        {"image", Config::ContentType::Image, "i", std::string("\0\xff", 2)}};
     const std::string stream = WriteAssetStream(assets);
     EXPECT_EQ(stream.substr(0, 17), std::string("\0\1\0\0\0\xff\xff\xff\xff\1\0\0\0\0\0\0\0", 17));
     EXPECT_EQ(stream.back(), 0x0B);

@@ -16,12 +16,14 @@ struct Document {
     std::string timestamp = "1";
 
     std::string Text() const {
-        return fmt::format(R"({{"app_id":"app","config_ts":"{}","adn_ts":"1","cdn_ts":"1","meta_ts":"1","networks":[{}],"content":[{}],"meta":[{}]}})",
-                           timestamp, networks, content, meta);
+        return fmt::format(
+            R"({{"app_id":"app","config_ts":"{}","adn_ts":"1","cdn_ts":"1","meta_ts":"1","networks":[{}],"content":[{}],"meta":[{}]}})",
+            timestamp, networks, content, meta);
     }
 };
 
-inline std::string Network(int id, std::string_view name, std::string_view weight, std::string_view type = "interstitial") {
+inline std::string Network(int id, std::string_view name, std::string_view weight,
+                           std::string_view type = "interstitial") {
     return fmt::format(R"({{"network_id":"{}","type_id":"{}","network_iid":"{}","type_iid":"{}","weight":"{}"}})", id,
                        type == "video" ? 2 : 1, name, type, weight);
 }
@@ -34,13 +36,15 @@ inline std::string Meta(std::initializer_list<std::pair<std::string_view, std::s
 }
 
 struct StudioTest : testing::Test {
-    explicit StudioTest(std::function<void()> boot = [] {}) : program([boot] {
-        standins::LoopbackServer::Install();
-        boot();
-    }) {}
+    explicit StudioTest(std::function<void()> boot = [] {})
+        : program([boot] {
+              standins::LoopbackServer::Install();
+              boot();
+          }) {}
 
     static void Serve(const std::string& path, std::string body) {
-        standins::LoopbackServer::Route("content.mossel.test/" + path, [body](auto&) { return standins::ServerResponse{body}; });
+        standins::LoopbackServer::Route("content.mossel.test/" + path,
+                                        [body](auto&) { return standins::ServerResponse{body}; });
     }
 
     /// Starts the framework and gives the outcome, which must be told once and not within the call.

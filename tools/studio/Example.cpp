@@ -1,6 +1,7 @@
 // How an app starts the studio framework and shows a rewarded ad. The loopback server stands in for the backend, and
 // the driver for the player. Usage: studio_example DATA_FOLDER
 
+#include "engine/render/Bitmap.h"
 #include "standins/StandIns.h"
 #include "standins/server/LoopbackServer.h"
 #include "studio/Mossel.h"
@@ -14,14 +15,31 @@ namespace {
 
 constexpr char Configuration[] = R"({
   "app_id": "example", "config_ts": "1", "adn_ts": "1", "cdn_ts": "1", "meta_ts": "1",
-  "networks": [{"network_id": "1", "network_iid": "mediation", "type_id": "2", "type_iid": "video", "weight": "1"}],
-  "meta": [{"key": "reward", "value": "25"}]
+  "networks": [
+    {"network_id": "1", "network_iid": "mediation", "type_id": "1", "type_iid": "interstitial", "weight": "1"},
+    {"network_id": "1", "network_iid": "mediation", "type_id": "2", "type_iid": "video", "weight": "1"}
+  ],
+  "content": [
+    {"name": "crosspromo_farm", "type": "video", "file": "farm.mp4", "url": "https://store.test/farm", "limit": "3",
+     "filets": "1", "metats": "1"},
+    {"name": "crosspromostatic_farm", "type": "image", "file": "farm.png", "filets": "1", "metats": "1"}
+  ],
+  "meta": [
+    {"key": "show_type", "value": "1"}, {"key": "interstitial_first_boot", "value": "30"},
+    {"key": "interstitial_delay", "value": "90"}, {"key": "interstitial_shop_delay", "value": "-1"},
+    {"key": "reward", "value": "25"}
+  ]
 })";
 
 void StartApp() {
     using Ads::Networks::AdsUnits, Ads::Networks::MediationSdk::AdsNetworkMediationSdk;
     standins::InstallStandIns();
-    standins::LoopbackServer::Route("content.mossel.test/example/config.json", [](auto&) { return standins::ServerResponse{Configuration}; });
+    standins::LoopbackServer::Route("content.mossel.test/example/config.json",
+                                    [](auto&) { return standins::ServerResponse{Configuration}; });
+    const std::string still = engine::Bitmap::Filled(4, 4, base::Color::Green).EncodePng();
+    standins::LoopbackServer::Route("content.mossel.test/farm.png", [still](auto&) {
+        return standins::ServerResponse{still, "image/png"};
+    });
 
     RegisterMosselTypes();
     AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Interstitial, "test-interstitial");
