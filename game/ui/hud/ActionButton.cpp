@@ -8,6 +8,7 @@ namespace game {
 void ActionButton::OnCreated() {
     Bind(actionName, "actionName");
     button = Object().Get<Button>();
+    button->PointerDown += {this, [this](const engine::PointerEvent&) { pressedAction = currentAction; }};
     button->Clicked += {this, &ActionButton::PerformAction};
 }
 
@@ -19,6 +20,9 @@ void ActionButton::Init(std::shared_ptr<ActionData> action) {
 }
 
 void ActionButton::PerformAction() {
+    // The list may have shifted under the finger, and a press on "Place" must not pack or throw.
+    if (const auto pressed = std::exchange(pressedAction, nullptr); pressed && pressed != currentAction)
+        return;
     InteractionSystem::Instance()->PerformAction(currentAction->ActionType());
 }
 

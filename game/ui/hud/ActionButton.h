@@ -18,6 +18,7 @@ private:
     Ref<Label> actionName;
     Ref<Button> button;
     std::shared_ptr<ActionData> currentAction;
+    std::shared_ptr<ActionData> pressedAction; ///< What it offered when the finger came down.
 };
 
 } // namespace game
