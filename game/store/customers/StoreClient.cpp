@@ -19,6 +19,8 @@ namespace {
 
 /// Metres from a group's standing point within which its shelves can be reached.
 constexpr float ShelfReach = 0.2f;
+/// Metres. A complete path may end this far from a place in the queue that furniture covers.
+constexpr float QueueReach = 1.5f;
 constexpr float QueueTurnTime = 0.5f;
 constexpr float CardMoveTime = 0.5f;
 
@@ -68,10 +70,12 @@ bool StoreClient::GoToCheckout(Ref<Checkout> counter) {
         return false;
     counter->AddToQueue(this);
     checkout = counter;
+    queuePlace = place;
     return true;
 }
 
 bool StoreClient::MoveInQueue(Ref<SceneObject> place) {
+    queuePlace = place;
     movingUp.Stop();
     if (WalkTo(place->Position(), ClientDestionation::Checkout))
         return true;
@@ -175,7 +179,10 @@ void StoreClient::WaitForCheckout() {
 }
 
 void StoreClient::OnQueueReached() {
-    if (checkout->CheckCanCheckout(this))
+    // New furniture cuts a walk short. Money held out from there would be out of the player's sight.
+    if (Distance(Object().Position(), queuePlace->Position()) > QueueReach)
+        movingUp = MoveUpWhenWayIsClear(queuePlace);
+    else if (checkout->CheckCanCheckout(this))
         StartCheckout();
     else
         engine::TweenRotation(Object(), checkout->GetQueuePosition()->Rotation(), QueueTurnTime);

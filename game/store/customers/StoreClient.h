@@ -73,6 +73,7 @@ private:
     ClientDestionation currentDestination = ClientDestionation::Shelf;
     Ref<ShelvesList> nextCupboard;
     Ref<Checkout> checkout;
+    Ref<SceneObject> queuePlace;
     int productsToBuy = 1;
     int doneWents = 0;
     int maxWents = 10;

@@ -119,6 +119,16 @@ TEST_F(CheckoutTest, AFullBeltIsWithinReachOnEveryScreenShape) {
     }
 }
 
+/// Puts something large there, which people have to walk around.
+static Ref<SceneObject> Block(Vec3 place) {
+    const Ref<SceneObject> barrier = SceneObject::Create("Barrier");
+    barrier->SetLayer(7); // That of furniture.
+    barrier->SetPosition(place);
+    barrier->Add<engine::BoxCollider>()->SetSize({3, 2, 3});
+    Environment::Instance()->GetSupermarket()->UpdateNavmesh();
+    return barrier;
+}
+
 TEST_F(CheckoutTest, AQueueThatWasBlockedMovesUpOnceTheWayIsClear) {
     EnterRegister();
     Building().SetOpen(true);
@@ -126,16 +136,23 @@ TEST_F(CheckoutTest, AQueueThatWasBlockedMovesUpOnceTheWayIsClear) {
     Building().SetOpen(false);
     program.StepSeconds(10);
 
-    const Ref<SceneObject> barrier = SceneObject::Create("Barrier");
-    barrier->SetLayer(7); // That of furniture.
-    barrier->SetPosition(Counter().GetCheckoutPosition()->Position());
-    barrier->Add<engine::BoxCollider>()->SetSize({3, 2, 3});
-    Building().UpdateNavmesh();
-    barrier->Destroy();
+    Block(Counter().GetCheckoutPosition()->Position())->Destroy();
     Serve();
     program.StepSeconds(5);
     ASSERT_TRUE(Counter().CheckoutedProducts().empty());
 
+    Building().UpdateNavmesh();
+    Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
+}
+
+TEST_F(CheckoutTest, ACustomerCutOffOnItsWayToTheCounterWaitsToGetThere) {
+    Invite();
+    Await([] { return Counter().GetQueueLength() == 1; });
+    const Ref<SceneObject> barrier = Block(Counter().GetCheckoutPosition()->Position());
+    program.StepSeconds(10);
+    EXPECT_TRUE(Counter().CheckoutedProducts().empty());
+
+    barrier->SetActive(false);
     Building().UpdateNavmesh();
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
 }
