@@ -58,6 +58,12 @@ void DataSaver::SaveShelf(Cupboard& cupboard, bool force) {
     record->FurnitureTypeId = cupboard.GetFurnitureData()->ProductId();
     record->FurniturePosition = cupboard.Object().Position();
     record->FurnitureRotation = cupboard.Object().Rotation().ToEuler();
+    // While it is moved it may be inside a wall or behind one, so its old place stands until it is put down.
+    const auto old = data.Find<ShelfRecord>(ShelfKey(Shelves.Name(record->FurnitureIndex)));
+    if (old && cupboard.IsGrabbed()) {
+        record->FurniturePosition = old->FurniturePosition;
+        record->FurnitureRotation = old->FurnitureRotation;
+    }
     for (int index = 0; const Ref<Shelf>& shelf : cupboard.Shelves()) {
         if (const auto& units = shelf->Products(); !units.empty())
             record->AddProduct(units.front()->GetProductData()->ProductId(), static_cast<int>(units.size()), index);

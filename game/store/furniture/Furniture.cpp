@@ -5,10 +5,12 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/tween/PoseTweens.h"
 #include "game/core/Layers.h"
+#include "game/core/economy/PlayerManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/store/behaviours/MaterialSaver.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/interaction/InteractionSystem.h"
+#include "game/store/player/PlayerObject.h"
 #include "game/store/world/Environment.h"
 
 namespace game {
@@ -104,7 +106,7 @@ void Furniture::OnTriggerStay(engine::Collider& other) {
 void Furniture::OnFixedUpdate() {
     if (!checkingStay)
         return;
-    if (!CheckInsideShop())
+    if (!CheckInsideShop() || !IsInSight())
         SetCanPlace(false);
     else if (Clock::Time() - lastStayTime > ClearTime)
         SetCanPlace(true);
@@ -116,6 +118,14 @@ bool Furniture::CheckInsideShop() const {
                const Ray ray{origin, direction.Normalized()};
                return engine::Physics::Raycast(ray, WallRange, engine::LayerMask::Of({layers::Wall})).has_value();
            });
+}
+
+// The piece slides through walls, and could never be aimed at again if it were left behind one.
+bool Furniture::IsInSight() const {
+    const Vec3 eyes = PlayerManager::Instance()->PlayerObject()->CameraTransform()->Position();
+    const Vec3 line = Object().Position() + Vec3::Up * checkHeight - eyes;
+    return !canBePlacedAnywhere || !engine::Physics::Raycast({eyes, line.Normalized()}, line.Length(),
+                                                             engine::LayerMask::Of({layers::Occluder}));
 }
 
 void Furniture::SetCanPlace(bool value) {

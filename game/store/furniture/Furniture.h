@@ -48,6 +48,7 @@ private:
     virtual bool CanBePacked() const { return false; }
 
     void OnFixedUpdate() override;
+    bool IsInSight() const;
     void SetCanPlace(bool value);
     void ShowCanPlace();
     void ChangeMaterial(const std::shared_ptr<engine::Material>& material);

@@ -156,7 +156,10 @@ void FurnitureManager::PackDraggedFurniture(Ref<Furniture> piece) {
         DataSaver::Instance()->RemoveShelf(piece);
     else
         DataSaver::Instance()->RemoveDecoration(piece);
+    piece->Object().SetActive(false);
     piece->Object().Destroy();
+    // Customers would go on walking around the place where it stood, or stay shut in by it.
+    Building().UpdateNavmesh();
 }
 
 int FurnitureManager::SellFurnitureCardboxPricePercent() {

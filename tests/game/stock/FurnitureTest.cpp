@@ -1,6 +1,7 @@
 #include "engine/navigation/Navigation.h"
 #include "game/store/cardboxes/CardboxFurniture.h"
 #include "game/store/furniture/DecorationObject.h"
+#include "game/ui/hud/ActionButton.h"
 #include "tests/game/stock/StockTest.h"
 
 namespace game {
@@ -54,15 +55,49 @@ TEST_F(Furnishing, APieceCannotBePutDownOutsideOrAgainstAnything) {
     EXPECT_FALSE(Offers(PLACE));
 }
 
+TEST_F(Furnishing, ThePalletCannotBeLeftBehindAWall) {
+    Stand({0, 0, -4}, Vec3::Forward);
+    Touch(engine::Scene::Find("WarehousePallet")->Position() + Vec3::Up * 0.1f, LongPress);
+    Stand({9, 0, -3}, Vec3::Forward);
+    program.StepSeconds(0.5);
+    EXPECT_THAT(Buttons(), ElementsAre(ROTATE_LEFT, ROTATE_RIGHT));
+
+    Stand({9, 0, -3}, -Vec3::Right);
+    program.StepSeconds(0.5);
+    EXPECT_TRUE(Offers(PLACE));
+}
+
+TEST_F(Furnishing, APressOnPlaceDoesNotPackWhenTheButtonsShiftUnderIt) {
+    Stand(Middle, Vec3::Forward);
+    const Ref<Furniture> piece = Unpack(NarrowShelf);
+    ASSERT_EQ(Buttons().at(2), PLACE);
+    program.TapAt(engine::Scene::FindAll<ActionButton>()[2]->Object().Get<engine::Widget>()->ScreenRect().Center());
+    DropBox(*Product(Bread), 1, piece->Object().Position());
+    EXPECT_THAT(Buttons(), ElementsAre(ROTATE_LEFT, ROTATE_RIGHT, PACK));
+}
+
+TEST_F(Furnishing, LeavingWhileACupboardIsMovedKeepsItWhereItStood) {
+    const Ref<Cupboard> crates = StarterCupboard(StorageType::WoodenBox);
+    const Vec3 place = crates->Object().Position();
+    Touch(Face(*crates->Shelves()[0]), LongPress);
+    Stand({-4.7f, 0, 6}, -Vec3::Right);
+    ASSERT_TRUE(crates->IsGrabbed());
+
+    Restart();
+    EXPECT_LT(Distance(StarterCupboard(StorageType::WoodenBox)->Object().Position(), place), 0.001f);
+}
+
 TEST_F(Furnishing, PackingOneCupboardAndMovingAnotherLosesNothing) {
     const auto cupboards = Building().GetCupboards();
     ASSERT_GE(cupboards.size(), 2u);
     const Ref<Cupboard> stocked = StarterCupboard(StorageType::Shelf);
     const Ref<Cupboard> packed = StarterCupboard(StorageType::WoodenBox);
     stocked->SpawnOnShelv(Product(Bread), 0, 3);
+    const Vec3 vacated = packed->Object().Position();
 
     Touch(Face(*packed->Shelves()[0]), LongPress);
     Press(PACK);
+    EXPECT_TRUE(IsWalkable(vacated));
     EXPECT_THAT(Buttons(), ElementsAre(OPEN, THROW, SELL));
     Stand({0, 0, 2}, -Vec3::Right);
     Press(THROW);
