@@ -6,6 +6,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/storage/RecordDatabase.h"
 #include "game/GameTypes.h"
+#include "sdk/ads/AdTypes.h"
 #include "sdk/core/CoreTypes.h"
 #include "sdk/purchases/PurchaseTypes.h"
 #include "sdk/services/ServicesTypes.h"
@@ -33,6 +34,7 @@ void Wire() {
     standins::InstallStandIns();
     Halvern::RegisterCoreTypes();
     Halvern::RegisterServicesTypes();
+    Halvern::Advertisements::RegisterAdTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();
     game::RegisterGameTypes();
 }

@@ -9,6 +9,7 @@ namespace Halvern::Advertisements {
 class IAdResult {
 public:
     virtual ~IAdResult() = default;
+    virtual std::string ToString() const;
 
     bool WasSuccess = false;
     NullableText ErrorDescription;
@@ -18,10 +19,41 @@ public:
 };
 
 class IInterstitialAdResult : public IAdResult {};
+class IBannerAdResult : public IAdResult {};
+class IAppOpenAdResult : public IAdResult {};
 
 class IRewardedAdResult : public IAdResult {
 public:
+    std::string ToString() const override;
+
     bool WasRewarded = false;
+};
+
+template <class Interface>
+class AdResultBase : public Interface {
+public:
+    explicit AdResultBase(std::string placement) { this->Placement = std::move(placement); }
+};
+
+class InterstitialAdResult : public AdResultBase<IInterstitialAdResult> {
+    using AdResultBase::AdResultBase;
+};
+
+class RewardedAdResult : public AdResultBase<IRewardedAdResult> {
+    using AdResultBase::AdResultBase;
+};
+
+class BannerAdResult : public AdResultBase<IBannerAdResult> {
+    using AdResultBase::AdResultBase;
+};
+
+class AppOpenAdResult : public AdResultBase<IAppOpenAdResult> {
+    using AdResultBase::AdResultBase;
+};
+
+/// On a result interface: what people call its ads.
+struct AdUnitNameAttribute {
+    std::string adUnitName;
 };
 
 } // namespace Halvern::Advertisements

@@ -1,30 +1,8 @@
 #pragma once
 
-#include "sdk/ads/AdResults.h"
+#include "sdk/ads/IAdUnitProvider.h"
 
 namespace Halvern::Advertisements {
-
-enum class AdState {
-    PreInitialization,
-    Preparing,
-    PrepareFailed,
-    Ready,
-    WillShow,
-    Showing,
-    ShowFailed,
-    Clicked,
-    Hidden,
-    Finished,
-    Default, ///< Of a controller without a provider.
-};
-
-class IAdState {
-public:
-    virtual ~IAdState() = default;
-    virtual AdState State() const = 0;
-
-    Event<AdState> StateChanged;
-};
 
 /// Prepares and shows one kind of ad.
 class IAdUnitControllerBase : public IAdState {
@@ -53,12 +31,32 @@ public:
 template <class Result>
 class IAdUnitController : public IAdUnitControllerBase, public IAdStateChangeEvents<Result> {
 public:
+    using Provider = std::shared_ptr<IAdUnitProvider<Result>>;
+
+    /// That of the running cycle, or null.
+    virtual Provider CurrentProvider() const = 0;
+    virtual const std::vector<Provider>& Providers() const = 0;
+
+    // Each callback is told the next outcome and then dropped.
     using IAdUnitControllerBase::Prepare, IAdUnitControllerBase::Show;
     virtual void Prepare(Callback<bool> prepared, const std::string& placement = DefaultPlacement) = 0;
     virtual void Show(Callback<const Result&> finished, const std::string& placement = DefaultPlacement) = 0;
 };
 
+
 using IInterstitialController = IAdUnitController<IInterstitialAdResult>;
 using IRewardedController = IAdUnitController<IRewardedAdResult>;
+
+class IBannerController : public virtual IAdUnitController<IBannerAdResult> {
+public:
+    virtual void Hide() = 0;
+    virtual void Destroy() = 0;
+};
+
+class IAppOpenAdsController : public virtual IAdUnitController<IAppOpenAdResult> {
+public:
+    virtual std::string Placement() const = 0;
+    virtual void SetPlacement(const std::string& placement) = 0;
+};
 
 } // namespace Halvern::Advertisements

@@ -1,0 +1,76 @@
+#include "sdk/ads/AdTypes.h"
+
+#include "sdk/ads/OptionalServices.h"
+#include "sdk/ads/controllers/BannerController.h"
+#include "sdk/ads/controllers/FullscreenControllers.h"
+#include "sdk/ads/mediation/MediationBannerProvider.h"
+#include "sdk/ads/mediation/MediationFullscreenProviders.h"
+#include "sdk/ads/selectors/FirstReadySelector.h"
+#include "sdk/ads/selectors/OrbkitSelector.h"
+#include "sdk/core/frame/IFrameHostService.h"
+#include "sdk/core/services/ServiceAttributes.h"
+#include "sdk/services/attribution/IAttributionService.h"
+#include "sdk/services/consent/IConsentService.h"
+
+namespace Halvern::Advertisements {
+namespace {
+
+using namespace Mediation;
+using namespace Selectors;
+
+std::string Named(std::string_view name) {
+    return fmt::format("Halvern.Advertisements.{}", name);
+}
+
+template <class Result, class Provider>
+void RegisterFormat(const ModuleTypes& types, const std::string& unit) {
+    types.Interface<Result, IAdResult>(Named("I" + unit + "AdResult"), AdUnitNameAttribute{unit});
+    types.Class<Provider, IAdUnitProvider<Result>>(Named("Mediation.Mediation" + unit + "Provider"));
+}
+
+/// A format becomes a unit of the service by having a controller.
+template <class Result, class Controller>
+void RegisterUnit(const ModuleTypes& types, std::string_view controllerName) {
+    types.Generic<AdUnitController, Result>();
+    types.Class<Controller, AdUnitController<Result>>(Named(controllerName));
+    types.Generic<FirstReadySelector, Result>();
+    types.Generic<CrossPromoFirstSelector, Result>();
+    types.Generic<CrossPromoLastSelector, Result>();
+    types.Generic<OrbkitSelector, Result>();
+}
+
+void RegisterConfiguration(const ModuleTypes& types) {
+    using enum CrossPromoAdMode;
+    types.Class<AdvertisementsConfigNode>(Named("Configuration.AdvertisementsConfigNode"));
+    types.Enum<CrossPromoAdMode>(Named("Selectors.CrossPromoAdMode"), {{"Disabled", Disabled}, {"NoFillOnly", NoFillOnly}, {"Interval", Interval}});
+    types.Class<OrbkitSelectorAdUnitConfig>(Named("Selectors.OrbkitSelectorAdUnitConfig"));
+    types.Class<OrbkitSelectorConfigNode>(Named("Selectors.OrbkitSelectorConfigNode"));
+    types.Class<MediationConfigNode>(Named("Mediation.MediationConfigNode"));
+}
+
+} // namespace
+
+void RegisterAdTypes() {
+    const ModuleTypes types("Advertisements");
+    RegisterConfiguration(types);
+    types.Definition<AdUnitController>(Named("AdUnitController`1"));
+    types.Definition<FirstReadySelector>(Named("Selectors.FirstReadySelector`1"));
+    types.Definition<CrossPromoFirstSelector>(Named("Selectors.CrossPromoFirstSelector`1"));
+    types.Definition<CrossPromoLastSelector>(Named("Selectors.CrossPromoLastSelector`1"));
+    types.Definition<OrbkitSelector>(Named("Selectors.OrbkitSelector`1"));
+
+    RegisterFormat<IInterstitialAdResult, MediationInterstitialProvider>(types, "Interstitial");
+    RegisterFormat<IRewardedAdResult, MediationRewardedProvider>(types, "Rewarded");
+    RegisterFormat<IBannerAdResult, MediationBannerProvider>(types, "Banner");
+    RegisterFormat<IAppOpenAdResult, MediationAppOpenProvider>(types, "AppOpen");
+    RegisterUnit<IInterstitialAdResult, InterstitialController>(types, "InterstitialController");
+    RegisterUnit<IRewardedAdResult, Rewarded::RewardedController>(types, "Rewarded.RewardedController");
+    RegisterUnit<IBannerAdResult, Banners::BannerController>(types, "Banners.BannerController");
+
+    types.Interface<IAdvertisementsService, ICoreService>(Named("IAdvertisementsService"), ServiceIdentifyingTypeAttribute{});
+    types.Class<AdvertisementsService, IAdvertisementsService>(
+        Named("AdvertisementsService"),
+        InitializeAfterServicesAttribute::Of<Engine::IFrameHostService, Attribution::IAttributionService, Privacy::IConsentService, IUserJourneyService>());
+}
+
+} // namespace Halvern::Advertisements
