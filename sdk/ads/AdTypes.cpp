@@ -42,7 +42,8 @@ void RegisterUnit(const ModuleTypes& types, std::string_view controllerName) {
 void RegisterConfiguration(const ModuleTypes& types) {
     using enum CrossPromoAdMode;
     types.Class<AdvertisementsConfigNode>(Named("Configuration.AdvertisementsConfigNode"));
-    types.Enum<CrossPromoAdMode>(Named("Selectors.CrossPromoAdMode"), {{"Disabled", Disabled}, {"NoFillOnly", NoFillOnly}, {"Interval", Interval}});
+    types.Enum<CrossPromoAdMode>(Named("Selectors.CrossPromoAdMode"),
+                                 {{"Disabled", Disabled}, {"NoFillOnly", NoFillOnly}, {"Interval", Interval}});
     types.Class<OrbkitSelectorAdUnitConfig>(Named("Selectors.OrbkitSelectorAdUnitConfig"));
     types.Class<OrbkitSelectorConfigNode>(Named("Selectors.OrbkitSelectorConfigNode"));
     types.Class<MediationConfigNode>(Named("Mediation.MediationConfigNode"));
@@ -67,10 +68,12 @@ void RegisterAdTypes() {
     RegisterUnit<IRewardedAdResult, Rewarded::RewardedController>(types, "Rewarded.RewardedController");
     RegisterUnit<IBannerAdResult, Banners::BannerController>(types, "Banners.BannerController");
 
-    types.Interface<IAdvertisementsService, ICoreService>(Named("IAdvertisementsService"), ServiceIdentifyingTypeAttribute{});
+    types.Interface<IAdvertisementsService, ICoreService>(Named("IAdvertisementsService"),
+                                                          ServiceIdentifyingTypeAttribute{});
     types.Class<AdvertisementsService, IAdvertisementsService>(
         Named("AdvertisementsService"),
-        InitializeAfterServicesAttribute::Of<Engine::IFrameHostService, Attribution::IAttributionService, Privacy::IConsentService, IUserJourneyService>());
+        InitializeAfterServicesAttribute::Of<Engine::IFrameHostService, Attribution::IAttributionService,
+                                             Privacy::IConsentService, IUserJourneyService>());
 }
 
 } // namespace Halvern::Advertisements

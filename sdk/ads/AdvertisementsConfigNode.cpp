@@ -62,7 +62,8 @@ void AdvertisementsConfigNode::InitializeTypes() {
 }
 
 AdvertisementsAdUnitConfiguration* AdvertisementsConfigNode::FindRow(const Type& result) {
-    const auto row = std::ranges::find(adUnitConfigs, result.ShortName(), &AdvertisementsAdUnitConfiguration::adUnitResultType);
+    const auto row =
+        std::ranges::find(adUnitConfigs, result.ShortName(), &AdvertisementsAdUnitConfiguration::adUnitResultType);
     return row != adUnitConfigs.end() ? &*row : nullptr;
 }
 
@@ -81,7 +82,9 @@ const Type* AdvertisementsConfigNode::GetSelectorTypeForAdUnit(const Type& resul
         throw base::Error(fmt::format("No selector type set for type {} in {}", result.name, Key()));
     if (const Type* selector = ReflectionUtility::GetType(row->selectorType))
         return selector;
-    Log::ErrorFormat("[Advertisements:GetSelectorTypeForAdUnit] Could not find selector type {0}, returning default {1}", row->selectorType, DefaultFallbackSelector);
+    Log::ErrorFormat(
+        "[Advertisements:GetSelectorTypeForAdUnit] Could not find selector type {0}, returning default {1}",
+        row->selectorType, DefaultFallbackSelector);
     return ReflectionUtility::GetType(DefaultFallbackSelector);
 }
 

@@ -10,14 +10,16 @@ namespace Halvern::Advertisements {
 namespace {
 
 std::vector<const Type*> ControllerClasses(const Type& result) {
-    const Type* controller = ReflectionUtility::MakeGenericType(base::TypeOf<OpenGeneric<AdUnitController>>(), {&result});
+    const Type* controller =
+        ReflectionUtility::MakeGenericType(base::TypeOf<OpenGeneric<AdUnitController>>(), {&result});
     return controller ? ReflectionUtility::GetInheritingTypes(*controller) : std::vector<const Type*>();
 }
 
 std::shared_ptr<IAdUnitControllerBase> CreateControllerFor(const Type& result) {
     const std::vector<const Type*> classes = ControllerClasses(result);
     if (classes.size() > 1)
-        Log::InfoFormat("[AdvertisementsService:Initialize] Multiple controller types found for {0},", result.ShortName());
+        Log::InfoFormat("[AdvertisementsService:Initialize] Multiple controller types found for {0},",
+                        result.ShortName());
     return ReflectionUtility::CreateInstance(classes.front()).As<IAdUnitControllerBase>();
 }
 
@@ -65,7 +67,9 @@ Ref<IAdUnitControllerBase> AdvertisementsService::FindController(const std::type
         Initialize();
     if (const auto* controller = controllers->Find(base::FindType(result)))
         return controller->get();
-    Log::InfoFormat("[AdvertisementsService:GetAdUnitController] could not find an instance of controller for result type {0}", ShortClassName(result));
+    Log::InfoFormat(
+        "[AdvertisementsService:GetAdUnitController] could not find an instance of controller for result type {0}",
+        ShortClassName(result));
     return {};
 }
 
@@ -76,7 +80,9 @@ std::shared_ptr<ISelector> AdvertisementsService::GetSelector(const Type& result
     const Type* selector = definition ? ReflectionUtility::MakeGenericType(*definition, {&result}) : nullptr;
     if (selector && selector->Is(base::TypeOf<ISelector>()))
         return ReflectionUtility::CreateInstance(selector).As<ISelector>();
-    Log::InfoFormat("[AdvertisementsService:GetSelector] Failed creating selector instance of '{0}', using 'FirstReadySelector' as fallback.", definition ? definition->name : "");
+    Log::InfoFormat("[AdvertisementsService:GetSelector] Failed creating selector instance of '{0}', using "
+                    "'FirstReadySelector' as fallback.",
+                    definition ? definition->name : "");
     return std::make_shared<Selectors::FirstReadySelector<IAdResult>>();
 }
 

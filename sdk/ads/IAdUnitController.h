@@ -43,7 +43,6 @@ public:
     virtual void Show(Callback<const Result&> finished, const std::string& placement = DefaultPlacement) = 0;
 };
 
-
 using IInterstitialController = IAdUnitController<IInterstitialAdResult>;
 using IRewardedController = IAdUnitController<IRewardedAdResult>;
 

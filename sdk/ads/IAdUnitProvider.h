@@ -20,8 +20,9 @@ enum class AdState {
 };
 
 constexpr const char* NameOf(AdState state) {
-    constexpr const char* Names[] = {"PreInitialization", "Preparing", "PrepareFailed", "Ready", "WillShow", "Showing",
-                                     "ShowFailed", "Clicked", "Hidden", "Finished", "Default"};
+    constexpr const char* Names[] = {
+        "PreInitialization", "Preparing", "PrepareFailed", "Ready",    "WillShow", "Showing",
+        "ShowFailed",        "Clicked",   "Hidden",        "Finished", "Default"};
     return Names[int(state)];
 }
 

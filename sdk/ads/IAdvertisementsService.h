@@ -23,10 +23,14 @@ public:
         return FindController(typeid(Result)).As<IAdUnitController<Result>>();
     }
     template <class Result>
-    Ref<IAdUnitController<Result>> GetController() { return GetAdUnitController<Result>(); }
+    Ref<IAdUnitController<Result>> GetController() {
+        return GetAdUnitController<Result>();
+    }
     Ref<IInterstitialController> GetInterstitialController() { return GetAdUnitController<IInterstitialAdResult>(); }
     Ref<IRewardedController> GetRewardedController() { return GetAdUnitController<IRewardedAdResult>(); }
-    Ref<IBannerController> GetBannerController() { return GetAdUnitController<IBannerAdResult>().As<IBannerController>(); }
+    Ref<IBannerController> GetBannerController() {
+        return GetAdUnitController<IBannerAdResult>().As<IBannerController>();
+    }
 
     Event<const AdImpressionInfo&> AdImpression;
     /// True when an ad begins to cover the screen, false when its cycle has ended.

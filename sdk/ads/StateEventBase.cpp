@@ -16,7 +16,8 @@ void StateEventBase::SetState(AdState newState) {
 }
 
 void StateEventBase::SetStateWithoutNotify(AdState newState) {
-    Log::InfoFormat("[Advertisements:{0}] : SetState : {1}: was {2} [silent state change]", ClassName(*this), NameOf(newState), NameOf(state));
+    Log::InfoFormat("[Advertisements:{0}] : SetState : {1}: was {2} [silent state change]", ClassName(*this),
+                    NameOf(newState), NameOf(state));
     state = newState;
 }
 

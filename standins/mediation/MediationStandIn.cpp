@@ -56,6 +56,7 @@ void MediationStandIn::Settings::Describe(base::TypeBuilder<Settings>& type) {
     type.Field("delay", &Settings::delay)
         .Field("revenue", &Settings::revenue)
         .Field("noFill", &Settings::noFill)
+        .Field("noInterstitials", &Settings::noInterstitials)
         .Field("silent", &Settings::silent)
         .Field("failingDisplay", &Settings::failingDisplay);
 }
@@ -123,7 +124,7 @@ base::Routine MediationStandIn::Fetch(AdFormat format, std::string adUnitId) {
         co_return callbacks.LoadFailed(adUnitId, Failure(-5603, "Unknown ad unit"));
     if (!platform::Device::Current().isOnline)
         co_return callbacks.LoadFailed(adUnitId, Failure(-1009, "No network"));
-    if (settings.noFill)
+    if (settings.noFill || (settings.noInterstitials && format == AdFormat::Interstitial))
         co_return callbacks.LoadFailed(adUnitId, Failure(204, "No fill"));
     const AdInfo ad{adUnitId, "Test Network", "test-creative", "", unit->format, settings.revenue};
     loaded[adUnitId] = ad;

@@ -22,7 +22,8 @@ public:
         double delay = 0.3;     ///< Seconds that the start and each load take.
         double revenue = 0.012; ///< US dollars for each show.
         bool noFill = false;
-        bool silent = false; ///< Loads are never answered.
+        bool noInterstitials = false; ///< No fill for them alone.
+        bool silent = false;          ///< Loads are never answered.
         bool failingDisplay = false;
     };
 

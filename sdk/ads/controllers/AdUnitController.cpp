@@ -14,14 +14,17 @@ template <class Result>
 bool AdUnitController<Result>::IsReady() const {
     if (this->currentProvider)
         return this->currentProvider->IsReady();
-    Log::InfoFormat("[{0}] isReady returning false, as there is no provider (Selector not called? Or Prepare() not called with auto prepare off, or no providers)", ClassName(*this));
+    Log::InfoFormat("[{0}] isReady returning false, as there is no provider (Selector not called? Or Prepare() not "
+                    "called with auto prepare off, or no providers)",
+                    ClassName(*this));
     return false;
 }
 
 template <class Result>
 void AdUnitController<Result>::Prepare(const std::string& placement) {
     if (isCurrentlyShowing)
-        return Log::InfoFormat("[Advertisements:{0}:Prepare] Prepare was called while showing, is not allowed", ClassName(*this));
+        return Log::InfoFormat("[Advertisements:{0}:Prepare] Prepare was called while showing, is not allowed",
+                               ClassName(*this));
     this->currentPlacement = placement;
     if (prepareTask.IsDone())
         RunPrepare(placement);
@@ -82,17 +85,21 @@ template <class Result>
 void AdUnitController<Result>::ShowInternal(const std::string& placement) {
     const auto provider = this->currentProvider;
     if (!provider) {
-        Log::InfoFormat("[Advertisements:ShowInternal:{0}] Current provider is null (returned from selector {1}), cannot show.", ClassName(*this), ClassName(*this->currentSelector));
+        Log::InfoFormat(
+            "[Advertisements:ShowInternal:{0}] Current provider is null (returned from selector {1}), cannot show.",
+            ClassName(*this), ClassName(*this->currentSelector));
         return HandleShowFailed("No provider available");
     }
-    Log::InfoFormat("[Advertisements:{0}:ShowInternal] Calling Show() using provider '{1}'.", ClassName(*this), ClassName(*provider));
+    Log::InfoFormat("[Advertisements:{0}:ShowInternal] Calling Show() using provider '{1}'.", ClassName(*this),
+                    ClassName(*provider));
     const int cycle = closedCycles;
     const ResultPtr earlierResult = provider->CurrentResult();
     try {
         this->WillShow();
         provider->Show(placement);
     } catch (const std::exception& error) {
-        Log::ErrorFormat("[Advertisements:{0}:ShowInternal] Exception while showing {1}.", ClassName(*this), error.what());
+        Log::ErrorFormat("[Advertisements:{0}:ShowInternal] Exception while showing {1}.", ClassName(*this),
+                         error.what());
         // Callers wait behind an overlay from WillShow until Finished.
         if (cycle == closedCycles && !isCurrentlyShowing)
             HandleShowFailed("Show Failed", earlierResult);
@@ -149,7 +156,8 @@ void AdUnitController<Result>::HandleShowFailed(const std::string& reason, const
     const bool hasResult = provider && provider->CurrentResult() != earlierResult;
     const ResultPtr result = hasResult ? provider->CurrentResult() : this->GetDefaultResult();
     result->WasSuccess = false;
-    result->ErrorDescription = result->ErrorDescription.value_or("") + reason + (provider ? " Provider was: " + ClassName(*provider) : "");
+    result->ErrorDescription =
+        result->ErrorDescription.value_or("") + reason + (provider ? " Provider was: " + ClassName(*provider) : "");
     HandleFinish(result);
 }
 
@@ -158,7 +166,8 @@ void AdUnitController<Result>::HandleFinish(ResultPtr result) {
     isCurrentlyShowing = false;
     ++closedCycles;
     result = Stamped(result);
-    Log::InfoFormat("[Advertisements:{0}] Finished state reached with result :{1}", ClassName(*this), result->ToString());
+    Log::InfoFormat("[Advertisements:{0}] Finished state reached with result :{1}", ClassName(*this),
+                    result->ToString());
     this->StopListening();
     this->SetCurrentProvider(nullptr);
     AnnounceFinished(*result);
@@ -192,7 +201,8 @@ Routine AdUnitController<Result>::RunDelayedExecutions() {
         if (this->prepareOnFinished && !this->cancelTokenSource.IsCancelled())
             DelayedPrepareCall(this->currentPlacement);
     } catch (const std::exception& error) {
-        Log::ErrorFormat("[Advertisements:{0}:RunDelayedExecutions] Exception while executing delayed events {1}", ClassName(*this), error.what());
+        Log::ErrorFormat("[Advertisements:{0}:RunDelayedExecutions] Exception while executing delayed events {1}",
+                         ClassName(*this), error.what());
     }
 }
 
@@ -200,7 +210,8 @@ template <class Result>
 Routine AdUnitController<Result>::DelayedPrepareCall(std::string placement) {
     co_await base::Delay(retryDelayInterval);
     if (2 * retryDelayInterval <= RetryDelayLimit) {
-        Log::InfoFormat("[Advertisements:{0}] Retrying prepare after {1} ms, increasing time to {2}", ClassName(*this), retryDelayInterval, 2 * retryDelayInterval);
+        Log::InfoFormat("[Advertisements:{0}] Retrying prepare after {1} ms, increasing time to {2}", ClassName(*this),
+                        retryDelayInterval, 2 * retryDelayInterval);
         retryDelayInterval *= 2;
     } else {
         Log::InfoFormat("[Advertisements:{0}] Retrying prepare after {1} ms.", ClassName(*this), retryDelayInterval);

@@ -70,7 +70,8 @@ Task<> AdUnitControllerBase<Result>::PrepareInternal(std::string placement, bool
         provider = co_await SelectProvider(placement, immediate, token);
     } catch (const std::exception& error) {
         if (!token.IsCancelled()) {
-            Log::ErrorFormat("[Advertisements:{0}:PrepareInternal] Selector {1} threw an exception {2}.", ClassName(*this), selector, error.what());
+            Log::ErrorFormat("[Advertisements:{0}:PrepareInternal] Selector {1} threw an exception {2}.",
+                             ClassName(*this), selector, error.what());
             co_return StateChangedHandler(AdState::PrepareFailed);
         }
     }
@@ -83,7 +84,8 @@ Task<> AdUnitControllerBase<Result>::PrepareInternal(std::string placement, bool
         LogCycle(fmt::format("Selector {} returned null.", selector));
         co_return StateChangedHandler(AdState::PrepareFailed);
     }
-    LogCycle(fmt::format("Selector {} returned {}, it's state is {}.", selector, ClassName(*provider), NameOf(provider->State())));
+    LogCycle(fmt::format("Selector {} returned {}, it's state is {}.", selector, ClassName(*provider),
+                         NameOf(provider->State())));
     provider->StateChanged += {this, &AdUnitControllerBase::StateChangedHandler};
     co_await AwaitReady(provider, placement, immediate);
 }
@@ -96,7 +98,8 @@ Task<> AdUnitControllerBase<Result>::AwaitReady(Provider provider, std::string p
         co_await PrepareAsync(provider, placement, token);
         if (token.IsCancelled())
             co_return LogCycle("Prepare was cancelled, aborting");
-        LogCycle(base::Format("Finished awaiting prepare, state is {0}, isReady={1}", {NameOf(provider->State()), provider->IsReady()}));
+        LogCycle(base::Format("Finished awaiting prepare, state is {0}, isReady={1}",
+                              {NameOf(provider->State()), provider->IsReady()}));
     }
 
     if (!provider->IsReady()) {
@@ -110,7 +113,8 @@ Task<> AdUnitControllerBase<Result>::AwaitReady(Provider provider, std::string p
 }
 
 template <class Result>
-auto AdUnitControllerBase<Result>::SelectProvider(std::string placement, bool immediate, base::CancellationToken token) -> Task<Provider> {
+auto AdUnitControllerBase<Result>::SelectProvider(std::string placement, bool immediate, base::CancellationToken token)
+    -> Task<Provider> {
     const ProviderList candidates(providers.begin(), providers.end());
     const ProviderPtr chosen = co_await currentSelector->SelectProvider(candidates, placement, immediate, token);
     co_return std::dynamic_pointer_cast<IAdUnitProvider<Result>>(chosen);
@@ -125,7 +129,8 @@ base::CancellationToken AdUnitControllerBase<Result>::RenewToken() {
 template <class Result>
 void AdUnitControllerBase<Result>::SetCurrentProvider(Provider provider) {
     if (configNode->debugProviderStateChanges && provider != currentProvider)
-        Log::InfoFormat("[{0}] Changing current provider to {1}", ClassName(*this), provider ? ClassName(*provider) : "null");
+        Log::InfoFormat("[{0}] Changing current provider to {1}", ClassName(*this),
+                        provider ? ClassName(*provider) : "null");
     currentProvider = std::move(provider);
 }
 

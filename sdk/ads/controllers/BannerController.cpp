@@ -53,7 +53,8 @@ void BannerController::CancelAndUnsubscribe() {
 void BannerController::ShowInternal(const std::string& placement) {
     wasBannerShown = isCurrentlyShowing = true;
     if (isFullscrenAdShown)
-        return Log::Info("[Advertisements:BannerController:ShowInternal] Not showing banner because isFullscreenAdShown is true");
+        return Log::Info(
+            "[Advertisements:BannerController:ShowInternal] Not showing banner because isFullscreenAdShown is true");
     std::exchange(swapLoop, base::CancellationSource()).Cancel();
     SwapTimer(placement, swapLoop.Token());
 }
@@ -65,7 +66,8 @@ Routine BannerController::SwapTimer(std::string placement, base::CancellationTok
             co_await ShowBannerAsync(placement, token);
             StateChangedHandler(AdState::Finished);
         } catch (const std::exception& error) {
-            Log::ErrorFormat("{0} Exception while performing ShowInternal in SwapTimer: {1}", LogPreamble, error.what());
+            Log::ErrorFormat("{0} Exception while performing ShowInternal in SwapTimer: {1}", LogPreamble,
+                             error.what());
         }
         Log::InfoFormat("{0} SwapTimer Starting delay of {1} ms", LogPreamble, refreshTime);
         co_await base::Delay(refreshTime);
@@ -77,9 +79,12 @@ Task<> BannerController::ShowBannerAsync(std::string placement, base::Cancellati
     const std::string selector = ClassName(*currentSelector);
     const Provider provider = co_await SelectProvider(placement, false, token);
     if (!provider)
-        co_return Log::InfoFormat("[Advertisements:ShowBannerAsync] Current provider is null (returned from selector {0}), cannot show.", selector);
+        co_return Log::InfoFormat(
+            "[Advertisements:ShowBannerAsync] Current provider is null (returned from selector {0}), cannot show.",
+            selector);
     co_await PrepareAsync(provider, placement, token);
-    Log::InfoFormat("[Advertisements:ShowBannerAsync] Selector {0} returned {1}, isReady = {2}", selector, ClassName(*provider), provider->IsReady());
+    Log::InfoFormat("[Advertisements:ShowBannerAsync] Selector {0} returned {1}, isReady = {2}", selector,
+                    ClassName(*provider), provider->IsReady());
     // The banner was hidden, or covered, during the wait.
     if (token.IsCancelled())
         co_return;

@@ -7,7 +7,10 @@ namespace Halvern::Advertisements::Banners {
 
 /// Keeps a banner on screen from Show until Hide, choosing its provider anew at every refresh. Each refresh is a show
 /// cycle with a Finished of its own. The banner steps aside for full-screen ads.
-class BannerController : public AdUnitController<IBannerAdResult>, public IBannerController, public IAdEventHandler<Events::FullscreenAdShownEvent>, public IAdEventHandler<Events::FullscreenAdHiddenEvent> {
+class BannerController : public AdUnitController<IBannerAdResult>,
+                         public IBannerController,
+                         public IAdEventHandler<Events::FullscreenAdShownEvent>,
+                         public IAdEventHandler<Events::FullscreenAdHiddenEvent> {
 public:
     BannerController();
 

@@ -17,7 +17,9 @@ protected:
 
 private:
     static Ref<AdvertisementsService> Service() { return Core::GetService<AdvertisementsService>(); }
-    std::shared_ptr<Result> GetDefaultResult() const override { return std::make_shared<Record>(this->currentPlacement); }
+    std::shared_ptr<Result> GetDefaultResult() const override {
+        return std::make_shared<Record>(this->currentPlacement);
+    }
 };
 
 class InterstitialController : public FullscreenController<IInterstitialAdResult, InterstitialAdResult> {};

@@ -4,7 +4,8 @@ namespace Halvern::Advertisements::Mediation {
 
 using platform::MediationSdk;
 
-MediationBannerProvider::MediationBannerProvider() : MediationProviderBase({platform::AdFormat::Banner, &MediationConfigNode::bannerId, "[AlMAX Banner]"}) {}
+MediationBannerProvider::MediationBannerProvider()
+    : MediationProviderBase({platform::AdFormat::Banner, &MediationConfigNode::bannerId, "[AlMAX Banner]"}) {}
 
 bool MediationBannerProvider::IsReady() const {
     return MediationSdk().IsInitialized() && bannerLoaded;

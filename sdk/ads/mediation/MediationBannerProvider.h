@@ -4,7 +4,9 @@
 
 namespace Halvern::Advertisements::Mediation {
 
-class MediationBannerProvider : public MediationProviderBase<IBannerAdResult>, public IHideableAdProvider, public IDestroyableAdProvider {
+class MediationBannerProvider : public MediationProviderBase<IBannerAdResult>,
+                                public IHideableAdProvider,
+                                public IDestroyableAdProvider {
 public:
     MediationBannerProvider();
 

@@ -44,7 +44,8 @@ void MediationAdapterVersionInfo::Describe(base::TypeBuilder<MediationAdapterVer
 }
 
 std::vector<MediationAdapterVersionInfo> MediationAdapterVersionInfo::AdapterList() {
-    const std::string text = engine::Resources::Find(AdapterListFile).empty() ? "" : engine::Resources::LoadBytes(AdapterListFile);
+    const std::string text =
+        engine::Resources::Find(AdapterListFile).empty() ? "" : engine::Resources::LoadBytes(AdapterListFile);
     return Json::DeserializeFromString<std::vector<MediationAdapterVersionInfo>>(text.empty() ? "[]" : text);
 }
 

@@ -29,12 +29,14 @@ void MediationFullscreenProvider<Result, Record>::BindEvents(platform::AdCallbac
         this->expectedRevenue = info.revenue;
         Enter(AdState::Ready, words.loaded, Details(info));
     });
-    this->Bind(callbacks.LoadFailed, [this](const AdError& error) { Enter(AdState::PrepareFailed, words.loadFailed, Details(error)); });
+    this->Bind(callbacks.LoadFailed,
+               [this](const AdError& error) { Enter(AdState::PrepareFailed, words.loadFailed, Details(error)); });
     this->Bind(callbacks.Displayed, [this](const AdInfo& info) {
         this->CurrentResult()->WasSuccess = true;
         Enter(AdState::Showing, words.displayed, Details(info));
     });
-    this->Bind(callbacks.DisplayFailed, [this](const AdError& error) { Enter(AdState::ShowFailed, words.displayFailed, Details(error)); });
+    this->Bind(callbacks.DisplayFailed,
+               [this](const AdError& error) { Enter(AdState::ShowFailed, words.displayFailed, Details(error)); });
     this->Bind(callbacks.Clicked, [this](const AdInfo& info) {
         this->CurrentResult()->WasClicked = true;
         Enter(AdState::Clicked, words.clicked, Details(info));
@@ -43,7 +45,8 @@ void MediationFullscreenProvider<Result, Record>::BindEvents(platform::AdCallbac
 }
 
 template <class Result, class Record>
-void MediationFullscreenProvider<Result, Record>::Enter(AdState newState, const char* word, const std::string& details) {
+void MediationFullscreenProvider<Result, Record>::Enter(AdState newState, const char* word,
+                                                        const std::string& details) {
     Log::InfoFormat("{0} {1} AdUnit = {2} {3}", this->kind.preamble, word, this->adUnitId, details);
     this->SetState(newState);
 }
@@ -53,12 +56,16 @@ template class MediationFullscreenProvider<IRewardedAdResult, RewardedAdResult>;
 template class MediationFullscreenProvider<IAppOpenAdResult, AppOpenAdResult>;
 
 MediationInterstitialProvider::MediationInterstitialProvider()
-    : MediationFullscreenProvider({AdFormat::Interstitial, &MediationConfigNode::interstitialId, "[AlMAX Interstitial]"},
-          {"OnInterstitialLoadedEvent", "OnInterstitialFailedEvent", "OnInterstitialDisplayEvent", "InterstitialFailedToDisplayEvent", "OnInterstitialClickedEvent", "OnInterstitialDismissedEvent"}) {}
+    : MediationFullscreenProvider(
+          {AdFormat::Interstitial, &MediationConfigNode::interstitialId, "[AlMAX Interstitial]"},
+          {"OnInterstitialLoadedEvent", "OnInterstitialFailedEvent", "OnInterstitialDisplayEvent",
+           "InterstitialFailedToDisplayEvent", "OnInterstitialClickedEvent", "OnInterstitialDismissedEvent"}) {}
 
 MediationRewardedProvider::MediationRewardedProvider()
     : MediationFullscreenProvider({AdFormat::Rewarded, &MediationConfigNode::videoId, "[AlMAX Rewarded]"},
-          {"OnRewardedAdLoadedEvent", "OnRewardedAdFailedEvent", "OnRewardedAdDisplayedEvent", "OnRewardedAdFailedToDisplayEvent", "OnRewardedAdClickedEvent", "OnRewardedAdDismissedEvent"}) {}
+                                  {"OnRewardedAdLoadedEvent", "OnRewardedAdFailedEvent", "OnRewardedAdDisplayedEvent",
+                                   "OnRewardedAdFailedToDisplayEvent", "OnRewardedAdClickedEvent",
+                                   "OnRewardedAdDismissedEvent"}) {}
 
 void MediationRewardedProvider::ShowInternal() {
     MediationSdk().Show(kind.format, adUnitId, currentPlacement);
@@ -74,7 +81,9 @@ void MediationRewardedProvider::BindEvents(platform::AdCallbacks& callbacks) {
 
 MediationAppOpenProvider::MediationAppOpenProvider()
     : MediationFullscreenProvider({AdFormat::AppOpen, &MediationConfigNode::appOpenAdId, "[AlMAX AppOpen]"},
-          {"OnAppOpenLoadedEvent", "OnAppOpenLoadFailedEvent", "OnAppOpenDisplayEvent", "OnAppOpenFailedToDisplayEvent", "OnAppOpenClickedEvent", "OnAppOpenDismissedEvent"}) {}
+                                  {"OnAppOpenLoadedEvent", "OnAppOpenLoadFailedEvent", "OnAppOpenDisplayEvent",
+                                   "OnAppOpenFailedToDisplayEvent", "OnAppOpenClickedEvent",
+                                   "OnAppOpenDismissedEvent"}) {}
 
 void MediationAppOpenProvider::PrepareInternal() {
     if (adUnitId.empty())

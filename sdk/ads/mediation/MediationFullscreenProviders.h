@@ -15,9 +15,12 @@ public:
     bool IsReady() const override;
 
 protected:
-    MediationFullscreenProvider(MediationFormat kind, CallbackWords words) : MediationProviderBase<Result>(kind), words(words) {}
+    MediationFullscreenProvider(MediationFormat kind, CallbackWords words)
+        : MediationProviderBase<Result>(kind), words(words) {}
 
-    std::shared_ptr<Result> CreateResult(const std::string& placement) const override { return std::make_shared<Record>(placement); }
+    std::shared_ptr<Result> CreateResult(const std::string& placement) const override {
+        return std::make_shared<Record>(placement);
+    }
     void PrepareInternal() override;
     void ShowInternal() override;
     void BindEvents(platform::AdCallbacks& callbacks) override;

@@ -7,11 +7,14 @@
 namespace Halvern::Advertisements::Mediation {
 
 std::string Details(const platform::AdInfo& info) {
-    return base::Format("adUnitId {0} networkName {1} creativeIdentifier {2} placement {3} revenue {4}", {info.adUnitIdentifier, info.networkName, info.creativeIdentifier, info.placement, info.revenue});
+    return base::Format(
+        "adUnitId {0} networkName {1} creativeIdentifier {2} placement {3} revenue {4}",
+        {info.adUnitIdentifier, info.networkName, info.creativeIdentifier, info.placement, info.revenue});
 }
 
 std::string Details(const platform::AdError& error) {
-    return fmt::format("Code={} Message={} AdLoadFailureInfo={} MediatedNetworkErrorMessage= {}", error.code, error.message, error.adLoadFailureInfo, error.mediatedNetworkErrorMessage);
+    return fmt::format("Code={} Message={} AdLoadFailureInfo={} MediatedNetworkErrorMessage= {}", error.code,
+                       error.message, error.adLoadFailureInfo, error.mediatedNetworkErrorMessage);
 }
 
 template <class Result>
@@ -45,7 +48,8 @@ void MediationProviderBase<Result>::OnSdkStarted() {
         platform::AdCallbacks& callbacks = platform::MediationSdk().Callbacks(kind.format);
         Bind(callbacks.RevenuePaid, [](const platform::AdInfo& info) {
             if (const auto service = Core::GetService<IAdvertisementsService>())
-                service->AdImpression({MediationName, info.placement, info.revenue, info.networkName, info.adFormat, info.adUnitIdentifier});
+                service->AdImpression({MediationName, info.placement, info.revenue, info.networkName, info.adFormat,
+                                       info.adUnitIdentifier});
         });
         BindEvents(callbacks);
     }

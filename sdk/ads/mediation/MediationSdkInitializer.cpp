@@ -60,7 +60,8 @@ void MediationSdkInitializer::AfterAdvertisingIdConsent(ConsentType changed) {
             SetConsent();
     };
     consent->ConsentChanged += {this, onChanged};
-    if (consent->GetConsentStatus(UsercentricsTemplateId) != ConsentStatus::Unknown || consent->DidAskForConsent(ConsentType::Legal))
+    if (consent->GetConsentStatus(UsercentricsTemplateId) != ConsentStatus::Unknown ||
+        consent->DidAskForConsent(ConsentType::Legal))
         return SetConsent();
 
     const auto onFailed = [this](const std::string&) {
@@ -78,7 +79,8 @@ void MediationSdkInitializer::SetConsent() {
     MediationSdk().SetHasUserConsent(isGranted(UsercentricsTemplateId));
     MediationSdk().SetDoNotSell(!isGranted(UsercentricsTemplateId));
     if (isGranted(FacebookAudienceNetworkTemplateId))
-        platform::Bridge::Class("com.facebook.ads.AdSettings")->Call("setDataProcessingOptions", platform::JavaValue::Array(), 0, 0);
+        platform::Bridge::Class("com.facebook.ads.AdSettings")
+            ->Call("setDataProcessingOptions", platform::JavaValue::Array(), 0, 0);
     StartSdkIfAllowed();
 }
 

@@ -21,13 +21,15 @@ Task<ProviderPtr> SelectFirstReady(ProviderList providers, std::string placement
     co_return nullptr;
 }
 
-Task<ProviderPtr> SelectPreferring(bool crossPromo, ProviderList providers, std::string placement, base::CancellationToken token) {
+Task<ProviderPtr> SelectPreferring(bool crossPromo, ProviderList providers, std::string placement,
+                                   base::CancellationToken token) {
     if (const ProviderPtr picked = FindProvider(providers, crossPromo)) {
         const ProviderPtr prepared = co_await PrepareAsync(picked, placement, token);
         if (prepared)
             co_return picked;
         Log::InfoFormat("[Advertisements:{0}] {1} provider was not ready, falling back to default provider.",
-                        crossPromo ? "CrossPromoFirstSelector" : "CrossPromoLastSelector", crossPromo ? "CrossPromo" : "Mediation");
+                        crossPromo ? "CrossPromoFirstSelector" : "CrossPromoLastSelector",
+                        crossPromo ? "CrossPromo" : "Mediation");
     }
     co_return co_await SelectFirstReady(providers, placement, token);
 }

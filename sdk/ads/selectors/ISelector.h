@@ -11,7 +11,8 @@ class ISelector {
 public:
     virtual ~ISelector() = default;
     /// Null when none can serve. `immediate` asks for an answer without waiting, where there is one.
-    virtual Task<ProviderPtr> SelectProvider(ProviderList providers, std::string placement, bool immediate, base::CancellationToken token) = 0;
+    virtual Task<ProviderPtr> SelectProvider(ProviderList providers, std::string placement, bool immediate,
+                                             base::CancellationToken token) = 0;
     /// After every show cycle of the unit.
     virtual void OnFinished(const IAdResult& result) = 0;
 };

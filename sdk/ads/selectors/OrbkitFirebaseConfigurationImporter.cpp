@@ -25,7 +25,8 @@ void OrbkitFirebaseConfigurationImporter::ImportConfig(const OrbkitSelectorConfi
 
 void OrbkitFirebaseConfigurationImporter::Fetch() {
     Core::GetService<IFirebaseRemoteConfigService>()->FetchRemoteConfig(
-        {this, &OrbkitFirebaseConfigurationImporter::GetConfiguration}, {this, [this] { isWaitingForFirebaseConfig = false; }});
+        {this, &OrbkitFirebaseConfigurationImporter::GetConfiguration},
+        {this, [this] { isWaitingForFirebaseConfig = false; }});
 }
 
 void OrbkitFirebaseConfigurationImporter::GetConfiguration(const RemoteValues& values) {
@@ -36,14 +37,16 @@ void OrbkitFirebaseConfigurationImporter::GetConfiguration(const RemoteValues& v
         adUnitConfig->crossPromoMaxNumber = *cap;
     if (const auto interval = ReadNumber(values, "Interval")) {
         adUnitConfig->cpAdInterval = *interval;
-        Log::InfoFormat("[{0}] CrossPromoAdInterval set from firebase for I{1}AdResult {2}.", ClassName(*this), unit, *interval);
+        Log::InfoFormat("[{0}] CrossPromoAdInterval set from firebase for I{1}AdResult {2}.", ClassName(*this), unit,
+                        *interval);
     }
     if (const std::string* threshold = values.Find("Mediation" + unit + "RevenueThreshold"))
         adUnitConfig->revenueThreshold = base::ParseDouble(*threshold).value_or(adUnitConfig->revenueThreshold);
     isWaitingForFirebaseConfig = false;
 }
 
-std::optional<int> OrbkitFirebaseConfigurationImporter::ReadNumber(const RemoteValues& values, std::string_view name) const {
+std::optional<int> OrbkitFirebaseConfigurationImporter::ReadNumber(const RemoteValues& values,
+                                                                   std::string_view name) const {
     // The first key that is present decides, even when its value is no number.
     for (const char* prefix : {"CP", "Zade"}) {
         if (const std::string* found = values.Find(fmt::format("{}{}{}", prefix, unit, name)))

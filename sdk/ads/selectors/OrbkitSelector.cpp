@@ -43,7 +43,8 @@ OrbkitSelectorBase::OrbkitSelectorBase(const Type& result)
     }
 }
 
-Task<ProviderPtr> OrbkitSelectorBase::SelectProvider(ProviderList providers, std::string placement, bool immediate, base::CancellationToken token) {
+Task<ProviderPtr> OrbkitSelectorBase::SelectProvider(ProviderList providers, std::string placement, bool immediate,
+                                                     base::CancellationToken token) {
     if (providers.empty()) {
         Note("No providers found, returning null.");
         co_return nullptr;
@@ -57,7 +58,8 @@ Task<ProviderPtr> OrbkitSelectorBase::SelectProvider(ProviderList providers, std
     const ProviderPtr mediation = FindProvider(providers, false);
     const ProviderPtr crossPromo = FindProvider(providers, true);
     if (!mediation || !crossPromo) {
-        Log::WarningFormat("{0} No {1} provider found for result {2}", logPreamble, mediation ? "cross promo" : "mediation", resultName);
+        Log::WarningFormat("{0} No {1} provider found for result {2}", logPreamble,
+                           mediation ? "cross promo" : "mediation", resultName);
         co_return co_await PrepareAsync(providers.front(), placement, token);
     }
 
@@ -67,7 +69,8 @@ Task<ProviderPtr> OrbkitSelectorBase::SelectProvider(ProviderList providers, std
             if (const bool ready = co_await PrepareOrTimeout(mediation, request); ready)
                 co_return mediation;
         }
-        Note("Cross-Promo interval is set to -1, but we failed to prepare non-crosspromo after {0} retries. ", adUnitConfig->retryCount);
+        Note("Cross-Promo interval is set to -1, but we failed to prepare non-crosspromo after {0} retries. ",
+             adUnitConfig->retryCount);
     }
     Decide(request);
     co_return co_await Choose(request);
@@ -77,7 +80,8 @@ void OrbkitSelectorBase::Decide(Request& request) const {
     const Row& row = *adUnitConfig;
     request.isUnderCap = row.crossPromoMaxNumber < 1 || crossPromoAdCounter < row.crossPromoMaxNumber;
     request.noFillOnly = row.cpAdInterval == Row::NoFillOnly;
-    const bool isDue = !request.noFillOnly && row.cpAdInterval != Row::MediationOnly && nonCrossPromoAdCounter >= row.cpAdInterval;
+    const bool isDue =
+        !request.noFillOnly && row.cpAdInterval != Row::MediationOnly && nonCrossPromoAdCounter >= row.cpAdInterval;
     request.prefersCrossPromo = isDue && (row.crossPromoPossibleFirst || firstNonCpFired) && request.isUnderCap;
     if (request.prefersCrossPromo)
         std::swap(request.selected, request.fallback);
@@ -91,7 +95,8 @@ Task<ProviderPtr> OrbkitSelectorBase::Choose(Request request) {
         co_return co_await RetryMediationLoop(request);
 
     if (IsBelowRevenueThreshold(request)) {
-        Note("Ad expected revenue (cpm) is below revenue threshold for {0}, it will now fallback to another provider.", ClassName(*request.selected));
+        Note("Ad expected revenue (cpm) is below revenue threshold for {0}, it will now fallback to another provider.",
+             ClassName(*request.selected));
         if (const bool ready = co_await PrepareOrTimeout(request.fallback, request); ready) {
             Tag(request.fallback, "ecpm-fill");
             co_return request.fallback;
@@ -113,7 +118,8 @@ Task<ProviderPtr> OrbkitSelectorBase::Choose(Request request) {
 
 Task<> OrbkitSelectorBase::WaitForRemoteConfig(base::CancellationToken token) {
     const base::Stopwatch waited;
-    while (!token.IsCancelled() && importer.IsWaitingForFirebaseConfig() && waited.Seconds() * 1000 < configNode->firebaseConfigWaitTimeoutMs)
+    while (!token.IsCancelled() && importer.IsWaitingForFirebaseConfig() &&
+           waited.Seconds() * 1000 < configNode->firebaseConfigWaitTimeoutMs)
         co_await base::NextFrame();
 }
 
@@ -124,18 +130,21 @@ Task<ProviderPtr> OrbkitSelectorBase::RetryMediationLoop(Request request) {
             Note("Cancellation requested, returning null {time}");
             co_return nullptr;
         }
-        Note("(CrossPromo is disabled)  starting cycle {0} of {1} preferred provider is {2} {time} immediate={3}", cycle, adUnitConfig->retryCount, ClassName(*request.selected), request.immediate);
+        Note("(CrossPromo is disabled)  starting cycle {0} of {1} preferred provider is {2} {time} immediate={3}",
+             cycle, adUnitConfig->retryCount, ClassName(*request.selected), request.immediate);
         if (const bool ready = co_await PrepareOrTimeout(request.selected, request); ready)
             co_return request.selected;
     }
-    Note("(CrossPromo is disabled) Prepare has failed, but we still return mediation, as Cross-Promo is disbled {time}");
+    Note(
+        "(CrossPromo is disabled) Prepare has failed, but we still return mediation, as Cross-Promo is disbled {time}");
     co_return request.selected;
 }
 
 bool OrbkitSelectorBase::IsBelowRevenueThreshold(const Request& request) const {
     const double cpm = request.selected->ExpectedRevenue() * 1000;
     if (adUnitConfig->revenueThreshold > 0)
-        Note("Ad expected revenue (cpm) is {0}, compared to set revenue threshold {1}.", cpm, adUnitConfig->revenueThreshold);
+        Note("Ad expected revenue (cpm) is {0}, compared to set revenue threshold {1}.", cpm,
+             adUnitConfig->revenueThreshold);
     return !request.prefersCrossPromo && cpm < adUnitConfig->revenueThreshold;
 }
 
@@ -152,7 +161,8 @@ Task<ProviderPtr> OrbkitSelectorBase::RunCycles(Request request) {
             Note("Cancellation requested, returning null {time}");
             co_return nullptr;
         }
-        Note("starting cycle {0} of {1} preferred provider is {2} {time} immediate={3}", cycle, adUnitConfig->retryCount, ClassName(*request.selected), request.immediate);
+        Note("starting cycle {0} of {1} preferred provider is {2} {time} immediate={3}", cycle,
+             adUnitConfig->retryCount, ClassName(*request.selected), request.immediate);
         if (const ProviderPtr provider = co_await RunCycle(request); provider)
             co_return provider;
         co_await base::Delay(configNode->waitBeforeRetry, request.token);
@@ -175,7 +185,9 @@ Task<ProviderPtr> OrbkitSelectorBase::RunCycle(Request request) {
     const bool mayCrossPromote = request.isUnderCap && (adUnitConfig->crossPromoPossibleFirst || firstNonCpFired);
     if (!mayCrossPromote && !request.prefersCrossPromo)
         co_return nullptr;
-    Note("conditions crossPromoMaxImpressionsNotReached={0} crossPromoPossibleFirst={1} firstNonCpFired={2} fallbackProvider == nonCrossPromo {3}", request.isUnderCap, adUnitConfig->crossPromoPossibleFirst, firstNonCpFired, request.prefersCrossPromo);
+    Note("conditions crossPromoMaxImpressionsNotReached={0} crossPromoPossibleFirst={1} firstNonCpFired={2} "
+         "fallbackProvider == nonCrossPromo {3}",
+         request.isUnderCap, adUnitConfig->crossPromoPossibleFirst, firstNonCpFired, request.prefersCrossPromo);
     if (const bool ready = co_await PrepareOrTimeout(request.fallback, request); !ready)
         co_return nullptr;
     Note("Selector returns fallback provider {time}, fallback provider ready: {0}.", request.fallback->IsReady());
@@ -193,7 +205,8 @@ Task<bool> OrbkitSelectorBase::PrepareOrTimeout(ProviderPtr provider, Request re
     if (prepare.IsFaulted())
         Note("Provider prepare task faulted: {0}", base::MessageOf(prepare.Failure()));
     else if (!prepare.IsDone())
-        Note("PrepareOrTimeout: Timeout occured after {0} ms for {1} isReady={2}, provider task Pending ", adUnitConfig->mediationTimeout, ClassName(*provider), provider->IsReady());
+        Note("PrepareOrTimeout: Timeout occured after {0} ms for {1} isReady={2}, provider task Pending ",
+             adUnitConfig->mediationTimeout, ClassName(*provider), provider->IsReady());
     co_return prepare.Succeeded() && provider->IsReady();
 }
 

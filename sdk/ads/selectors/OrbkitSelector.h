@@ -9,7 +9,8 @@ namespace Halvern::Advertisements::Selectors {
 /// Shares a unit between mediation and cross-promotion by its row and by what was shown so far in this run.
 class OrbkitSelectorBase : public base::Tracked, public ISelector {
 public:
-    Task<ProviderPtr> SelectProvider(ProviderList providers, std::string placement, bool immediate, base::CancellationToken token) override;
+    Task<ProviderPtr> SelectProvider(ProviderList providers, std::string placement, bool immediate,
+                                     base::CancellationToken token) override;
     void OnFinished(const IAdResult& result) override;
 
 protected:

@@ -50,6 +50,7 @@ TEST_F(BankAds, AVideoThatFailsToShowLiftsTheOverlay) {
 TEST_F(BankAds, InterstitialsFollowTheCheckoutsAndTheCooldown) {
     engine::RecordDatabase save = Veteran();
     Put(save, "Checkouts", 25);
+    SetDevice("{}");
     Play(save);
     program.StepSeconds(2);
     Idle(31);

@@ -14,7 +14,10 @@
 namespace Halvern::Advertisements {
 
 /// A cross-promotion provider that always fills and whose ads end at once.
-class HouseAds : public StateEventBase, public IAdUnitProvider<IInterstitialAdResult>, public ICrossPromoProvider, public IDummyProvider {
+class HouseAds : public StateEventBase,
+                 public IAdUnitProvider<IInterstitialAdResult>,
+                 public ICrossPromoProvider,
+                 public IDummyProvider {
 public:
     void Initialize() override {}
     void Deinitialize() override {}
@@ -40,15 +43,23 @@ class AdsTest : public testing::Test {
 protected:
     using Lines = std::vector<std::string>;
 
+    AdsTest() { SetNetwork(""); }
+
     /// Changes the shipped configuration, before Start.
     void Change(std::string_view from, std::string_view to) {
         ASSERT_NE(config.find(from), config.npos) << from;
         config = base::ReplaceAll(config, from, to);
     }
-    void AddSetting(std::string_view setting) { Change(R"("adUnitConfigs")", fmt::format(R"({}, "adUnitConfigs")", setting)); }
+    void AddSetting(std::string_view setting) {
+        Change(R"("adUnitConfigs")", fmt::format(R"({}, "adUnitConfigs")", setting));
+    }
 
-    void OnDevice(const char* file, std::string_view text) { base::ReplaceFile(program.DataFolder() + "/device/" + file, text); }
-    void SetNetwork(std::string_view settings) { OnDevice("settings.json", fmt::format(R"({{"ads": {{{}}}}})", settings)); }
+    void OnDevice(const char* file, std::string_view text) {
+        base::ReplaceFile(program.DataFolder() + "/device/" + file, text);
+    }
+    void SetNetwork(std::string_view settings) {
+        OnDevice("settings.json", fmt::format(R"({{"ads": {{{}}}}})", settings));
+    }
 
     void Start(double seconds = 2) {
         program.Ship(config);
@@ -81,7 +92,8 @@ protected:
         standins::InstallStandIns();
         RegisterServicesTypes();
         RegisterAdTypes();
-        types.Class<HouseAds, IAdUnitProvider<IInterstitialAdResult>, ICrossPromoProvider, IDummyProvider>("Test.HouseAds");
+        types.Class<HouseAds, IAdUnitProvider<IInterstitialAdResult>, ICrossPromoProvider, IDummyProvider>(
+            "Test.HouseAds");
     }};
     std::string config = engine::Resources::LoadBytes("Core/config.json");
 };

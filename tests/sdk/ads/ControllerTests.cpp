@@ -7,7 +7,9 @@ namespace {
 TEST_F(AdsTest, AVideoRewardsOnlyWhenWatchedToTheEndAndTheNextOneLoads) {
     Start();
     EXPECT_FALSE(service->GetAdUnitController<IAppOpenAdResult>());
-    service->AdImpression += [&](const AdImpressionInfo& paid) { events.push_back(fmt::format("{} {} {}", paid.Mediation, paid.Placement, paid.Revenue)); };
+    service->AdImpression += [&](const AdImpressionInfo& paid) {
+        events.push_back(fmt::format("{} {} {}", paid.Mediation, paid.Placement, paid.Revenue));
+    };
     rewarded->Finished += [&](const IRewardedAdResult&) { events.push_back("finished"); };
 
     for (const auto& [seconds, outcome] : {std::pair(6, "True"), std::pair(2, "False")}) {
@@ -16,8 +18,11 @@ TEST_F(AdsTest, AVideoRewardsOnlyWhenWatchedToTheEndAndTheNextOneLoads) {
         program.StepSeconds(seconds);
         EXPECT_TRUE(rewarded->IsShowing());
         CloseAd();
-        const std::string result = fmt::format("Result: WasSuccess: True WasRewarded: {} Type: RewardedAdResult Provider: MediationRewardedProvider  ", outcome);
-        EXPECT_EQ(std::exchange(events, {}), (Lines{"covered", "AlMAX default 0.012", "uncovered", "finished", result}));
+        const std::string result = fmt::format(
+            "Result: WasSuccess: True WasRewarded: {} Type: RewardedAdResult Provider: MediationRewardedProvider  ",
+            outcome);
+        EXPECT_EQ(std::exchange(events, {}),
+                  (Lines{"covered", "AlMAX default 0.012", "uncovered", "finished", result}));
         program.StepSeconds(0.3);
         EXPECT_EQ(rewarded->State(), AdState::Default);
         program.StepSeconds(1);
@@ -53,7 +58,8 @@ TEST_F(AdsTest, RetriesBackOffUpToTheLimitAndStartOverAfterALoad) {
 TEST_F(AdsTest, ASilentNetworkTimesOutAndAShowThenFails) {
     SetNetwork(R"("silent": true)");
     Start(0);
-    interstitial->AvailabilityChanged += [&](bool available) { events.push_back(available ? "available" : "unavailable"); };
+    interstitial->AvailabilityChanged +=
+        [&](bool available) { events.push_back(available ? "available" : "unavailable"); };
     program.StepSeconds(9.5);
     EXPECT_EQ(events, Lines{});
     program.StepSeconds(0.7);
@@ -67,7 +73,8 @@ TEST_F(AdsTest, EveryFailedShowUncoversTheScreenAndReports) {
     const auto show = [&] {
         interstitial->Show([&](const IInterstitialAdResult& result) { events.push_back(*result.ErrorDescription); });
         program.StepSeconds(2);
-        EXPECT_EQ(std::exchange(events, {}), (Lines{"covered", "uncovered", "Show Failed Provider was: MediationInterstitialProvider"}));
+        EXPECT_EQ(std::exchange(events, {}),
+                  (Lines{"covered", "uncovered", "Show Failed Provider was: MediationInterstitialProvider"}));
         EXPECT_TRUE(interstitial->IsReady());
     };
     SetNetwork(R"("failingDisplay": true)");

@@ -25,7 +25,8 @@ protected:
 TEST_F(AdSelection, RemoteSettingsShareTheShows) {
     const std::pair<const char*, const char*> cases[] = {
         {R"({"other": "1"})", "paid paid paid"},
-        {R"({"CPInterstitialInterval": "2", "ZadeInterstitialMaxNumber": "1"})", "paid paid internal-fill paid paid paid"},
+        {R"({"CPInterstitialInterval": "2", "ZadeInterstitialMaxNumber": "1"})",
+         "paid paid internal-fill paid paid paid"},
         {R"({"CPInterstitialInterval": "", "ZadeInterstitialInterval": "1"})", "paid paid"},
         {R"({"MediationInterstitialRevenueThreshold": "12.5"})", "ecpm-fill ecpm-fill"},
         {R"({"MediationInterstitialRevenueThreshold": "12.5", "CPInterstitialInterval": "-1"})", "paid paid"},
@@ -52,7 +53,9 @@ TEST_F(AdSelection, CrossPromotionFillsInButNotFirstWhenThatIsForbidden) {
 
 TEST_F(AdSelection, TheSimpleSelectorsPreferTheirSideAndFallBack) {
     const std::string shipped = config;
-    const struct { const char *selector, *network, *provider; } cases[] = {
+    const struct {
+        const char *selector, *network, *provider;
+    } cases[] = {
         {"FirstReadySelector", "", "HouseAds"},
         {"CrossPromoFirstSelector", "", "HouseAds"},
         {"CrossPromoLastSelector", "", "MediationInterstitialProvider"},

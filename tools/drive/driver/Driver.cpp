@@ -25,6 +25,13 @@ void AcceptConsentUnlessAnswered() {
         base::ReplaceFile(choice, R"({"*": true})");
 }
 
+// Interstitials cover the screen by the clock, so a script that wants them writes its own settings first.
+void KeepInterstitialsAwayUnlessSet() {
+    const std::string settings = engine::Folders::Device() + "/settings.json";
+    if (!base::FileExists(settings))
+        base::ReplaceFile(settings, R"({"ads": {"noInterstitials": true}})");
+}
+
 } // namespace
 
 Driver::Driver(Options options)
@@ -42,6 +49,7 @@ void Driver::Start() {
 
     engine::StartEngine(options.dataFolder);
     AcceptConsentUnlessAnswered();
+    KeepInterstitialsAwayUnlessSet();
     for (const std::string& folder : options.assetFolders)
         engine::Resources::AddFolder(folder);
     running = true;
