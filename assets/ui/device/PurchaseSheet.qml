@@ -55,7 +55,7 @@ View {
             Row {
                 spacing: Theme.margin
 
-                Button { objectName: "cancel"; width: 240; look: "plain"; text: "Cancel" }
+                Button { objectName: "cancel"; width: 240; look: "plain"; tone: Theme.well; text: "Cancel" }
                 Button { objectName: "buy"; width: 416; text: "Buy" }
             }
         }

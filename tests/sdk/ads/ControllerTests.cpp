@@ -129,5 +129,32 @@ TEST_F(AdsTest, MissingRowsGetDefaultsAndAnUnknownSelectorFallsBack) {
     EXPECT_TRUE(interstitial->IsReady() && rewarded->IsReady());
 }
 
+TEST_F(AdsTest, TheDebuggerOpensOnRequestAndTheAppOpenProviderServes) {
+    Change(R"("appLovinId")", R"("showMediationDebugOnStart": true, "appLovinId")");
+    Start();
+    program.Tap("MediationDebugger/close");
+
+    const auto provider = ReflectionUtility::CreateAll<IAdUnitProvider<IAppOpenAdResult>>().at(0);
+    provider->Initialize();
+    provider->Prepare("launch");
+    program.StepSeconds(0.5);
+    provider->Show("");
+    program.Tap("TestAd/visit");
+    CloseAd();
+    EXPECT_EQ(provider->State(), AdState::Finished);
+    EXPECT_TRUE(provider->CurrentResult()->WasClicked);
+    EXPECT_EQ(Calls("Show "), Lines{"Show test-app-open launch"});
+}
+
+TEST_F(AdsTest, StoppingTheSdkEndsLoadingAndRetries) {
+    SetNetwork(R"("noFill": true)");
+    Start(1.5);
+    Core::Deinitialize();
+    const std::size_t loads = Calls("Load").size();
+    program.StepSeconds(5);
+    EXPECT_EQ(Calls("Load").size(), loads);
+    EXPECT_FALSE(rewarded);
+}
+
 } // namespace
 } // namespace Halvern::Advertisements
