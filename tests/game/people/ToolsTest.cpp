@@ -1,5 +1,6 @@
 #include "engine/scene/Resources.h"
 #include "game/core/content/StoreItemsManager.h"
+#include "game/store/checkout/PriceLabel.h"
 #include "game/store/tools/FireExtinguisher.h"
 #include "game/store/tools/Mop.h"
 #include "game/store/upkeep/BlotsSpawner.h"
@@ -42,6 +43,11 @@ TEST_F(ToolsTest, FiveWipesClearABlotForOneUse) {
 
     Press(ActionType::FINISH);
     EXPECT_LT(Distance(mop->Object().Position(), rest), 0.001f);
+
+    // Price labels are out of the way only while the hands are full.
+    Face(*Crates()->Shelves()[0]);
+    Touch(Crates()->Object().GetInChildren<PriceLabel>()->Object().Position());
+    EXPECT_TRUE(program.Sees("EditPriceScreen"));
 }
 
 TEST_F(ToolsTest, TheLastSprayIsChargedWhenCutShortAndLocksTheExtinguisher) {

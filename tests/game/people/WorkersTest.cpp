@@ -70,8 +70,10 @@ TEST_F(WorkersTest, TheCashierChargesInFullEvenForOneUnit) {
 
 TEST_F(WorkersTest, ADismissedCashierFinishesTheSaleAndLeavesNothingToTap) {
     const Ref<WorkerNPC> worker = Hire();
+    program.WalkTo({1.8f, 0, 1.2f});
+    Touch(worker->Object().Position() + Vec3::Up * 1.4f);
     InviteToCounter();
-    worker->Dismiss();
+    program.Tap("ModalWindowScreen/accept");
     Await([&] { return worker->State() == WorkerState::GoingHome; });
 
     EXPECT_EQ(Save().GetCheckouts(), 1);
