@@ -17,6 +17,8 @@ public:
     static void Describe(base::TypeBuilder<Shelf>& type);
 
     Ref<Cupboard> GetCupboard() const { return cupboard; }
+    /// Width and depth, in metres.
+    Vec2 Surface() const { return surface; }
     /// In the order they were added.
     const std::vector<Ref<ShopProduct>>& Products() const { return products; }
     /// None while the shelf is empty.
@@ -53,7 +55,7 @@ public:
 private:
     void RemovePrice();
 
-    Vec2 surface{0.9f, 0.42f}; ///< Width and depth, in metres.
+    Vec2 surface{0.9f, 0.42f};
     Ref<SceneObject> productPricePosition;
 
     Ref<Cupboard> cupboard;
