@@ -21,6 +21,10 @@ namespace {
 
 /// Dollars kept back for goods when investing.
 constexpr float Reserve = 40;
+/// Units of a product: it orders at the first, and up to the second.
+constexpr int LowStock = 3;
+constexpr int FullStock = 20;
+constexpr std::size_t LongestOrder = 5; ///< Lines.
 
 } // namespace
 
@@ -38,12 +42,23 @@ int Shopkeeper::UnitsOwned(const GeneralProduct& product) {
 }
 
 std::vector<std::shared_ptr<GeneralProduct>> Shopkeeper::ShoppingList() {
-    std::vector<std::shared_ptr<GeneralProduct>> list;
+    std::vector<std::shared_ptr<ProductData>> wanted;
     std::map<StorageType, std::size_t> shelvesTaken;
-    float left = Money();
     for (const auto& product : ProductManager::Instance()->GetAllUnlockedProducts()) {
         const bool hasShelf = ++shelvesTaken[product->StorageType()] <= ShelvesFor(product->StorageType()).size();
-        if (hasShelf && UnitsOwned(*product) <= 1 && product->GetBoxPrice() <= left) {
+        if (hasShelf && UnitsOwned(*product) <= LowStock)
+            wanted.push_back(product);
+    }
+    std::ranges::stable_sort(wanted, std::greater(), [](auto& each) { return each->MarketPrice() - each->GetPrice(); });
+    wanted.resize(std::min(wanted.size(), LongestOrder));
+
+    std::vector<std::shared_ptr<GeneralProduct>> list;
+    float left = Money();
+    // A line takes as long to come with several boxes as with one.
+    for (int boxes = 0; boxes < FullStock; ++boxes) {
+        for (const auto& product : wanted) {
+            if (boxes * product->AmountInBox() >= FullStock || product->GetBoxPrice() > left)
+                continue;
             list.push_back(product);
             left -= product->GetBoxPrice();
         }
@@ -92,11 +107,10 @@ bool Shopkeeper::NeedsCleaning() {
 }
 
 bool Shopkeeper::ShouldVisitComputer() const {
-    // Every order makes later ones slower, so it waits until there are a few things to order.
-    const std::size_t wanted = ShoppingList().size();
+    // Lines come one after another, so there is no point in ordering while some are still on their way.
+    const bool restock = OrdersManager::Instance()->Orders().size() < 2 && !ShoppingList().empty();
     const auto goal = NextGoal();
-    return wanted >= 3 || (wanted > 0 && Building().GetAvailableProducts().empty()) || (goal && CanReach(*goal)) ||
-           NeedsCleaning();
+    return restock || (goal && CanReach(*goal)) || NeedsCleaning();
 }
 
 void Shopkeeper::UseComputer() {

@@ -123,7 +123,9 @@ void Shopkeeper::SetUpFurniture() {
     Stand(FindFloorSpace().value() - Reach, Vec3::Forward);
     StepSeconds(0.4);
     if (piece->CanPlace())
-        Press(ActionType::PLACE);
+        return Press(ActionType::PLACE);
+    // Walking over the place kicks aside a box that lies there.
+    HoldKey("w", 0.7);
 }
 
 void Shopkeeper::PutBoxAway() {

@@ -16,6 +16,8 @@ constexpr float DegreesPerScreenHeight = 120;
 constexpr float AimTolerance = 0.2f; ///< Degrees.
 constexpr float WalkingCone = 20;    ///< Degrees. Further off than this, the walker stands and turns.
 constexpr float CornerReach = 0.2f;  ///< Metres.
+constexpr float WideCornerReach = 0.8f; ///< Someone who carries a box is too wide to get closer.
+constexpr double Hesitation = 0.3; ///< Seconds without progress before such a corner counts as passed.
 constexpr double Patience = 3;       ///< Seconds without progress.
 
 const SceneObject& Eye() {
@@ -91,6 +93,8 @@ void Driver::WalkTo(Vec3 point, float distance) {
             if (GroundDistanceTo(corner) < nearest - 0.05f) {
                 nearest = GroundDistanceTo(corner);
                 stuck.Restart();
+            } else if (corner != point && nearest < WideCornerReach && stuck.Seconds() > Hesitation) {
+                break;
             } else if (stuck.Seconds() > Patience) {
                 SetKey("w", false);
                 throw base::InvalidOperationError(
