@@ -66,6 +66,7 @@ float Shopkeeper::Money() {
 
 Shopkeeper::Day Shopkeeper::PlayDay() {
     today = {};
+    today.profit = -StockValue();
     const base::Stopwatch watch;
     const int number = DataSaver::Instance()->GetDayNumber();
     std::string lastMishap;
@@ -87,6 +88,7 @@ Shopkeeper::Day Shopkeeper::PlayDay() {
         }
     }
     today.minutes = watch.Seconds() / 60;
+    today.profit += StockValue();
     today.money = Money();
     today.level = StoreLevelManager::Instance()->GetStoreLevel() + 1;
     if (const auto goal = NextGoal())

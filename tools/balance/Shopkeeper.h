@@ -26,7 +26,7 @@ public:
         double minutes = 0; ///< Of real time.
         int customers = 0;
         float takings = 0;
-        float profit = 0; ///< Takings less goods, cleaning and rent; what it invests does not count.
+        float profit = 0; ///< Takings less the cost of goods sold or lost, cleaning and rent.
         float money = 0;
         int level = 0;
         std::vector<std::string> bought;
@@ -80,6 +80,8 @@ private:
     // The computer
 
     static int UnitsOwned(const GeneralProduct& product);
+    /// At what it cost.
+    static float StockValue();
     static std::vector<std::shared_ptr<GeneralProduct>> ShoppingList();
     static std::shared_ptr<IBuyable> NextGoal();
     static std::string NameOf(const IBuyable& goal);

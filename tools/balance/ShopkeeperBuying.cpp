@@ -41,6 +41,13 @@ int Shopkeeper::UnitsOwned(const GeneralProduct& product) {
     return units;
 }
 
+float Shopkeeper::StockValue() {
+    float value = 0;
+    for (const auto& product : ProductManager::Instance()->GetAllUnlockedProducts())
+        value += static_cast<float>(UnitsOwned(*product)) * product->GetPrice();
+    return value;
+}
+
 std::vector<std::shared_ptr<GeneralProduct>> Shopkeeper::ShoppingList() {
     std::vector<std::shared_ptr<ProductData>> wanted;
     std::map<StorageType, std::size_t> shelvesTaken;

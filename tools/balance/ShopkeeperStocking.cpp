@@ -1,3 +1,6 @@
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
+#include "game/core/Layers.h"
 #include "engine/scene/Scene.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/save/DataSaver.h"
@@ -13,11 +16,20 @@
 namespace game {
 namespace {
 
-/// Where a new piece lands, ahead of the player.
-constexpr Vec3 Reach{0, 0, 1.2f};
+constexpr auto Obstacles = engine::LayerMask::Of({layers::Furniture, layers::Interactable, layers::Wall});
 
 Ref<CardboxGeneral> Carried() {
     return InteractionSystem::Instance()->GetGrabbedCardbox();
+}
+
+/// A direction to look at the place in, from somewhere that far off where there is room to stand.
+Vec3 FindApproach(Vec3 place, float distance) {
+    for (const float yaw : {0.0f, -30.0f, 30.0f, -50.0f, 50.0f, -65.0f, 65.0f}) {
+        const Vec3 direction = Quat::Euler(0, yaw, 0) * Vec3::Forward;
+        if (engine::Physics::OverlapSphere(place - direction * distance + Vec3::Up * 0.6f, 0.45f, Obstacles).empty())
+            return direction;
+    }
+    return Vec3::Forward;
 }
 
 } // namespace
@@ -79,7 +91,7 @@ void Shopkeeper::Unpack(Ref<CardboxGeneral> wanted) {
         throw base::InvalidOperationError("The box cannot be picked up.");
 
     if (box->GetProductType() == ProductType::Furniture) {
-        Stand(FindFloorSpace().value() - Reach, Vec3::Forward);
+        Stand({0, 0, 1}, Vec3::Forward);
         Press(ActionType::OPEN);
         StepSeconds(1);
         Press(ActionType::ROTATE_RIGHT);
@@ -120,7 +132,10 @@ void Shopkeeper::SetPrice(const ProductData& product) {
 
 void Shopkeeper::SetUpFurniture() {
     const Ref<Furniture> piece = InteractionSystem::Instance()->CurrentGrabbedObject().As<Furniture>();
-    Stand(FindFloorSpace().value() - Reach, Vec3::Forward);
+    const float reach = (piece->Object().Position() - engine::Camera::Main()->Object().Position()).WithY(0).Length();
+    const Vec3 place = FindFloorSpace().value();
+    const Vec3 direction = FindApproach(place, reach);
+    Stand(place - direction * reach, direction);
     StepSeconds(0.4);
     if (piece->CanPlace())
         return Press(ActionType::PLACE);
