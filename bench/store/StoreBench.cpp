@@ -27,34 +27,34 @@ constexpr int Cupboards = 40;
 constexpr int Characters = 12;
 
 /// The shipped game, grown to its largest, in a data folder of its own.
-class BigStore {
+class BigStore : private drive::Driver {
 public:
-    explicit BigStore(int units) : driver({.dataFolder = NewFolder(), .assetFolders = {}, .boot = app::Boot}) {
-        Start();
+    explicit BigStore(int units) : Driver({.dataFolder = NewFolder(), .assetFolders = {}, .boot = app::Boot}) {
+        AwaitStart();
         DataSaver& save = *DataSaver::Instance();
         save.SetTutorialStep(1000);
         save.IncreaseGameRuns();
         for (std::size_t section = 0; section < Building().AllSections().size(); ++section)
             save.IncreaseStoreEnlargements();
         Furnish(units);
-        Start();
+        AwaitStart();
         for (int index = 0; index < Characters; ++index)
             walkers.push_back(Template("templates/people/Customer0").Instantiate<engine::NavAgent>(AnyAisle(), {}));
     }
-    ~BigStore() {
-        driver.Quit();
-        std::filesystem::remove_all(driver.DataFolder());
+    ~BigStore() override {
+        Quit();
+        std::filesystem::remove_all(DataFolder());
     }
 
     static Supermarket& Building() { return *Environment::Instance()->GetSupermarket(); }
 
     /// A frame in which everybody is on the way somewhere.
-    void Step() {
+    void PlayFrame() {
         for (const Ref<engine::NavAgent>& walker : walkers) {
             if (walker->RemainingDistance() < 0.5f)
                 walker->SetPath(walker->FindPath(AnyAisle()));
         }
-        driver.Step();
+        Step();
     }
 
 private:
@@ -66,13 +66,16 @@ private:
         return {Random::Range(-5.0f, 5.0f), 0, 10.3f + 2 * static_cast<float>(Random::Range(0, 8))};
     }
 
-    void Start() {
-        driver.Restart();
+    void OnStarting() override {
         base::LogWritten() += [](const base::LogLine& line) {
             if (line.IsError())
                 fmt::print(stderr, "{}\n", line.text);
         };
-        if (!driver.StepUntil([] { return GameManager::Instance()->IsGameInitialized(); }))
+    }
+
+    void AwaitStart() {
+        Restart();
+        if (!StepUntil([] { return GameManager::Instance()->IsGameInitialized(); }))
             throw std::runtime_error("The game did not start.");
     }
 
@@ -98,7 +101,6 @@ private:
         }
     }
 
-    drive::Driver driver;
     std::vector<Ref<engine::NavAgent>> walkers;
 };
 
@@ -108,7 +110,7 @@ void StoreFrame(benchmark::State& state) {
     std::vector<double> frames;
     for (auto _ : state) {
         const auto start = std::chrono::steady_clock::now();
-        store.Step();
+        store.PlayFrame();
         frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
     std::ranges::sort(frames);

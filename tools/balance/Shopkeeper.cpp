@@ -75,17 +75,14 @@ Shopkeeper::Day Shopkeeper::PlayDay() {
             std::exchange(failed, false) ? Recover() : DoNextJob();
         } catch (const base::InvalidOperationError& error) {
             // A window came up, or something stood in the way. Jobs follow from the state, so it is simply tried again.
-            if (getenv("MISHAPS")) fmt::print(stderr, "{:.0f} {} @{:.1f},{:.1f}\n", watch.Seconds(), error.what(), engine::Camera::Main()->Object().Position().x, engine::Camera::Main()->Object().Position().z);
             lastMishap = error.what();
             failed = true;
             Step();
         }
         if (!firstError.empty())
             throw std::runtime_error("The game logged an error: " + firstError);
-        if (watch.Seconds() > LongestDay) {
-            Screenshot("/tmp/physics-stuck.png");
+        if (watch.Seconds() > LongestDay)
             throw std::runtime_error("The day does not end. " + lastMishap);
-        }
     }
     today.minutes = watch.Seconds() / 60;
     today.profit += StockValue();

@@ -145,7 +145,7 @@ void Shopkeeper::SetUpFurniture() {
 
 void Shopkeeper::PutBoxAway() {
     if (Carried()->HasProducts()) {
-        // What is left waits in the corner behind the tools.
+        // What is left waits on the floor by the desk.
         Stand({-1.6f, 0, 1.8f}, Vec3{-1, -0.9f, 0.1f}.Normalized());
         return Press(ActionType::THROW);
     }
