@@ -23,9 +23,10 @@ constexpr double LongestDay = 20 * 60; ///< Seconds.
 
 /// What closes each window that may come up unasked, or be left open by a job that went wrong.
 constexpr const char* WaysOut[] = {
-    "RateUsWindowScreen/no", "RateUsWindowScreen/close", "NoAdsUpsellWindowScreen/cancel", "ContextOfferScreen/close",
-    "IncomeBonusScreen/close",  "LevelUpWindowScreen/claim",      "QuestsScreen/close",
-    "EditPriceScreen/close",    "WarehouseScreen/close",          "ShopScreen/close",
+    "RateUsWindowScreen/no",    "RateUsWindowScreen/close", "NoAdsUpsellWindowScreen/cancel",
+    "ContextOfferScreen/close", "IncomeBonusScreen/close",  "LevelUpWindowScreen/claim",
+    "QuestsScreen/close",       "EditPriceScreen/close",    "WarehouseScreen/close",
+    "ShopScreen/close",
 };
 
 } // namespace

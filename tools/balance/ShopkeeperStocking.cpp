@@ -1,7 +1,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/Camera.h"
-#include "game/core/Layers.h"
 #include "engine/scene/Scene.h"
+#include "game/core/Layers.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
@@ -120,8 +120,8 @@ void Shopkeeper::Fill(Ref<Shelf> shelf, Ref<CardboxGeneral> box) {
 void Shopkeeper::SetPrice(const ProductData& product) {
     StepSeconds(0.5);
     const base::Rect slider = FindAll("EditPriceScreen/slider").at(0)->Get<engine::Widget>()->ScreenRect();
-    const float share = base::InverseLerp(product.GetPrice(), product.MaxPriceFactor() * product.MarketPrice(),
-                                          product.MarketPrice());
+    const float share =
+        base::InverseLerp(product.GetPrice(), product.MaxPriceFactor() * product.MarketPrice(), product.MarketPrice());
     TapAt({slider.position.x + slider.size.x * share, slider.Center().y});
     // Anything much above the market price costs gems.
     while (!TextOf("EditPriceScreen/premiumPrice").ends_with(" 0"))

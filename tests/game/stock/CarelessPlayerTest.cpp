@@ -29,10 +29,12 @@ protected:
     }
 
     Vec3 AnyTarget() {
-        if (const auto boxes = World().GetAllCardboxes(); !Hands().CurrentGrabbedObject() && !boxes.empty() && dice() % 2)
+        if (const auto boxes = World().GetAllCardboxes();
+            !Hands().CurrentGrabbedObject() && !boxes.empty() && dice() % 2)
             return engine::VisibleBounds(AnyOf(boxes)->Object()).Center();
         const auto shelves = engine::Scene::FindAll<Shelf>();
-        return shelves.empty() ? Vec3() : AnyOf(shelves)->Object().World().Point({0.1f, 0.03f, dice() % 2 ? -0.15f : 0.2f});
+        return shelves.empty() ? Vec3()
+                               : AnyOf(shelves)->Object().World().Point({0.1f, 0.03f, dice() % 2 ? -0.15f : 0.2f});
     }
 
     void DoSomething() {

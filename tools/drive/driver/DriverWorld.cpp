@@ -13,12 +13,12 @@ using namespace engine;
 namespace {
 
 constexpr float DegreesPerScreenHeight = 120;
-constexpr float AimTolerance = 0.2f; ///< Degrees.
-constexpr float WalkingCone = 20;    ///< Degrees. Further off than this, the walker stands and turns.
-constexpr float CornerReach = 0.2f;  ///< Metres.
+constexpr float AimTolerance = 0.2f;    ///< Degrees.
+constexpr float WalkingCone = 20;       ///< Degrees. Further off than this, the walker stands and turns.
+constexpr float CornerReach = 0.2f;     ///< Metres.
 constexpr float WideCornerReach = 0.8f; ///< Someone who carries a box is too wide to get closer.
-constexpr double Hesitation = 0.3; ///< Seconds without progress before such a corner counts as passed.
-constexpr double Patience = 3;       ///< Seconds without progress.
+constexpr double Hesitation = 0.3;      ///< Seconds without progress before such a corner counts as passed.
+constexpr double Patience = 3;          ///< Seconds without progress.
 
 const SceneObject& Eye() {
     if (!Camera::Main())
