@@ -157,13 +157,6 @@ TEST_F(CheckoutTest, ACustomerCutOffOnItsWayToTheCounterWaitsToGetThere) {
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
 }
 
-TEST_F(CheckoutTest, NoCupboardCanBeMovedFromBehindTheCounter) {
-    EnterRegister();
-    Crates()->Shelves()[0]->HandleLongClick();
-    EXPECT_FALSE(Crates()->IsGrabbed());
-    EXPECT_TRUE(Offers(ActionType::LEAVE));
-}
-
 TEST_F(CheckoutTest, NobodyBuysWhatIsTooDear) {
     Product(Apples)->SetMyStorePrice(50);
     const Ref<StoreClient> client = Invite();

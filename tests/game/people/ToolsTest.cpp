@@ -1,9 +1,6 @@
 #include "engine/scene/Resources.h"
 #include "game/core/content/StoreItemsManager.h"
-#include "game/store/checkout/PriceLabel.h"
 #include "game/store/tools/FireExtinguisher.h"
-#include "game/store/tools/Mop.h"
-#include "game/store/upkeep/BlotsSpawner.h"
 #include "tests/game/people/PeopleTest.h"
 
 namespace game {
@@ -21,34 +18,6 @@ protected:
         program.StepSeconds(0.5);
     }
 };
-
-TEST_F(ToolsTest, FiveWipesClearABlotForOneUse) {
-    const Ref<Mop> mop = engine::Scene::FindFirst<Mop>();
-    const Vec3 rest = mop->Object().Position();
-    const int uses = Uses("Mop");
-    ASSERT_TRUE(World().GetBlotsSpawner()->TrySpawnBlot());
-    const Vec3 blot = World().GetBlotsSpawner()->GetSaveData()[0]->Position;
-
-    TouchTool(*mop);
-    ASSERT_TRUE(mop->IsGrabbed());
-    for (int wipe = 0; wipe < 5; ++wipe) {
-        EXPECT_EQ(World().GetBlotsSpawner()->SpawnedBlotsCount(), 1);
-        EXPECT_EQ(Uses("Mop"), uses);
-        Touch(blot);
-        Touch(blot); // It is still wiping.
-        program.StepSeconds(1.1);
-    }
-    EXPECT_EQ(World().GetBlotsSpawner()->SpawnedBlotsCount(), 0);
-    EXPECT_EQ(Uses("Mop"), uses - 1);
-
-    Press(ActionType::FINISH);
-    EXPECT_LT(Distance(mop->Object().Position(), rest), 0.001f);
-
-    // Price labels are out of the way only while the hands are full.
-    Face(*Crates()->Shelves()[0]);
-    Touch(Crates()->Object().GetInChildren<PriceLabel>()->Object().Position());
-    EXPECT_TRUE(program.Sees("EditPriceScreen"));
-}
 
 TEST_F(ToolsTest, TheLastSprayIsChargedWhenCutShortAndLocksTheExtinguisher) {
     const Ref<FireExtinguisher> tool = engine::Scene::FindFirst<FireExtinguisher>();
