@@ -1,5 +1,6 @@
 #include "sdk/core/assets/AssetRequest.h"
 
+#include "base/Wait.h"
 #include "engine/render/Texture.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/assets/AssetBundle.h"
@@ -73,6 +74,7 @@ Task<> BundleRequest::LoadInBackground(std::shared_ptr<BundleRequest> request, s
     const Ref<IAssetsService> service = Core::Assets();
     const std::string bytes = FileUtility::ReadBinaryFile(path, folder).value_or("");
     const Task<AssetBundle> unpacking = base::RunInBackground([bytes] { return AssetBundle::Unpack(bytes); });
+    co_await base::NextFrame(); // However fast the thread is, the request never ends inside the call that made it.
     co_await base::WhenAny(unpacking);
 
     const bool broken = unpacking.Failure() != nullptr;
