@@ -35,6 +35,8 @@ struct Device {
     std::string language = "en"; ///< ISO 639.
     std::string country = "US";  ///< ISO 3166.
     float notchWidth = 0;        ///< Pixels at the left edge.
+    float xdpi = 400;
+    float ydpi = 400;
     bool isOnline = true;
 };
 

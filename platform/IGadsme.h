@@ -23,6 +23,11 @@ class IGadsme {
 public:
     enum class LogLevel { None, Error, Warning, Debug };
 
+    struct Impression {
+        std::string placementId;
+        double netRevenue = 0; ///< US dollars.
+    };
+
     virtual ~IGadsme() = default;
     /// Begins to fill the scene's placements.
     virtual void Init() = 0;
@@ -31,6 +36,7 @@ public:
     virtual void SetGdprApplies(bool applies) = 0;
     virtual void SetGdprConsent(bool consent) = 0;
 
+    base::Event<const Impression&> Shown;
     LogLevel logLevel = LogLevel::Warning;
 };
 

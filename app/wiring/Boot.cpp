@@ -9,6 +9,7 @@
 #include "sdk/ads/AdTypes.h"
 #include "sdk/core/CoreTypes.h"
 #include "sdk/purchases/PurchaseTypes.h"
+#include "sdk/revenue/RevenueTypes.h"
 #include "sdk/services/ServicesTypes.h"
 #include "standins/StandIns.h"
 
@@ -36,6 +37,7 @@ void Wire() {
     Halvern::RegisterServicesTypes();
     Halvern::Advertisements::RegisterAdTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();
+    Halvern::BusinessLogic::RegisterRevenueTypes();
     game::RegisterGameTypes();
 }
 

@@ -13,6 +13,7 @@ using platform::GadsmePlacement;
 
 constexpr int PosterCount = 3;
 constexpr double LoadSeconds = 0.5;
+constexpr double RevenuePerPoster = 0.0005;
 constexpr float LongestTap = 12; ///< Pixels. A finger that travels further is turning the view.
 
 bool IsHit(const GadsmePlacement& placement, const base::Ray& ray) {
@@ -46,6 +47,7 @@ base::Routine GadsmeStandIn::FillPlacements() {
             engine::Resources::Load<engine::Texture>(fmt::format("textures/TestAd{}", filled.size() % PosterCount));
         poster->size = placement->size;
         filled.push_back(placement);
+        Shown({placement->Object().Name(), RevenuePerPoster});
     }
 }
 

@@ -1,0 +1,101 @@
+#include "sdk/revenue/BasicAnalyticsTracking.h"
+
+#include "engine/scene/Application.h"
+#include "engine/storage/Preferences.h"
+#include "platform/Device.h"
+#include "sdk/core/logging/Log.h"
+
+#include <cmath>
+
+namespace Halvern::BusinessLogic {
+namespace {
+
+constexpr double SmallestTabletInches = 7;
+
+NullableText TextOf(const Attribution::ConversionValues& data, const std::string& key) {
+    const base::Json* value = data.Find(key);
+    if (!value || value->IsNull())
+        return {};
+    return value->IsText() ? value->AsText() : value->Dump();
+}
+
+} // namespace
+
+BasicAnalyticsTracking::BasicAnalyticsTracking(const BusinessLogicConfigNode& node) : node(node) {
+    if (audiences.analytics && !IsTablet())
+        audiences.analytics->LogEventOnce("no_tablet");
+    SetConfiguration({});
+}
+
+bool BasicAnalyticsTracking::IsTablet() {
+    const platform::Device& device = platform::Device::Current();
+    const double width = float(engine::Application::ScreenWidth()) / device.xdpi;
+    const double height = float(engine::Application::ScreenHeight()) / device.ydpi;
+    return std::sqrt(width * width + height * height) >= SmallestTabletInches;
+}
+
+void BasicAnalyticsTracking::SetConfiguration(const RemoteSettings& given) {
+    const RemoteSettings remote = node.importFirebaseConfig ? given : RemoteSettings{};
+    mediationClicks = {remote.Flag("MEDIATION_CLICK_FB", node.facebookMediationClickedEvents),
+                       remote.Flag("MEDIATION_CLICK_MMP", node.mmpMediationClickedEvents)};
+    crossPromotionClicks = {remote.Flag("CP_CLICK_FB", node.facebookCrossPromotionClickedEvents),
+                            remote.Flag("CP_CLICK_MMP", node.mmpCrossPromotionClickedEvents)};
+}
+
+void BasicAnalyticsTracking::TrackAdDisplay(const std::string& adType, const std::string& placement) {
+    LogEvent("ad", {{"ad_type", adType}, {"ad_location", placement}});
+    if (adType == "rewarded")
+        LogEvent("ad_video", {{"ad_location", placement}});
+}
+
+void BasicAnalyticsTracking::TrackAdFill(const std::string& adType) {
+    LogEvent("ad_fill", {{"ad_type", adType}});
+}
+
+void BasicAnalyticsTracking::TrackAdFail(const std::string& adType, const std::string& placement) {
+    LogEvent("ad_fail", {{"ad_type", adType}, {"ad_location", placement}});
+}
+
+void BasicAnalyticsTracking::TrackAdClick(bool isCrossPromotion) {
+    const ClickAudiences& wanted = isCrossPromotion ? crossPromotionClicks : mediationClicks;
+    const std::string name = isCrossPromotion ? "cp_click" : "mediation_click";
+    if (wanted.facebook)
+        audiences.ToSocial(name);
+    if (wanted.mmp)
+        audiences.ToAttribution(name);
+}
+
+void BasicAnalyticsTracking::ConversionDataReceived(const Attribution::ConversionValues& data) {
+    try {
+        if (const base::Json* status = data.Find("af_status"); status && !status->IsNull()) {
+            const NullableText paid = status->AsText() == "Non-organic" ? TextOf(data, "media_source") : std::nullopt;
+            const std::string source = paid.value_or("organic");
+            SetUserProperty("ad_network", source);
+            engine::Preferences::SetString(AdSourcePrefsKey, source);
+        }
+        if (const NullableText campaign = TextOf(data, "campaign"))
+            SetUserProperty("campaign", *campaign);
+        if (const NullableText creative = TextOf(data, "af_ad"))
+            SetUserProperty("creative", *creative);
+    } catch (const base::Error& error) {
+        Log::WarningFormat("AppsFlyerProvider :: onConversionDataSuccess :: {0}", error.what());
+    }
+}
+
+void BasicAnalyticsTracking::ConversionDataFail(const std::string& error) {
+    Log::WarningFormat(
+        "BasicAnalyticsTracking :: ConversionDataFail :: Fail to received conversion data with error => {0}", error);
+    SetUserProperty("ad_network", "unknown");
+}
+
+void BasicAnalyticsTracking::LogEvent(const std::string& name, const Firebase::Parameters& parameters) {
+    if (audiences.analytics)
+        audiences.analytics->LogEvent(name, parameters);
+}
+
+void BasicAnalyticsTracking::SetUserProperty(const std::string& name, const std::string& value) {
+    if (audiences.analytics)
+        audiences.analytics->SetUserPropertyString(name, value);
+}
+
+} // namespace Halvern::BusinessLogic
