@@ -1,3 +1,5 @@
+#include "base/Files.h"
+#include "engine/storage/Folders.h"
 #include "standins/mediation/MediationStandIn.h"
 #include "studio/ads/AdsNetworkMediationSdk.h"
 #include "studio/ads/MosselAdsManager.h"
@@ -13,6 +15,8 @@ constexpr char Adapter[] = "mossel.Ads.Networks.MediationSdk.AdsNetworkMediation
 struct StudioAds : StudioTest {
     StudioAds()
         : StudioTest([] {
+              // Without settings of its own, a driven program is served no interstitials.
+              base::ReplaceFile(engine::Folders::Device() + "/settings.json", "{}");
               standins::MediationStandIn::Install();
               RegisterMosselTypes();
               AdsNetworkMediationSdk::SetIdForAdUnit(AdsUnits::Interstitial, "test-interstitial");
@@ -67,6 +71,13 @@ TEST_F(StudioAds, ARewardedVideoEndsInExactlyOneOutcome) {
         CloseAdAfter(watched);
         EXPECT_EQ(std::exchange(outcomes, {}), outcome);
     }
+}
+
+TEST_F(StudioAds, TenFailedTriesEndInOneFailure) {
+    ASSERT_TRUE(Initialize({Network(1, "absent", "1", "video")}));
+    EXPECT_FALSE(MosselAdsManager::ShowRewardedVideo(completed, failed));
+    EXPECT_EQ(program.TakeErrors("Cant show absent, implementation found: False"), 10);
+    EXPECT_EQ(outcomes, "failed;");
 }
 
 TEST_F(StudioAds, WithoutAConfigurationAnyAdapterServesOnOneTimer) {

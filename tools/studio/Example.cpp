@@ -1,7 +1,9 @@
 // How an app starts the studio framework and shows a rewarded ad. The loopback server stands in for the backend, and
 // the driver for the player. Usage: studio_example DATA_FOLDER
 
+#include "base/Files.h"
 #include "engine/render/Bitmap.h"
+#include "engine/storage/Folders.h"
 #include "standins/StandIns.h"
 #include "standins/server/LoopbackServer.h"
 #include "studio/Mossel.h"
@@ -33,6 +35,8 @@ constexpr char Configuration[] = R"({
 
 void StartApp() {
     using Ads::Networks::AdsUnits, Ads::Networks::MediationSdk::AdsNetworkMediationSdk;
+    // Without settings of its own, a driven program is served no interstitials.
+    base::ReplaceFile(engine::Folders::Device() + "/settings.json", "{}");
     standins::InstallStandIns();
     standins::LoopbackServer::Route("content.mossel.test/example/config.json",
                                     [](auto&) { return standins::ServerResponse{Configuration}; });
