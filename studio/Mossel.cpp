@@ -2,7 +2,7 @@
 
 #include "base/ProcessState.h"
 #include "base/text/Format.h"
-#include "base/text/Text.h"
+#include "base/text/Numbers.h"
 #include "base/types/JsonReader.h"
 #include "engine/scene/Application.h"
 #include "studio/Logger.h"
@@ -95,8 +95,7 @@ std::optional<T> Convert(const std::string& text) {
     } else if constexpr (std::is_floating_point_v<T>) {
         return base::ParseDouble(text);
     } else if constexpr (std::is_same_v<T, bool>) {
-        const std::string word = base::ToLower(base::Trim(text));
-        return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+        return base::ParseBool(text);
     } else {
         return text;
     }

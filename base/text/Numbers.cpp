@@ -92,4 +92,9 @@ std::optional<std::int64_t> ParseInt64(std::string_view text) {
     return Parse<std::int64_t>(text);
 }
 
+std::optional<bool> ParseBool(std::string_view text) {
+    const std::string word = ToLower(Trim(text));
+    return word == "true" || word == "false" ? std::optional(word == "true") : std::nullopt;
+}
+
 } // namespace base

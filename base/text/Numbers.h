@@ -32,5 +32,7 @@ std::optional<float> ParseFloat(std::string_view text);
 std::optional<double> ParseDouble(std::string_view text);
 std::optional<int> ParseInt(std::string_view text);
 std::optional<std::int64_t> ParseInt64(std::string_view text);
+/// "true" or "false" in any case, apart from white space around it.
+std::optional<bool> ParseBool(std::string_view text);
 
 } // namespace base

@@ -26,9 +26,9 @@ std::string Write(bool value) {
 }
 
 bool Read(const std::string& text, bool& value) {
-    const std::string word = base::ToLower(base::Trim(text));
-    value = word == "true";
-    return value || word == "false";
+    const auto parsed = base::ParseBool(text);
+    value = parsed.value_or(false);
+    return parsed.has_value();
 }
 
 std::string Write(std::integral auto value) {
