@@ -7,6 +7,7 @@
 #include "standins/cloud/CloudStandIn.h"
 #include "standins/device/DeviceStandIn.h"
 #include "standins/firebase/FirebaseStandIn.h"
+#include "standins/firebase/MessagingStandIn.h"
 #include "standins/firebase/RemoteConfigStandIn.h"
 #include "standins/mediation/MediationStandIn.h"
 #include "standins/placements/GadsmeStandIn.h"
@@ -22,6 +23,7 @@ void InstallStandIns() {
     InstallAppsFlyer();
     InstallConsent();
     InstallFirebase();
+    InstallMessaging();
     InstallRemoteConfig();
     InstallReview();
     BillingStandIn::Install();

@@ -142,4 +142,13 @@ std::string ReplaceAll(std::string_view text, std::string_view from, std::string
     return result.append(text);
 }
 
+std::string Masked(std::string_view secret) {
+    if (secret.empty())
+        return "(none)";
+    // Short secrets show nothing of themselves, or the four characters would be most of them.
+    const std::size_t length = CharacterCount(secret);
+    const std::string shown = length >= 16 ? FirstCharacters(secret, 4) : "";
+    return shown + "*** (" + std::to_string(length) + " characters)";
+}
+
 } // namespace base

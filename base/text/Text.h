@@ -25,5 +25,7 @@ std::string Trim(std::string_view text);
 /// Keeps empty pieces.
 std::vector<std::string> Split(std::string_view text, char separator);
 std::string ReplaceAll(std::string_view text, std::string_view from, std::string_view to);
+/// A secret as a log may show it: its first four characters and its length, or "(none)" when empty.
+std::string Masked(std::string_view secret);
 
 } // namespace base

@@ -11,6 +11,8 @@
 #include "sdk/services/firebase/AndroidFirebaseRemoteConfig.h"
 #include "sdk/services/firebase/CrashlyticsService.h"
 #include "sdk/services/firebase/FirebaseRemoteConfigHandler.h"
+#include "sdk/services/messaging/AndroidFirebaseMessagingService.h"
+#include "sdk/services/messaging/FirebaseCloudMessagingConfigNode.h"
 #include "sdk/services/placements/GadsmeService.h"
 #include "sdk/services/review/AndroidRateMeService.h"
 
@@ -49,7 +51,7 @@ void RegisterAttribution() {
     types.Class<AppsFlyerService, CoreService, IAttributionService>(
         "Halvern.Attribution.AppsFlyer.AppsFlyerService",
         Requires::Of<IConsentService, AdvertisingId::IAdvertisingIdService, Metadata::IApplicationMetadataService>(),
-        InitializeAfterServicesAttribute::Of<Firebase::IFirebaseService>());
+        InitializeAfterServicesAttribute::Of<Firebase::IFirebaseService, Firebase::IFirebaseMessagingService>());
     types.Class<AppsFlyerConfigNode>("Halvern.Attribution.AppsFlyer.Configuration.AppsFlyerConfigNode");
     base::RegisterType<AppsFlyerListener>("Halvern.Attribution.AppsFlyer.AppsFlyerListener");
 }
@@ -76,6 +78,15 @@ void RegisterFirebase() {
     types.Class<FirebaseService, CoreService, IFirebaseService>("Halvern.Firebase.FirebaseService",
                                                                 Requires::Of<IConsentService>());
     types.Class<AndroidFirebase, IFirebase>("Halvern.Firebase.Android.AndroidFirebase");
+
+    types.Interface<IFirebaseMessagingService, ICoreService>("Halvern.Firebase.IFirebaseMessagingService", Identifies,
+                                                             FailsCore);
+    types.Class<Android::AndroidFirebaseMessagingService, CoreService, IFirebaseMessagingService>(
+        "Halvern.Firebase.Android.AndroidFirebaseMessagingService", Requires::Of<IFirebaseService>());
+    base::RegisterType<Android::AndroidFirebaseMessagingComponent>(
+        "Halvern.Firebase.Android.AndroidFirebaseMessagingComponent");
+    types.Class<Firebase::Configuration::FirebaseCloudMessagingConfigNode>(
+        "Halvern.Firebase.Configuration.FirebaseCloudMessagingConfigNode");
 }
 
 void RegisterPrivacy() {

@@ -1,6 +1,7 @@
 #include "standins/attribution/AppsFlyerStandIn.h"
 
 #include "base/Files.h"
+#include "base/text/Text.h"
 #include "engine/storage/Folders.h"
 #include "standins/device/Plugin.h"
 
@@ -17,6 +18,9 @@ void InstallAppsFlyer() {
     DefineRecorded(plugin, record,
                    {"setIsDebug", "enableTCFDataCollection", "setCustomerUserId", "setAppInviteOneLinkID", "sendEvent",
                     "logAdRevenue", "setAdditionalData"});
+    plugin.Define("updateServerUninstallToken", [record](const JavaArguments& arguments) {
+        record.Write("updateServerUninstallToken " + base::Masked(arguments.at(0).AsText()));
+    });
     plugin.Define("getAppsFlyerId", [](const JavaArguments&) { return InstallId("appsflyer"); });
     // The developer key stays out of the record.
     plugin.Define("initSDK", [=](const JavaArguments& arguments) {

@@ -65,6 +65,17 @@ void DefineBundle() {
         Bridge::DefineClass(name).Define(Bridge::Constructor, MakeBundle);
 }
 
+JavaObject& Activity() {
+    JavaObjectPtr player;
+    try {
+        player = Bridge::Class(Bridge::PlayerClass);
+    } catch (const platform::JavaError&) {
+        Bridge::DefineClass(Bridge::PlayerClass).Set("currentActivity", JavaObject::Make());
+        player = Bridge::Class(Bridge::PlayerClass);
+    }
+    return *player->Get("currentActivity").AsObject();
+}
+
 std::string InstallId(const std::string& purpose) {
     const DeviceRecord ids("ids");
     for (const std::string& line : ids.Lines()) {

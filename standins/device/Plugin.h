@@ -19,6 +19,9 @@ void DefineRecorded(JavaObject& object, const DeviceRecord& record, std::initial
 /// Defines android.os.Bundle and java.util.HashMap, which a record shows as "{key=value ...}".
 void DefineBundle();
 
+/// The app's activity, which the player class names. Each stand-in defines on it what it answers for.
+JavaObject& Activity();
+
 /// 32 hexadecimal digits that are made once for each purpose and kept with the device.
 std::string InstallId(const std::string& purpose);
 

@@ -7,6 +7,7 @@
 #include "sdk/core/metadata/ApplicationMetadataService.h"
 #include "sdk/services/MainThreadListener.h"
 #include "sdk/services/firebase/IFirebaseService.h"
+#include "sdk/services/messaging/IFirebaseMessagingService.h"
 
 namespace Halvern::Attribution::AppsFlyer {
 namespace {
@@ -134,7 +135,22 @@ void AppsFlyerService::StartAttributionProvider() {
         Plugin()->Call("setAppInviteOneLinkID", node->oneLinkId);
     }
     Plugin()->Call("startSDK");
+    HandOverUninstallToken();
     AttributionProviderStarted();
+}
+
+void AppsFlyerService::HandOverUninstallToken() {
+    const auto messaging = Core::GetService<Firebase::IFirebaseMessagingService>();
+    if (!messaging)
+        return;
+    if (const std::optional<std::string>& token = messaging->PushToken())
+        OnPushTokenReceived(*token);
+    else
+        messaging->TokenReceived += {this, &Service::OnPushTokenReceived};
+}
+
+void AppsFlyerService::OnPushTokenReceived(const std::string& token) {
+    Plugin()->Call("updateServerUninstallToken", token);
 }
 
 // A refusal counts too: the provider only has to know the answer.

@@ -29,6 +29,9 @@ private:
     void InitializePurchaseConnector();
     bool HasRequiredConsents() const;
     void OnConsentChanged(Privacy::ConsentType type);
+    /// Lets the provider tell an uninstall by the push token, now or once it comes.
+    void HandOverUninstallToken();
+    void OnPushTokenReceived(const std::string& token);
     void OnConversionDataSuccess(const std::string& text);
     void OnConversionDataFail(const std::string& error);
 

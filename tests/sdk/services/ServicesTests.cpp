@@ -8,6 +8,8 @@
 #include "sdk/services/attribution/IAttributionService.h"
 #include "sdk/services/firebase/IFirebaseRemoteConfigService.h"
 #include "sdk/services/firebase/IFirebaseService.h"
+#include "sdk/services/messaging/FirebaseCloudMessagingConfigNode.h"
+#include "sdk/services/messaging/IFirebaseMessagingService.h"
 #include "standins/StandIns.h"
 #include "standins/device/Plugin.h"
 #include "tests/sdk/core/SdkProgram.h"
@@ -18,7 +20,7 @@ namespace {
 using namespace Privacy;
 using namespace Firebase;
 using standins::JavaArguments;
-using testing::Contains, testing::ElementsAre;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Pair;
 
 struct SdkServices : testing::Test {
     void OnDevice(const char* file, std::string_view text) {
@@ -39,6 +41,12 @@ struct SdkServices : testing::Test {
     static Ref<IFirebaseService> Analytics() { return Core::GetService<IFirebaseService>(); }
     static Ref<IFirebaseRemoteConfigService> Remote() { return Core::GetService<IFirebaseRemoteConfigService>(); }
     static auto Attributor() { return Core::GetService<Attribution::IAttributionService>(); }
+    static auto Messaging() { return Core::GetService<IFirebaseMessagingService>(); }
+    /// Counts info lines too, which only a development build writes.
+    int Logged(std::string_view part) const {
+        return int(std::ranges::count_if(
+            program.Log(), [&](const base::LogLine& line) { return line.text.find(part) != line.text.npos; }));
+    }
     static auto AssetsNode() { return Core::Config()->GetConfigNode<Assets::AssetsConfigNode>("CoreAssets"); }
 
     test::SdkProgram program{[](auto&) {
@@ -146,7 +154,7 @@ TEST_F(SdkServices, AttributionCanWaitForACustomUserId) {
     Attributor()->TrackPurchase(0.99, "USD", "seen by the connector");
     program.Step(2);
     const auto record = Record("appsflyer");
-    EXPECT_THAT(std::vector(record.end() - 2, record.end()), ElementsAre("setCustomerUserId player", "startSDK"));
+    EXPECT_THAT(std::vector(record.end() - 3, record.end() - 1), ElementsAre("setCustomerUserId player", "startSDK"));
     EXPECT_EQ(Attributor()->ConversionDataStatus(), Attribution::ConversionStatus::Failed);
 }
 
@@ -202,6 +210,84 @@ TEST_F(SdkServices, TheCoreRestartsWhileAnAskIsOpen) {
     Core::Initialize();
     program.StepSeconds(0.5);
     EXPECT_THAT(Record("firebase-analytics"), Contains("setConsent false").Times(1));
+}
+
+TEST_F(SdkServices, TheNotificationThatOpenedTheAppIsReportedOnceWithThePublishersKeys) {
+    const struct {
+        const char* extras;
+        MessageData kept;
+        int reported;
+    } cases[] = {
+        {R"({"google.message_id":"m1","quenmark.offer":"jam","from":"provider"})", {{"quenmark.offer", "jam"}}, 1},
+        {R"({"quenmark.offer":"jam"})", {}, 0},
+    };
+    for (const auto& c : cases) {
+        program.Restart();
+        platform::Device::Current().runKind = platform::RunKind::Development;
+        OnDevice("launch-notification.json", c.extras);
+        Start();
+        EXPECT_EQ(Messaging()->LastMessageData(), c.kept);
+        int received = 0;
+        Messaging()->MessageReceived += [&](const auto&) { ++received; };
+        Messaging()->FetchMessages();
+        EXPECT_EQ(Messaging()->LastMessageData(), c.kept);
+        EXPECT_EQ(std::tuple(received, Logged("contain new message")), std::tuple(0, c.reported));
+    }
+}
+
+TEST_F(SdkServices, AMessageKeepsThePublishersKeysAndABadOneArrivesAsNone) {
+    Start();
+    std::vector<std::optional<MessageData>> received;
+    Messaging()->MessageReceived += [&](const auto& data) { received.push_back(data); };
+    for (const char* message : {R"({"data":{"quenmark.offer":"jam","google.c.a":"1"}})", R"({"notification":{}})"}) {
+        OnDevice("push-message.json", message);
+        program.StepSeconds(1.2);
+    }
+    EXPECT_THAT(received, ElementsAre(MessageData{{"quenmark.offer", "jam"}}, std::nullopt));
+    EXPECT_EQ(program.TakeErrors("Error while loading json"), 1);
+}
+
+TEST_F(SdkServices, ThePushTokenReachesAttributionAndNoLog) {
+    platform::Device::Current().runKind = platform::RunKind::Development;
+    Start();
+    const std::optional<std::string> token = Messaging()->PushToken();
+    ASSERT_TRUE(token);
+    EXPECT_THAT(Record("appsflyer"), Contains(HasSubstr("updateServerUninstallToken " + token->substr(0, 4))));
+    EXPECT_EQ(Logged(*token), 0);
+    EXPECT_EQ(Logged("OnTokenFetchSucceeded"), 1);
+}
+
+struct OlderSettings : IVantsdkConfigurationImporter {
+    std::string GetValueAndroid(const std::string& key) const override { return android.at(key); }
+    std::string GetValueSamsung(const std::string&) const override { return ""; }
+    std::string GetValueIos(const std::string& key) const override { return ios.at(key); }
+    bool ContainsKeyAndroid(const std::string& key) const override { return android.contains(key); }
+    bool ContainsKeySamsung(const std::string&) const override { return false; }
+    bool ContainsKeyIos(const std::string& key) const override { return ios.contains(key); }
+
+    std::map<std::string, std::string> android, ios;
+};
+
+TEST_F(SdkServices, ManualPushIsImportedOnlyWhenThePlatformsAgree) {
+    using Values = std::map<std::string, std::string>;
+    const struct {
+        Values android, ios;
+        bool imported, pushManual;
+    } cases[] = {
+        {{}, {}, true, false},
+        {{{"push_manual", "True"}}, {}, true, true},
+        {{}, {{"push_manual", "true"}}, true, true},
+        {{{"push_manual", "true"}}, {{"push_manual", "false"}}, false, false},
+    };
+    for (const auto& c : cases) {
+        OlderSettings settings;
+        settings.android = c.android;
+        settings.ios = c.ios;
+        Firebase::Configuration::FirebaseCloudMessagingConfigNode node;
+        EXPECT_EQ(node.ImportConfigurationFromVantsdk(settings), c.imported);
+        EXPECT_EQ(node.pushManual, c.pushManual);
+    }
+    EXPECT_EQ(program.TakeErrors("is not equal to value in iOS plist"), 1);
 }
 
 } // namespace
