@@ -12,6 +12,7 @@
 #include "standins/mediation/MediationStandIn.h"
 #include "standins/placements/GadsmeStandIn.h"
 #include "standins/privacy/ConsentStandIn.h"
+#include "standins/privacy/PermissionsStandIn.h"
 #include "standins/review/ReviewStandIn.h"
 #include "standins/server/LoopbackServer.h"
 
@@ -22,6 +23,7 @@ void InstallStandIns() {
     LoopbackServer::Install();
     InstallAppsFlyer();
     InstallConsent();
+    PermissionsStandIn::Install();
     InstallFirebase();
     InstallMessaging();
     InstallRemoteConfig();

@@ -13,6 +13,7 @@
 #include "sdk/services/firebase/FirebaseRemoteConfigHandler.h"
 #include "sdk/services/messaging/AndroidFirebaseMessagingService.h"
 #include "sdk/services/messaging/FirebaseCloudMessagingConfigNode.h"
+#include "sdk/services/permissions/AndroidNativePermissionsService.h"
 #include "sdk/services/placements/GadsmeService.h"
 #include "sdk/services/review/AndroidRateMeService.h"
 
@@ -130,6 +131,17 @@ void RegisterGadsme() {
                                                                             Requires::Of<IConsentService>());
 }
 
+void RegisterPermissions() {
+    using namespace Native::Permissions;
+    const ModuleTypes types("NativePermissions");
+    types.Enum<PermissionStatus>("Halvern.Native.Permissions.PermissionStatus",
+                                 {{"Granted", PermissionStatus::Granted}, {"Denied", PermissionStatus::Denied}});
+    types.Interface<INativePermissionsService, ICoreService>("Halvern.Native.Permissions.INativePermissionsService",
+                                                             Identifies);
+    types.Class<Android::AndroidNativePermissionsService, CoreService, INativePermissionsService>(
+        "Halvern.Native.Permissions.Android.AndroidNativePermissionsService", Requires{});
+}
+
 void RegisterRateMe() {
     const ModuleTypes types("RateMe");
     types.Interface<RateMe::IRateMeService, ICoreService>("Halvern.RateMe.IRateMeService", Identifies);
@@ -146,6 +158,7 @@ void RegisterServicesTypes() {
     RegisterGadsme();
     RegisterPrivacy();
     RegisterConsentPlatform();
+    RegisterPermissions();
     RegisterRateMe();
 }
 

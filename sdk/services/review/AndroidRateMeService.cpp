@@ -5,15 +5,24 @@
 
 namespace Halvern::RateMe {
 
+AndroidRateMeService::AndroidRateMeService()
+    : javaClass(Bridge::Class("com.quenmark.rateme.RateMe")), proxy(JavaObject::Make()) {
+    proxy->Define("OnReviewFlowFinished",
+                  OnMainThread({this, [this](const JavaArguments&) { OnReviewFlowFinished(); }}));
+}
+
 void AndroidRateMeService::LaunchReviewFlow(Callback<> finished) {
-    Log::Info("AndroidRateMeService: Launching review flow.");
-    const auto report = [this, finished](const JavaArguments&) {
-        ReviewFlowFinished();
+    if (finished)
+        waiting.push_back(std::move(finished));
+    Log::InfoFormat("{0}: Launching review flow.", "AndroidRateMeService");
+    javaClass->Call("requestAndLaunchReviewFlow", proxy);
+}
+
+// Each waiting callback runs once, even when the player was prompted twice.
+void AndroidRateMeService::OnReviewFlowFinished() {
+    ReviewFlowFinished();
+    for (const Callback<>& finished : std::exchange(waiting, {}))
         finished();
-    };
-    const JavaObjectPtr proxy = JavaObject::Make();
-    proxy->Define("OnReviewFlowFinished", OnMainThread({this, report}));
-    Bridge::Class("com.quenmark.rateme.RateMe")->Call("requestAndLaunchReviewFlow", proxy);
 }
 
 } // namespace Halvern::RateMe

@@ -10,6 +10,8 @@
 #include "sdk/services/firebase/IFirebaseService.h"
 #include "sdk/services/messaging/FirebaseCloudMessagingConfigNode.h"
 #include "sdk/services/messaging/IFirebaseMessagingService.h"
+#include "sdk/services/permissions/INativePermissionsService.h"
+#include "sdk/services/review/IRateMeService.h"
 #include "standins/StandIns.h"
 #include "standins/device/Plugin.h"
 #include "tests/sdk/core/SdkProgram.h"
@@ -255,6 +257,43 @@ TEST_F(SdkServices, ThePushTokenReachesAttributionAndNoLog) {
     EXPECT_THAT(Record("appsflyer"), Contains(HasSubstr("updateServerUninstallToken " + token->substr(0, 4))));
     EXPECT_EQ(Logged(*token), 0);
     EXPECT_EQ(Logged("OnTokenFetchSucceeded"), 1);
+}
+
+TEST_F(SdkServices, ThePermissionsThatTheAppDeclaresAreAskedForAtTheStartAndOnlyOnce) {
+    using namespace Native::Permissions;
+    const char notifications[] = "android.permission.POST_NOTIFICATIONS";
+    base::DeleteFile(program.DataFolder() + "/device/permissions.json");
+    Start();
+    std::vector<std::pair<std::string, PermissionStatus>> answers;
+    const auto service = Core::GetService<INativePermissionsService>();
+    service->PermissionRequestCompleted +=
+        [&](const NativePermission& answer) { answers.emplace_back(answer.Name, answer.Status); };
+    program.Tap("PermissionSheet/deny");
+    program.Step(2);
+    EXPECT_THAT(Record("permissions"), ElementsAre("requestAllPermissions com.pvl.supermarket"));
+    EXPECT_FALSE(service->IsPermissionGranted(notifications));
+
+    service->RequestRuntimePermission(notifications);
+    program.Step(2);
+    EXPECT_THAT(answers, ElementsAre(Pair(notifications, PermissionStatus::Denied),
+                                     Pair(notifications, PermissionStatus::Denied)))
+        << "the second answer comes from the stored one, without the prompt";
+}
+
+TEST_F(SdkServices, EveryCallerOfTheReviewPromptHearsItsEndOnce) {
+    Start();
+    int first = 0, second = 0;
+    const auto review = Core::GetService<RateMe::IRateMeService>();
+    review->LaunchReviewFlow([&] { ++first; });
+    review->LaunchReviewFlow([&] { ++second; });
+    program.Step(2);
+    program.Tap("ReviewSheet/star5");
+    program.StepSeconds(0.2);
+    EXPECT_EQ(std::pair(first, second), std::pair(1, 1)) << "one answer ends every wait";
+    program.Tap("ReviewSheet/later");
+    program.StepSeconds(0.2);
+    EXPECT_EQ(std::pair(first, second), std::pair(1, 1));
+    EXPECT_THAT(Record("review"), ElementsAre("rated 5", "dismissed"));
 }
 
 struct OlderSettings : IVantsdkConfigurationImporter {

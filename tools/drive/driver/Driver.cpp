@@ -25,6 +25,13 @@ void AcceptConsentUnlessAnswered() {
         base::ReplaceFile(choice, R"({"*": true})");
 }
 
+// The phone's permission prompt would cover the first screen as well.
+void GrantPermissionsUnlessAnswered() {
+    const std::string answers = engine::Folders::Device() + "/permissions.json";
+    if (!base::FileExists(answers))
+        base::ReplaceFile(answers, R"({"*": true})");
+}
+
 // Interstitials cover the screen by the clock, so a script that wants them writes its own settings first.
 void KeepInterstitialsAwayUnlessSet() {
     const std::string settings = engine::Folders::Device() + "/settings.json";
@@ -49,6 +56,7 @@ void Driver::Start() {
 
     engine::StartEngine(options.dataFolder);
     AcceptConsentUnlessAnswered();
+    GrantPermissionsUnlessAnswered();
     KeepInterstitialsAwayUnlessSet();
     for (const std::string& folder : options.assetFolders)
         engine::Resources::AddFolder(folder);

@@ -1,0 +1,19 @@
+import QtQuick
+import Controls
+
+// The phone's own prompt, so its texts are not the game's.
+Dialog {
+    title: "Permission"
+    closable: false
+    panelHeight: 360
+    z: Theme.zDevice + 1
+
+    Label { objectName: "question"; width: parent.width; size: Theme.textLarge; wrap: true }
+    Column {
+        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
+        spacing: 12
+
+        Button { objectName: "allow"; anchors.horizontalCenter: parent.horizontalCenter; text: "Allow" }
+        Button { objectName: "deny"; anchors.horizontalCenter: parent.horizontalCenter; text: "Don't allow"; look: "plain" }
+    }
+}
