@@ -15,6 +15,7 @@
 #include "standins/privacy/PermissionsStandIn.h"
 #include "standins/review/ReviewStandIn.h"
 #include "standins/server/LoopbackServer.h"
+#include "standins/social/FacebookStandIn.h"
 
 namespace standins {
 
@@ -32,6 +33,7 @@ void InstallStandIns() {
     MediationStandIn::Install();
     platform::Installed<platform::ICloudStorage>::Set(std::make_unique<CloudStandIn>());
     platform::Installed<platform::IGameAnalytics>::Set(std::make_unique<GameAnalyticsStandIn>());
+    platform::Installed<platform::IFacebookSdk>::Set(std::make_unique<FacebookStandIn>());
     platform::Installed<platform::ITenjin>::Set(std::make_unique<TenjinStandIn>());
     platform::RegisterGadsmeTypes();
     platform::Installed<platform::IGadsme>::Set(std::make_unique<GadsmeStandIn>());

@@ -16,6 +16,7 @@
 #include "sdk/services/permissions/AndroidNativePermissionsService.h"
 #include "sdk/services/placements/GadsmeService.h"
 #include "sdk/services/review/AndroidRateMeService.h"
+#include "sdk/services/social/FacebookService.h"
 
 namespace Halvern {
 namespace {
@@ -142,6 +143,16 @@ void RegisterPermissions() {
         "Halvern.Native.Permissions.Android.AndroidNativePermissionsService", Requires{});
 }
 
+void RegisterFacebook() {
+    using namespace Facebook;
+    const ModuleTypes types("Facebook");
+    types.Interface<IFacebookService, ICoreService>("Halvern.Facebook.IFacebookService", Identifies);
+    types.Class<FacebookService, CoreService, IFacebookService>(
+        "Halvern.Facebook.FacebookService",
+        InitializeAfterServicesAttribute::Of<IConsentService, AdvertisingId::IAdvertisingIdService>());
+    types.Class<Facebook::Configuration::FacebookConfigNode>("Halvern.Facebook.Configuration.FacebookConfigNode");
+}
+
 void RegisterRateMe() {
     const ModuleTypes types("RateMe");
     types.Interface<RateMe::IRateMeService, ICoreService>("Halvern.RateMe.IRateMeService", Identifies);
@@ -158,6 +169,7 @@ void RegisterServicesTypes() {
     RegisterGadsme();
     RegisterPrivacy();
     RegisterConsentPlatform();
+    RegisterFacebook();
     RegisterPermissions();
     RegisterRateMe();
 }

@@ -12,14 +12,6 @@ namespace {
 
 using testing::Contains, testing::ElementsAre, testing::IsEmpty;
 
-struct FakeSocial : CoreService, Facebook::IFacebookService {
-    void OnInitialize() override {}
-    void OnDeinitialize() override {}
-    void LogEvent(const std::string& eventName) override { events.push_back(eventName); }
-
-    std::vector<std::string> events;
-};
-
 struct PaidPurchase : InAppPurchases::IPurchase {
     Ref<InAppPurchases::IInAppPurchasesProvider> Provider() const override { return {}; }
     InAppPurchases::PurchaseState State() const override { return InAppPurchases::PurchaseState::Succeeded; }
@@ -46,7 +38,13 @@ struct Revenue : testing::Test {
     static void Earn(double revenue) {
         Service()->TrackCustomAdImpression({"AlMAX", "shop", revenue, "net", "video", ""});
     }
-    static std::vector<std::string>& Social() { return Core::GetService<FakeSocial>()->events; }
+    /// The names of the social network's app events.
+    static std::vector<std::string> Social() {
+        std::vector<std::string> names;
+        for (const std::string& line : Sent("facebook", "LogAppEvent "))
+            names.push_back(line.substr(0, line.find(' ')));
+        return names;
+    }
     /// The rest of each line of the record that begins so.
     static std::vector<std::string> Sent(const char* record, std::string_view start) {
         std::vector<std::string> found;
@@ -57,12 +55,10 @@ struct Revenue : testing::Test {
         return found;
     }
 
-    test::SdkProgram program{[](const ModuleTypes& types) {
+    test::SdkProgram program{[](const ModuleTypes&) {
         standins::InstallStandIns();
         RegisterServicesTypes();
         Advertisements::RegisterAdTypes();
-        types.Interface<Facebook::IFacebookService, ICoreService>("ISocial", ServiceIdentifyingTypeAttribute{});
-        types.Class<FakeSocial, CoreService, Facebook::IFacebookService>("FakeSocial");
         RegisterRevenueTypes();
     }};
 };
@@ -77,7 +73,9 @@ TEST_F(Revenue, EachAdThresholdIsReportedOnceAcrossRuns) {
     program.Restart();
     Start();
     Earn(0.2);
-    EXPECT_THAT(Social(), ElementsAre("ad_revenue_0_40_usd", "ad_revenue_0_50_usd"));
+    EXPECT_THAT(Social(), ElementsAre("ad_revenue_0_10_usd", "ad_revenue_0_20_usd", "ad_revenue_0_30_usd",
+                                      "ad_revenue_0_40_usd", "ad_revenue_0_50_usd"))
+        << "the record keeps both runs";
     EXPECT_THAT(Sent("appsflyer", "sendEvent ad_revenue_over_"), ElementsAre("0_4 null", "0_5 null"));
     EXPECT_EQ(Sent("firebase-analytics", "logEvent ad_revenue_over_").size(), 5u);
 }

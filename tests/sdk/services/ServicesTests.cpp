@@ -12,6 +12,7 @@
 #include "sdk/services/messaging/IFirebaseMessagingService.h"
 #include "sdk/services/permissions/INativePermissionsService.h"
 #include "sdk/services/review/IRateMeService.h"
+#include "sdk/services/social/IFacebookService.h"
 #include "standins/StandIns.h"
 #include "standins/device/Plugin.h"
 #include "tests/sdk/core/SdkProgram.h"
@@ -294,6 +295,52 @@ TEST_F(SdkServices, EveryCallerOfTheReviewPromptHearsItsEndOnce) {
     program.StepSeconds(0.2);
     EXPECT_EQ(std::pair(first, second), std::pair(1, 1));
     EXPECT_THAT(Record("review"), ElementsAre("rated 5", "dismissed"));
+}
+
+TEST_F(SdkServices, TheSocialNetworkStartsOnceTheIdentifierIsKnownAndThenGetsTheEventsThatWaited) {
+    OnDevice("consent.json", "null");
+    Start();
+    const auto social = Core::GetService<Facebook::IFacebookService>();
+    social->LogEvent("early");
+    social->LogCompletedTutorial("shop", false);
+    social->LogPurchase(0.99f, "USD");
+    bool initialized = false;
+    social->SdkInitialized += [&] {
+        initialized = true;
+        EXPECT_THAT(Record("facebook").back(), HasSubstr("fb_mobile_tutorial_completion"));
+    };
+    EXPECT_THAT(Record("facebook"), testing::IsEmpty()) << "the identifier's consent is not known yet";
+
+    Consents()->ConsentChanged += [&](ConsentType) { social->InitializeSdk(); };
+    program.Tap("ConsentScreen/deny");
+    program.StepSeconds(0.2);
+    EXPECT_TRUE(initialized);
+    EXPECT_THAT(
+        Record("facebook"),
+        ElementsAre("Init 000000000000000 locale=en_US logging=false", "SetAutoLogAppEventsEnabled false",
+                    "SetAdvertiserTrackingEnabled true", "ActivateApp", "LogAppEvent early null null",
+                    R"(LogAppEvent fb_mobile_tutorial_completion null {"fb_content_id":"shop","fb_success":0})"))
+        << "one start, no data-processing options without consent, and no purchase from before";
+}
+
+TEST_F(SdkServices, ALoginCoversTheGameAndItsAnswerShowsNoToken) {
+    Start();
+    const auto social = Core::GetService<Facebook::IFacebookService>();
+    std::vector<std::string> views;
+    social->ViewWillShow += [&] { views.push_back("covered"); };
+    social->ViewClosed += [&] { views.push_back("shown"); };
+    std::optional<Facebook::LoginResult> login;
+    social->FacebookLogin({}, [&](const Facebook::LoginResult& result) { login = result; });
+    program.Step(2);
+    ASSERT_TRUE(login);
+    EXPECT_TRUE(login->IsLoggedIn && social->IsLoggedIn());
+    EXPECT_EQ(login->AccessTokenString.size(), 32u);
+    EXPECT_THAT(login->ToString(), HasSubstr("AccessToken present"));
+    EXPECT_EQ(login->ToString().find(login->AccessTokenString), std::string::npos);
+    EXPECT_THAT(views, ElementsAre("covered", "shown"));
+
+    social->FacebookLogout();
+    EXPECT_FALSE(social->IsLoggedIn());
 }
 
 struct OlderSettings : IVantsdkConfigurationImporter {
