@@ -29,6 +29,11 @@ struct InvalidOperationError : Error {
     using Error::Error;
 };
 
+/// The operation exists only for older callers and does nothing any more.
+struct NotImplementedError : Error {
+    using Error::Error;
+};
+
 /// A text or document is not in the form that its reader needs.
 struct FormatError : Error {
     using Error::Error;

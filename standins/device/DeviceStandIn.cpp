@@ -4,6 +4,7 @@
 #include "platform/bridge/Bridge.h"
 #include "standins/device/DeviceRecord.h"
 #include "standins/device/DeviceSettings.h"
+#include "standins/device/Plugin.h"
 
 namespace standins {
 namespace {
@@ -31,6 +32,19 @@ void DefineLocale() {
     });
 }
 
+/// The system's screens that the app may open, such as its network settings, are only recorded.
+void DefineActivities() {
+    platform::Bridge::DefineClass("android.content.Intent")
+        .Define(platform::Bridge::Constructor, [](const JavaArguments& arguments) {
+            const auto intent = platform::JavaObject::Make();
+            intent->Set("action", arguments.at(0).AsText());
+            return intent;
+        });
+    Activity().Define("startActivity", [record = DeviceRecord("activity")](const JavaArguments& arguments) {
+        record.Write("startActivity " + arguments.at(0).AsObject()->Get("action").AsText());
+    });
+}
+
 } // namespace
 
 void InstallDevice() {
@@ -44,6 +58,7 @@ void InstallDevice() {
     device.country = settings.country;
     device.OpenUrl += [record = DeviceRecord("links")](const std::string& url) { record.Write(url); };
     DefineLocale();
+    DefineActivities();
 }
 
 } // namespace standins
