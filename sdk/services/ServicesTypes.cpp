@@ -3,6 +3,7 @@
 #include "sdk/core/frame/IFrameHostService.h"
 #include "sdk/core/metadata/ApplicationMetadataService.h"
 #include "sdk/core/services/ServiceAttributes.h"
+#include "sdk/services/advertisingid/AdvertisingIdConfigNode.h"
 #include "sdk/services/advertisingid/AndroidAdvertisingIdService.h"
 #include "sdk/services/attribution/AppsFlyerService.h"
 #include "sdk/services/consent/ConsentService.h"
@@ -34,6 +35,7 @@ void RegisterAdvertisingId() {
     types.Class<AndroidAdvertisingIdService, CoreService, IAdvertisingIdService>(
         "Halvern.AdvertisingId.Android.AndroidAdvertisingIdService");
     types.Class<AdvertisingIdentifierConsentView, IConsentView>("Halvern.Privacy.AdvertisingIdentifierConsentView");
+    types.Class<AdvertisingIdConfigNode>("Halvern.AdvertisingId.AdvertisingIdConfigNode");
 }
 
 void RegisterAttribution() {
