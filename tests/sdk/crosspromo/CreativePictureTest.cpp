@@ -43,7 +43,12 @@ TEST(Creatives, ABakedIconFrameAndVideoShowInTheWorld) {
     const auto camera = engine::SceneObject::Create("Camera")->Add<engine::Camera>();
     camera->Object().SetPosition({0, 0, -2.4f});
 
-    GifDecoder decoder(engine::Resources::LoadBytes("crosspromo/orbitgolf_icon.gif"));
+    const std::string gif = engine::Resources::LoadBytes("crosspromo/orbitgolf_icon.gif");
+    // The still-picture decoder, which shows an icon until its animation is ready, takes GIF data too.
+    const engine::Bitmap still = engine::Bitmap::Decode(gif);
+    EXPECT_EQ(still.width, 128);
+    EXPECT_TRUE(IsLight(still.At(64, 64)));
+    GifDecoder decoder(gif);
     std::vector<GifImage> frames;
     while (const GifImage* frame = decoder.NextImage())
         frames.push_back(frame->Clone());
