@@ -129,6 +129,16 @@ TEST(Video, ALoopingVideoNeverReachesItsEnd) {
     playing.player->SetLooping(false);
     playing.program.StepSeconds(1);
     EXPECT_EQ(playing.ends, 1);
+
+    // Taken off its host in the middle of a video, it stops there and says nothing more.
+    playing.player->SetUrl(playing.player->Url());
+    playing.program.StepSeconds(0.25);
+    const int shown = playing.texture->Version();
+    playing.player->Remove();
+    playing.program.StepSeconds(2);
+    EXPECT_FALSE(playing.player);
+    EXPECT_LE(playing.texture->Version(), shown + 1);
+    EXPECT_EQ(playing.ends, 1);
 }
 
 TEST(Video, ACutFilePlaysWhatItHoldsAndABrokenOneFails) {
