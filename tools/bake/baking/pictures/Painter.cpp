@@ -134,8 +134,8 @@ QSize PictureSize(const Command& picture) {
     return {int(std::lround(size.x)), int(std::lround(size.y))};
 }
 
-QImage Paint(const Command& picture) {
-    picture.AllowOptions("atlas zoom");
+QImage Paint(const Command& picture, std::string_view options) {
+    picture.AllowOptions(options);
     QImage image(PictureSize(picture), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);

@@ -8,8 +8,9 @@ namespace bake {
 
 /// The pixels that a `picture` statement comes to.
 QSize PictureSize(const Command& picture);
-/// Draws a `picture` statement on a clear background.
-QImage Paint(const Command& picture);
+/// Draws a `picture` statement, or one picture of an `animation`, on a clear background. `options` are those the
+/// statement may have.
+QImage Paint(const Command& picture, std::string_view options = "atlas zoom");
 void SavePng(const QImage& image, const std::filesystem::path& file);
 
 } // namespace bake

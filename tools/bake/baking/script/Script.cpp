@@ -138,8 +138,8 @@ Script::Script(std::vector<Statement> sources) : statements(std::move(sources)) 
         } else if (statement.keyword == "part") {
             if (!parts.emplace(statement.Argument(0), &statement).second)
                 statement.Fail("this part is defined twice");
-        } else if (statement.keyword != "model" && statement.keyword != "picture") {
-            statement.Fail("expected 'let', 'part', 'model' or 'picture'");
+        } else if (statement.keyword != "model" && statement.keyword != "picture" && statement.keyword != "animation") {
+            statement.Fail("expected 'let', 'part', 'model', 'picture' or 'animation'");
         }
     }
 }

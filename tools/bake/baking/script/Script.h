@@ -58,7 +58,7 @@ private:
     const Statement* part = nullptr;
 };
 
-/// All art sources together: the palette, the parts, and the models and pictures that use them.
+/// All art sources together: the palette, the parts, and the models, pictures and animations that use them.
 class Script {
 public:
     explicit Script(std::vector<Statement> sources);
@@ -66,6 +66,8 @@ public:
 
     std::vector<const Statement*> All(std::string_view keyword) const;
     Command Open(const Statement& statement) const { return {*this, statement, globals}; }
+    /// The palette and every `let`: the parent of a scope that adds names of its own.
+    const Scope& Globals() const { return globals; }
     const Statement* FindPart(const std::string& name) const;
     /// The text of the statement, of every part it uses and of the palette.
     std::string Ingredients(const Statement& statement) const;
