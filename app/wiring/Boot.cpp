@@ -11,6 +11,7 @@
 #include "sdk/purchases/PurchaseTypes.h"
 #include "sdk/revenue/RevenueTypes.h"
 #include "sdk/services/ServicesTypes.h"
+#include "sdk/testergui/console/ConsoleTypes.h"
 #include "standins/StandIns.h"
 
 namespace app {
@@ -38,6 +39,7 @@ void Wire() {
     Halvern::Advertisements::RegisterAdTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();
     Halvern::BusinessLogic::RegisterRevenueTypes();
+    Halvern::TesterGUI::RegisterConsoleTypes();
     game::RegisterGameTypes();
 }
 
