@@ -12,6 +12,7 @@
 #include "sdk/revenue/RevenueTypes.h"
 #include "sdk/services/ServicesTypes.h"
 #include "sdk/testergui/console/ConsoleTypes.h"
+#include "sdk/testergui/fps/FpsCounterTypes.h"
 #include "standins/StandIns.h"
 
 namespace app {
@@ -40,6 +41,7 @@ void Wire() {
     Halvern::InAppPurchases::RegisterPurchaseTypes();
     Halvern::BusinessLogic::RegisterRevenueTypes();
     Halvern::TesterGUI::RegisterConsoleTypes();
+    Halvern::TesterGUI::RegisterFpsCounterTypes();
     game::RegisterGameTypes();
 }
 
