@@ -40,7 +40,8 @@ public:
             painter->setFont(font);
             const base::Color c = item.color;
             painter->setPen(QColor::fromRgbF(c.r, c.g, c.b, std::clamp(c.a, 0.0f, 1.0f)));
-            painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine, QString::fromStdString(item.text));
+            painter->drawText(rect, Qt::AlignLeft | Qt::AlignTop | Qt::TextSingleLine,
+                              QString::fromStdString(item.text));
         }
     }
 };

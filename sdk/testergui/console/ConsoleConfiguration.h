@@ -22,7 +22,7 @@ struct ConsoleConfiguration {
     ConsoleConfiguration();
 
     bool showConsole = true;
-    int bufferLength = 3000;    ///< Messages kept; 0 or less keeps all.
+    int bufferLength = 3000;     ///< Messages kept; 0 or less keeps all.
     int bufferRemoveChunk = 100; ///< Oldest messages dropped at once when a chunk more has come.
     int maxMessageLen = 300;     ///< Characters of a line that the list shows.
     std::vector<ColorFilterConfiguration> colorFilters;

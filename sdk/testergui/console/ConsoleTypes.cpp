@@ -18,9 +18,8 @@ void RegisterConsoleTypes() {
     types.Class<ConsoleConfiguration>("Halvern.TesterGUI.Configuration.ConsoleConfiguration");
     types.Class<FPSCounterSettings>("Halvern.TesterGUI.Configuration.FPSCounterSettings");
     types.Class<TesterGUIConfigNode>("Halvern.TesterGUI.Configuration.TesterGUIConfigNode");
-    types.Class<Output::ConsoleCaptureService, CoreService>(
-        "Halvern.TesterGUI.Output.ConsoleCaptureService",
-        RequiredServicesAttribute::Of<Engine::IFrameHostService>());
+    types.Class<Output::ConsoleCaptureService, CoreService>("Halvern.TesterGUI.Output.ConsoleCaptureService",
+                                                            RequiredServicesAttribute::Of<Engine::IFrameHostService>());
 }
 
 } // namespace Halvern::TesterGUI

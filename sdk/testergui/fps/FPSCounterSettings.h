@@ -17,7 +17,7 @@ struct FPSCounterSettings {
     Rgba32 bgColorAlt{102, 128, 128, 153}; ///< The vertical stripes.
     Rgba32 markerColor{230, 51, 51, 255};
     NormalizedRect initialRectNormalized{0.01f, 0.01f, 0.98f, 0.2f}; ///< Until the counter is first shown.
-    int fontSize = 20;                   ///< Of the statistics, in pixels.
+    int fontSize = 20;                                               ///< Of the statistics, in pixels.
     float opacity = 0.6f;                ///< Scales the alpha of the colours and of the text.
     float textureRefreshInterval = 0.1f; ///< Least real seconds between two redraws of the graph.
 };

@@ -166,10 +166,9 @@ void FpsGraphDisplayer::OnDrawingPass() {
         labelColor = base::Color::White.WithAlpha(std::min(settings.opacity * 1.5f, 1.0f));
     for (int i = 0; i < int(stats.size()); ++i) {
         const float top = currentRect.y + TextInset + float(i * (settings.fontSize + LineGap));
-        engine::ImmediateDrawing::DrawText(stats[std::size_t(i)],
-                                           {currentRect.x + TextInset, top, currentRect.width,
-                                            float(settings.fontSize + 5)},
-                                           settings.fontSize, *labelColor);
+        engine::ImmediateDrawing::DrawText(
+            stats[std::size_t(i)], {currentRect.x + TextInset, top, currentRect.width, float(settings.fontSize + 5)},
+            settings.fontSize, *labelColor);
     }
 }
 

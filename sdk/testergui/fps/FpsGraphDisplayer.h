@@ -75,8 +75,8 @@ private:
     Rgba32 plotColor;
     Rgba32 markerColor;
     float averageTime = 0;
-    float averageWeight = 0.1f;   ///< Of the newest sample.
-    float maxFrameTime = 0.1f;    ///< Seconds that fill the graph's height.
+    float averageWeight = 0.1f;     ///< Of the newest sample.
+    float maxFrameTime = 0.1f;      ///< Seconds that fill the graph's height.
     float minFrameTime = 1 / 90.0f; ///< Seconds at the foot of the bars.
     std::array<std::string, 2> stats;
     std::optional<base::Color> labelColor;

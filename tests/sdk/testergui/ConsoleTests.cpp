@@ -21,10 +21,9 @@ TEST(ConsoleBuffer, ReadsOldestFirstOnceWrappedAndCountsBackFromTheEnd) {
         int position;
         int expected; ///< 0 is the default value.
     } cases[] = {
-        {2, 0, 1}, {2, 1, 2}, {2, 2, 0}, {2, -1, 0}, // Not yet wrapped: a position is a slot.
-        {4, 0, 1}, {4, 3, 4}, {4, -1, 4},            // Full, not wrapped.
-        {5, 0, 2}, {5, 3, 5}, {5, -1, 5}, {5, -4, 2}, {5, 4, 2}, {5, -5, 5},
-        {11, 0, 8}, {11, 3, 11}, {11, -2, 10},
+        {2, 0, 1}, {2, 1, 2}, {2, 2, 0},  {2, -1, 0}, // Not yet wrapped: a position is a slot.
+        {4, 0, 1}, {4, 3, 4}, {4, -1, 4},             // Full, not wrapped.
+        {5, 0, 2}, {5, 3, 5}, {5, -1, 5}, {5, -4, 2}, {5, 4, 2}, {5, -5, 5}, {11, 0, 8}, {11, 3, 11}, {11, -2, 10},
     };
     for (const auto& c : cases) {
         Buffer<int> buffer(4);
@@ -52,8 +51,12 @@ TEST(ConsoleStore, DropsTheOldestChunkOnlyOnceAChunkMoreHasCome) {
     const struct {
         int capacity, chunk, added, count, first;
     } cases[] = {
-        {3000, 100, 3100, 3100, 1}, {3000, 100, 3101, 3001, 101}, {3000, 100, 3200, 3100, 101},
-        {3000, 100, 3201, 3001, 201}, {0, 100, 5000, 5000, 1},    {-1, 100, 5000, 5000, 1},
+        {3000, 100, 3100, 3100, 1},
+        {3000, 100, 3101, 3001, 101},
+        {3000, 100, 3200, 3100, 101},
+        {3000, 100, 3201, 3001, 201},
+        {0, 100, 5000, 5000, 1},
+        {-1, 100, 5000, 5000, 1},
         {3, 0, 10, 3, 8}, // Without a chunk it still keeps to its capacity.
     };
     for (const auto& c : cases) {

@@ -13,9 +13,9 @@ using Configuration::FPSCounterSettings;
 
 /// The graph as the screen shows it, one character a pixel.
 std::vector<std::string> Picture(const engine::Bitmap& texture, const FPSCounterSettings& settings) {
-    const std::pair<Rgba32, char> legend[] = {{settings.bgColor, '.'},    {settings.bgColorAlt, ':'},
+    const std::pair<Rgba32, char> legend[] = {{settings.bgColor, '.'},     {settings.bgColorAlt, ':'},
                                               {{128, 128, 128, 128}, 'g'}, {settings.guidesColor, '='},
-                                              {settings.plotColor, '#'},  {settings.markerColor, 'M'}};
+                                              {settings.plotColor, '#'},   {settings.markerColor, 'M'}};
     std::vector<std::string> rows;
     for (int y = 0; y < texture.height; ++y) {
         std::string& row = rows.emplace_back();
@@ -53,17 +53,21 @@ TEST_F(FpsCounter, DrawsOneBarAFrameFromTheLeftOverStripesAndGuides) {
     Redraw(displayer);
 
     // At this height a frame of no time, which an empty slot holds, still reaches two rows.
-    EXPECT_THAT(Picture(displayer.Texture(), settings), testing::ElementsAre( //
-                                                            ":.#.:.:.:.:.:.:.:.:.:.:.:.:.:.g.",
-                                                            ":.#M:.:.:.:.:.:.:.:.:.:.:.:.:.g.",
-                                                            ":.#M:.:.:.:.:.:.:.:.:.:.:.:.:.g.",
-                                                            "=##M============================",
-                                                            ":##M#.:.:.:.:.:.:.:.:.:.:.:.:.g.",
-                                                            ":##M#.:.:.:.:.:.:.:.:.:.:.:.:.g.",
-                                                            "###M#===========================",
-                                                            "###M#.:.:.:.:.:.:.:.:.:.:.:.:.g.",
-                                                            "###M############################",
-                                                            "###M############################"));
+    // clang-format off
+    const std::vector<std::string> expected{
+        ":.#.:.:.:.:.:.:.:.:.:.:.:.:.:.g.",
+        ":.#M:.:.:.:.:.:.:.:.:.:.:.:.:.g.",
+        ":.#M:.:.:.:.:.:.:.:.:.:.:.:.:.g.",
+        "=##M============================",
+        ":##M#.:.:.:.:.:.:.:.:.:.:.:.:.g.",
+        ":##M#.:.:.:.:.:.:.:.:.:.:.:.:.g.",
+        "###M#===========================",
+        "###M#.:.:.:.:.:.:.:.:.:.:.:.:.g.",
+        "###M############################",
+        "###M############################",
+    };
+    // clang-format on
+    EXPECT_EQ(Picture(displayer.Texture(), settings), expected);
     EXPECT_EQ(displayer.Stats()[0], "Low: 200ms/5 FPS High: 17ms/60 FPS");
     EXPECT_EQ(displayer.Stats()[1], "Current average  30 FPS last time 34ms ");
 
@@ -106,8 +110,8 @@ TEST(FpsCounterText, WorksInSinglePrecisionAndRoundsHalvesToEven) {
         const char* milliseconds;
         const char* fps;
     } cases[] = {
-        {0.016f, "16ms", "62.5 FPS"}, {1 / 60.0f, "17ms", "60 FPS"},  {0.0167f, "17ms", "59.9 FPS"},
-        {0.16f, "160ms", "6.2 FPS"},  {0.8f, "800ms", "1.2 FPS"},     {0, "NaN", "NaN"},
+        {0.016f, "16ms", "62.5 FPS"}, {1 / 60.0f, "17ms", "60 FPS"}, {0.0167f, "17ms", "59.9 FPS"},
+        {0.16f, "160ms", "6.2 FPS"},  {0.8f, "800ms", "1.2 FPS"},    {0, "NaN", "NaN"},
     };
     for (const auto& c : cases) {
         EXPECT_EQ(Milliseconds(c.seconds), c.milliseconds) << c.seconds;
