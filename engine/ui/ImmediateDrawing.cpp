@@ -14,7 +14,6 @@ namespace {
 struct Drawing {
     base::Event<> pass;
     std::vector<ImmediateDrawing::Item> items;
-    bool shown = false; ///< The layer shows something that a later pass may have to take away.
 };
 
 base::ProcessState<Drawing> drawing;
@@ -23,6 +22,9 @@ base::ProcessState<Drawing> drawing;
 class Layer : public QQuickPaintedItem {
 public:
     explicit Layer(QQuickItem* parent) : QQuickPaintedItem(parent) { setZ(1e6); }
+
+    /// It outlives a restart of the program, and may still show what the last pass before it drew.
+    bool shows = false;
 
     void paint(QPainter* painter) override {
         for (const ImmediateDrawing::Item& item : drawing->items) {
@@ -46,8 +48,9 @@ public:
     }
 };
 
+QPointer<Layer> layer;
+
 Layer* FindLayer() {
-    static QPointer<Layer> layer;
     if (!layer && Stage::IsOpen())
         layer = new Layer(Stage::Get().Window().contentItem());
     return layer;
@@ -74,14 +77,14 @@ const std::vector<ImmediateDrawing::Item>& ImmediateDrawing::Items() {
 
 void ImmediateDrawing::Run() {
     Drawing& state = *drawing;
-    if (state.pass.IsEmpty() && !state.shown)
+    if (state.pass.IsEmpty() && state.items.empty() && !(layer && layer->shows))
         return;
     state.items.clear();
     base::CallAndLog([&] { state.pass(); });
-    state.shown = !state.items.empty();
-    if (Layer* layer = FindLayer()) {
-        layer->setSize(QSizeF(Application::ScreenWidth(), Application::ScreenHeight()));
-        layer->update();
+    if (Layer* shown = FindLayer()) {
+        shown->shows = !state.items.empty();
+        shown->setSize(QSizeF(Application::ScreenWidth(), Application::ScreenHeight()));
+        shown->update();
     }
 }
 

@@ -38,3 +38,30 @@ TEST(TesterGuiRestart, LeavesNoHandlerOfTheOldConsoleOrCounterBehind) {
 
 } // namespace
 } // namespace Halvern::TesterGUI
+
+namespace Halvern::TesterGUI {
+namespace {
+
+TEST(TesterGuiRestart, TakesTheGraphOffTheScreen) {
+    test::SdkProgram program{[](const ModuleTypes&) {
+        RegisterConsoleTypes();
+        RegisterFpsCounterTypes();
+    }};
+    const std::string file = program.DataFolder() + "/shot.png";
+    const auto pixel = [&] {
+        program.Screenshot(file);
+        const engine::Bitmap shot = engine::Bitmap::Decode(base::ReadFile(file));
+        return shot.At(shot.width / 3, shot.height * 9 / 10);
+    };
+    program.Step();
+    const base::Color before = pixel();
+    Core::GetService<FpsCounter::FpsCounterService>()->Show();
+    program.StepSeconds(0.5);
+    EXPECT_NE(pixel(), before);
+    program.Restart();
+    program.Step();
+    EXPECT_EQ(pixel(), before);
+}
+
+} // namespace
+} // namespace Halvern::TesterGUI
