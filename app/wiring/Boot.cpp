@@ -11,6 +11,8 @@
 #include "sdk/purchases/PurchaseTypes.h"
 #include "sdk/revenue/RevenueTypes.h"
 #include "sdk/services/ServicesTypes.h"
+#include "sdk/testergui/console/ConsoleTypes.h"
+#include "sdk/testergui/fps/FpsCounterTypes.h"
 #include "standins/StandIns.h"
 
 namespace app {
@@ -38,6 +40,8 @@ void Wire() {
     Halvern::Advertisements::RegisterAdTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();
     Halvern::BusinessLogic::RegisterRevenueTypes();
+    Halvern::TesterGUI::RegisterConsoleTypes();
+    Halvern::TesterGUI::RegisterFpsCounterTypes();
     game::RegisterGameTypes();
 }
 

@@ -15,6 +15,7 @@
 #include "engine/storage/Preferences.h"
 #include "engine/storage/RecordDatabase.h"
 #include "engine/tween/PoseTweens.h"
+#include "engine/ui/ImmediateDrawing.h"
 #include "engine/ui/TouchRouter.h"
 #include "engine/ui/UserInterface.h"
 
@@ -69,6 +70,7 @@ void RunFrame() {
 
     Scene::LateUpdate();
     Scene::DestroyPending();
+    ImmediateDrawing::Run();
     UserInterface::FinishFrame();
 
     Preferences::Save();

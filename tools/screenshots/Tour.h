@@ -30,6 +30,7 @@ private:
 
     void VisitBoxes();
     void FillStore();
+    void VisitFrameRate();
     void VisitCheckout();
     void VisitTrouble();
 

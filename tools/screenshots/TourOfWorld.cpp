@@ -20,6 +20,8 @@
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
 #include "game/ui/hub/MainUIManager.h"
+#include "sdk/core/Core.h"
+#include "sdk/testergui/fps/FpsCounterService.h"
 
 namespace game {
 
@@ -57,6 +59,7 @@ void Tour::VisitWorld() {
     Shoot("full-store");
     Look({-2, 0, 6.2f}, {-3, 1.1f, 8});
     Shoot("aisle");
+    VisitFrameRate();
     VisitCheckout();
     VisitTrouble();
 
@@ -70,6 +73,16 @@ void Tour::VisitWorld() {
     Restart();
     Look({6, 0, -5}, {0, 2.2f, 0});
     Shoot("christmas");
+}
+
+void Tour::VisitFrameRate() {
+    const auto counter = Halvern::Core::GetService<Halvern::TesterGUI::FpsCounter::FpsCounterService>();
+    counter->Show();
+    driver.StepSeconds(4);
+    counter->PlaceFPSMarker();
+    driver.StepSeconds(1);
+    Shoot("frame-rate");
+    counter->Hide();
 }
 
 void Tour::VisitBoxes() {

@@ -1,0 +1,101 @@
+#include "sdk/testergui/fps/FpsCounterService.h"
+
+#include "base/Clock.h"
+#include "base/text/Numbers.h"
+#include "engine/storage/Preferences.h"
+#include "sdk/core/Core.h"
+#include "sdk/core/frame/IFrameHostService.h"
+#include "sdk/testergui/config/TesterGUIConfigNode.h"
+
+namespace Halvern::TesterGUI::FpsCounter {
+namespace {
+
+/// The tester GUI's stored parameters are float texts under keys of their own.
+float StoredFraction(std::string_view key, float fallback) {
+    const std::string text = engine::Preferences::GetString(fmt::format("TesterGuiPrefs_{}", key));
+    return base::ParseFloat(text).value_or(fallback);
+}
+
+FpsPosition ReadStoredPosition() {
+    const FpsPosition defaults;
+    return {StoredFraction("fpsXStart", defaults.xStart), StoredFraction("fpsXEnd", defaults.xEnd),
+            StoredFraction("fpsYStart", defaults.yStart), StoredFraction("fpsYEnd", defaults.yEnd)};
+}
+
+} // namespace
+
+void FpsCounterService::OnInitialize() {
+    settings = Configuration::TesterGUIConfigNode::Read()->fpsCounterSettings;
+    // The graph needs a column besides the grey one before the newest, and a row.
+    settings.sampleCount = std::max(settings.sampleCount, 2);
+    settings.textureHeight = std::max(settings.textureHeight, 1);
+    samples = std::make_unique<FrameTimeBuffer>(settings.sampleCount);
+    displayer = std::make_unique<FpsGraphDisplayer>(settings, *samples);
+    if (settings.captureInTheBackground)
+        StartMeasuring();
+}
+
+void FpsCounterService::OnDeinitialize() {
+    SetVisbile(false);
+    StopMeasuring();
+}
+
+void FpsCounterService::StartMeasuring() {
+    const auto host = Core::GetService<Engine::IFrameHostService>();
+    if (isMeasuring || !host)
+        return;
+    isMeasuring = true;
+    host->Frame += {this, &FpsCounterService::CaptureSample};
+    host->Frame += {this, &FpsCounterService::RedrawIfVisible};
+}
+
+void FpsCounterService::StopMeasuring() {
+    if (!std::exchange(isMeasuring, false))
+        return;
+    if (const auto host = Core::GetService<Engine::IFrameHostService>()) {
+        host->Frame -= {this, &FpsCounterService::CaptureSample};
+        host->Frame -= {this, &FpsCounterService::RedrawIfVisible};
+    }
+}
+
+void FpsCounterService::CaptureSample() {
+    samples->Add(base::Clock::UnscaledDeltaTime());
+}
+
+void FpsCounterService::RedrawIfVisible() {
+    if (isVisible)
+        displayer->RedrawTexture();
+}
+
+void FpsCounterService::SetVisbile(bool visible) {
+    if (isVisible == visible || !displayer)
+        return;
+    if (visible) {
+        const FpsPosition position = storedPosition ? storedPosition() : ReadStoredPosition();
+        displayer->SetFractions(position.xStart, position.xEnd, position.yStart, position.yEnd);
+    }
+    isVisible = visible;
+    if (visible) {
+        engine::ImmediateDrawing::Pass() += {displayer.get(), &FpsGraphDisplayer::OnDrawingPass};
+        StartMeasuring();
+    } else {
+        engine::ImmediateDrawing::Pass() -= {displayer.get(), &FpsGraphDisplayer::OnDrawingPass};
+    }
+}
+
+void FpsCounterService::PlaceFPSMarker() {
+    if (samples)
+        samples->Add(FrameTimeBuffer::SpecialMarkerValue);
+}
+
+void FpsCounterService::Reset() {
+    if (samples)
+        samples->Clear();
+}
+
+void FpsCounterService::SetPosition(float x, float y, float width, float height) {
+    if (displayer)
+        displayer->SetFractions(x, x + width, y, y + height);
+}
+
+} // namespace Halvern::TesterGUI::FpsCounter
