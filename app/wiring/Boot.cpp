@@ -11,8 +11,7 @@
 #include "sdk/purchases/PurchaseTypes.h"
 #include "sdk/revenue/RevenueTypes.h"
 #include "sdk/services/ServicesTypes.h"
-#include "sdk/testergui/console/ConsoleTypes.h"
-#include "sdk/testergui/fps/FpsCounterTypes.h"
+#include "sdk/testergui/TesterGUITypes.h"
 #include "standins/StandIns.h"
 
 namespace app {
@@ -40,8 +39,7 @@ void Wire() {
     Halvern::Advertisements::RegisterAdTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();
     Halvern::BusinessLogic::RegisterRevenueTypes();
-    Halvern::TesterGUI::RegisterConsoleTypes();
-    Halvern::TesterGUI::RegisterFpsCounterTypes();
+    Halvern::TesterGUI::RegisterTesterGUITypes();
     game::RegisterGameTypes();
 }
 

@@ -1,11 +1,14 @@
 #include "sdk/testergui/console/ConsoleCaptureService.h"
 
-#include "sdk/testergui/config/TesterGUIConfigNode.h"
+#include "sdk/core/Core.h"
+#include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 
 namespace Halvern::TesterGUI::Output {
 
 void ConsoleCaptureService::OnInitialize() {
-    console = std::make_unique<OutputPanel>(Configuration::TesterGUIConfigNode::Read()->console);
+    using Configuration::TesterGUIConfigNode;
+    const auto node = Core::Config()->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey);
+    console = std::make_unique<OutputPanel>(node->console);
     console->Setup();
 }
 

@@ -5,7 +5,7 @@
 #include "base/text/Text.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/frame/IFrameHostService.h"
-#include "sdk/testergui/config/TesterGUIConfigNode.h"
+#include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 
 namespace Halvern::TesterGUI::Output {
 namespace {
@@ -31,7 +31,9 @@ const MessageList& OutputPanel::AllMessages() {
 }
 
 void OutputPanel::Setup() {
-    if (Configuration::TesterGUIConfigNode::Read()->generalConfiguration.disableTesterGUI)
+    using Configuration::TesterGUIConfigNode;
+    const auto node = Core::Config()->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey);
+    if (node->generalConfiguration.disableTesterGUI)
         return;
     base::LogWritten() += {this, &OutputPanel::OnLogLine};
     if (const auto host = Core::GetService<Engine::IFrameHostService>())

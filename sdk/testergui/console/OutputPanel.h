@@ -1,7 +1,7 @@
 #pragma once
 
 #include "base/Log.h"
-#include "sdk/testergui/console/ConsoleConfiguration.h"
+#include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 #include "sdk/testergui/console/ConsoleMessageFilter.h"
 
 #include <cstdio>

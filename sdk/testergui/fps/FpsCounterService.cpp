@@ -5,7 +5,7 @@
 #include "engine/storage/Preferences.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/frame/IFrameHostService.h"
-#include "sdk/testergui/config/TesterGUIConfigNode.h"
+#include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 
 namespace Halvern::TesterGUI::FpsCounter {
 namespace {
@@ -25,7 +25,8 @@ FpsPosition ReadStoredPosition() {
 } // namespace
 
 void FpsCounterService::OnInitialize() {
-    settings = Configuration::TesterGUIConfigNode::Read()->fpsCounterSettings;
+    using Configuration::TesterGUIConfigNode;
+    settings = Core::Config()->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey)->fpsCounterSettings;
     // The graph needs a column besides the grey one before the newest, and a row.
     settings.sampleCount = std::max(settings.sampleCount, 2);
     settings.textureHeight = std::max(settings.textureHeight, 1);
@@ -93,9 +94,9 @@ void FpsCounterService::Reset() {
         samples->Clear();
 }
 
-void FpsCounterService::SetPosition(float x, float y, float width, float height) {
+void FpsCounterService::SetFPSPosition(float xStart, float xEnd, float yStart, float yEnd) {
     if (displayer)
-        displayer->SetFractions(x, x + width, y, y + height);
+        displayer->SetFractions(xStart, xEnd, yStart, yEnd);
 }
 
 } // namespace Halvern::TesterGUI::FpsCounter

@@ -38,8 +38,8 @@ public:
     /// Its own copy of the configuration's settings.
     Configuration::FPSCounterSettings& Settings() { return settings; }
 
-    /// Shown in fractions of the screen; the tester GUI service's entry point.
-    void SetPosition(float x, float y, float width, float height);
+    /// In fractions of the screen, without storing them.
+    void SetFPSPosition(float xStart, float xEnd, float yStart, float yEnd);
 
 private:
     void OnInitialize() override;

@@ -9,9 +9,9 @@
 namespace Halvern::TesterGUI::FpsCounter {
 namespace {
 
-static_assert(sizeof(Rgba32) == 4, "pixels are copied as RGBA bytes");
+static_assert(sizeof(engine::PackedColor) == 4, "pixels are copied as RGBA bytes");
 
-constexpr Rgba32 MidGrey{128, 128, 128, 128};
+constexpr engine::PackedColor MidGrey{128, 128, 128, 128};
 constexpr int Stripes = 16;
 constexpr float LowerGuide = 0.3f;
 constexpr float UpperGuide = 0.6f;
@@ -35,7 +35,7 @@ std::string FramesPerSecond(float seconds) {
 
 FpsGraphDisplayer::FpsGraphDisplayer(Configuration::FPSCounterSettings& settings, const FrameTimeBuffer& buffer)
     : settings(settings), buffer(buffer) {
-    const Configuration::NormalizedRect& initial = settings.initialRectNormalized;
+    const Configuration::ConfigRect& initial = settings.initialRectNormalized;
     SetFractions(initial.x, initial.x + initial.width, initial.y, initial.y + initial.height);
     PrepareTexture();
 }
@@ -89,16 +89,22 @@ void FpsGraphDisplayer::SetOpacity(float value) {
     PrepareTexture();
 }
 
-Rgba32 FpsGraphDisplayer::Faded(Rgba32 color) const {
-    color.a = std::uint8_t(std::clamp(settings.opacity * float(color.a), 0.0f, 255.0f));
-    return color;
+engine::PackedColor ToPixel(ConfigColor32 color) {
+    const auto byte = [](int channel) { return std::uint8_t(std::clamp(channel, 0, 255)); };
+    return {byte(color.r), byte(color.g), byte(color.b), byte(color.a)};
 }
 
-void FpsGraphDisplayer::FillRow(std::vector<Rgba32>& pixels, int row, Rgba32 color) const {
+engine::PackedColor FpsGraphDisplayer::Faded(ConfigColor32 color) const {
+    color.a = int(settings.opacity * float(color.a));
+    return ToPixel(color);
+}
+
+void FpsGraphDisplayer::FillRow(std::vector<engine::PackedColor>& pixels, int row, engine::PackedColor color) const {
     std::fill_n(pixels.begin() + row * settings.sampleCount, settings.sampleCount, color);
 }
 
-void FpsGraphDisplayer::FillColumn(std::vector<Rgba32>& pixels, int column, int rows, Rgba32 color) const {
+void FpsGraphDisplayer::FillColumn(std::vector<engine::PackedColor>& pixels, int column, int rows,
+                                   engine::PackedColor color) const {
     for (int row = 0; row < rows; ++row)
         pixels[std::size_t(row * settings.sampleCount + column)] = color;
 }
@@ -172,7 +178,7 @@ void FpsGraphDisplayer::OnDrawingPass() {
     }
 }
 
-Rgba32 FpsGraphDisplayer::PixelAt(int column, int row) const {
+engine::PackedColor FpsGraphDisplayer::PixelAt(int column, int row) const {
     return mPixels[std::size_t(row * settings.sampleCount + column)];
 }
 

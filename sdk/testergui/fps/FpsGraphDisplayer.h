@@ -1,8 +1,9 @@
 #pragma once
 
 #include "engine/render/Bitmap.h"
+#include "engine/render/PackedColor.h"
 #include "engine/ui/ImmediateDrawing.h"
-#include "sdk/testergui/fps/FPSCounterSettings.h"
+#include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 #include "sdk/testergui/fps/FrameTimeBuffer.h"
 
 #include <array>
@@ -10,7 +11,10 @@
 
 namespace Halvern::TesterGUI::FpsCounter {
 
-using Configuration::Rgba32;
+using Configuration::ConfigColor32;
+
+/// The channels as bytes, those out of range clamped.
+engine::PackedColor ToPixel(ConfigColor32 color);
 
 /// Draws the frame times as a bar graph, one column a frame, with two lines of statistics over it. The graph is a
 /// small picture with its row 0 at the bottom, stretched over a rectangle of the screen without smoothing.
@@ -50,21 +54,21 @@ public:
     /// The graph as the screen shows it: top row first.
     const engine::Bitmap& Texture() const { return texture; }
     /// Counted from the bottom row.
-    Rgba32 PixelAt(int column, int row) const;
+    engine::PackedColor PixelAt(int column, int row) const;
     const std::array<std::string, 2>& Stats() const { return stats; }
 
 private:
     void RecomputeRect();
     void UpdateStats();
-    Rgba32 Faded(Rgba32 color) const;
-    void FillRow(std::vector<Rgba32>& pixels, int row, Rgba32 color) const;
-    void FillColumn(std::vector<Rgba32>& pixels, int column, int rows, Rgba32 color) const;
+    engine::PackedColor Faded(ConfigColor32 color) const;
+    void FillRow(std::vector<engine::PackedColor>& pixels, int row, engine::PackedColor color) const;
+    void FillColumn(std::vector<engine::PackedColor>& pixels, int column, int rows, engine::PackedColor color) const;
 
     Configuration::FPSCounterSettings& settings;
     const FrameTimeBuffer& buffer;
     engine::Bitmap texture;
-    std::vector<Rgba32> mPixelsBg; ///< Rows from the bottom.
-    std::vector<Rgba32> mPixels;
+    std::vector<engine::PackedColor> mPixelsBg; ///< Rows from the bottom.
+    std::vector<engine::PackedColor> mPixels;
     float lastRefresh = 0;
     float timeToPixelRatio = 1; ///< Pixels per second of frame time.
     engine::PixelRect currentRect;
@@ -72,8 +76,8 @@ private:
     float xEnd = 1;
     float yStart = 0;
     float yEnd = 1;
-    Rgba32 plotColor;
-    Rgba32 markerColor;
+    engine::PackedColor plotColor;
+    engine::PackedColor markerColor;
     float averageTime = 0;
     float averageWeight = 0.1f;     ///< Of the newest sample.
     float maxFrameTime = 0.1f;      ///< Seconds that fill the graph's height.

@@ -2,10 +2,10 @@
 #include "base/Log.h"
 #include "base/MainThread.h"
 #include "sdk/core/utility/Application.h"
+#include "sdk/testergui/TesterGUITypes.h"
 #include "sdk/testergui/console/Buffer.h"
 #include "sdk/testergui/console/ConsoleCaptureService.h"
 #include "sdk/testergui/console/ConsoleLogFiles.h"
-#include "sdk/testergui/console/ConsoleTypes.h"
 #include "tests/sdk/core/SdkProgram.h"
 
 #include <filesystem>
@@ -91,7 +91,7 @@ struct Console : testing::Test {
     }
     std::string Files() const { return Engine::Application::PersistentDataPath(); }
 
-    test::SdkProgram program{[](const ModuleTypes&) { RegisterConsoleTypes(); }};
+    test::SdkProgram program{[](const ModuleTypes&) { RegisterTesterGUITypes(); }};
     std::vector<std::string> statuses;
 };
 

@@ -1,9 +1,8 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ImmediateDrawing.h"
-#include "sdk/testergui/console/ConsoleTypes.h"
+#include "sdk/testergui/TesterGUITypes.h"
 #include "sdk/testergui/fps/FpsCounterService.h"
-#include "sdk/testergui/fps/FpsCounterTypes.h"
 #include "tests/sdk/core/SdkProgram.h"
 
 namespace Halvern::TesterGUI::FpsCounter {
@@ -13,16 +12,17 @@ using Configuration::FPSCounterSettings;
 
 /// The graph as the screen shows it, one character a pixel.
 std::vector<std::string> Picture(const engine::Bitmap& texture, const FPSCounterSettings& settings) {
-    const std::pair<Rgba32, char> legend[] = {{settings.bgColor, '.'},     {settings.bgColorAlt, ':'},
-                                              {{128, 128, 128, 128}, 'g'}, {settings.guidesColor, '='},
-                                              {settings.plotColor, '#'},   {settings.markerColor, 'M'}};
+    using Pixel = engine::PackedColor;
+    const std::pair<Pixel, char> legend[] = {{ToPixel(settings.bgColor), '.'},   {ToPixel(settings.bgColorAlt), ':'},
+                                             {{128, 128, 128, 128}, 'g'},        {ToPixel(settings.guidesColor), '='},
+                                             {ToPixel(settings.plotColor), '#'}, {ToPixel(settings.markerColor), 'M'}};
     std::vector<std::string> rows;
     for (int y = 0; y < texture.height; ++y) {
         std::string& row = rows.emplace_back();
         for (int x = 0; x < texture.width; ++x) {
             const std::uint8_t* p = &texture.rgba[std::size_t((y * texture.width + x) * 4)];
-            const Rgba32 pixel{p[0], p[1], p[2], p[3]};
-            const auto found = std::ranges::find(legend, pixel, &std::pair<Rgba32, char>::first);
+            const Pixel pixel{p[0], p[1], p[2], p[3]};
+            const auto found = std::ranges::find(legend, pixel, &std::pair<Pixel, char>::first);
             row += found == std::end(legend) ? '?' : found->second;
         }
     }
@@ -35,10 +35,7 @@ struct FpsCounter : testing::Test {
         displayer.RedrawTexture();
     }
 
-    test::SdkProgram program{[](const ModuleTypes&) {
-        RegisterConsoleTypes();
-        RegisterFpsCounterTypes();
-    }};
+    test::SdkProgram program{[](const ModuleTypes&) { RegisterTesterGUITypes(); }};
 };
 
 TEST_F(FpsCounter, DrawsOneBarAFrameFromTheLeftOverStripesAndGuides) {
@@ -75,9 +72,9 @@ TEST_F(FpsCounter, DrawsOneBarAFrameFromTheLeftOverStripesAndGuides) {
     for (int i = 0; i < 40; ++i)
         samples.Add(i == 39 ? FrameTimeBuffer::SpecialMarkerValue : 1 / 60.0f);
     Redraw(displayer);
-    EXPECT_EQ(displayer.PixelAt(31, 8), settings.markerColor);
-    EXPECT_EQ(displayer.PixelAt(30, 3), settings.plotColor);
-    EXPECT_EQ(displayer.PixelAt(30, 4), (Rgba32{128, 128, 128, 128}));
+    EXPECT_EQ(displayer.PixelAt(31, 8), ToPixel(settings.markerColor));
+    EXPECT_EQ(displayer.PixelAt(30, 3), ToPixel(settings.plotColor));
+    EXPECT_EQ(displayer.PixelAt(30, 4), (engine::PackedColor{128, 128, 128, 128}));
 }
 
 TEST_F(FpsCounter, BarsOfTheDefaultGraphReachTheirRows) {
@@ -91,7 +88,7 @@ TEST_F(FpsCounter, BarsOfTheDefaultGraphReachTheirRows) {
     for (const auto& c : cases)
         samples.Add(c.seconds);
     Redraw(displayer);
-    const Rgba32 bar{0, 255, 0, 153};
+    const engine::PackedColor bar{0, 255, 0, 153};
     for (int i = 0; i < int(std::size(cases)); ++i) {
         int rows = 0;
         while (rows < settings.textureHeight && displayer.PixelAt(i, rows) == bar)
@@ -100,8 +97,8 @@ TEST_F(FpsCounter, BarsOfTheDefaultGraphReachTheirRows) {
     }
     displayer.SetOpacity(1);
     Redraw(displayer);
-    EXPECT_EQ(displayer.PixelAt(0, 0).a, 255);
-    EXPECT_EQ(displayer.PixelAt(100, 30).a, 153);
+    EXPECT_EQ(displayer.PixelAt(0, 0)[3], 255);
+    EXPECT_EQ(displayer.PixelAt(100, 30)[3], 153);
 }
 
 TEST(FpsCounterText, WorksInSinglePrecisionAndRoundsHalvesToEven) {
@@ -169,7 +166,8 @@ TEST_F(FpsCounter, TooFewSamplesOrRowsStillMakeAGraph) {
         ASSERT_FALSE(items.empty()) << c.sampleCount;
         EXPECT_EQ(items[0].picture.width, c.width) << c.sampleCount;
         EXPECT_EQ(items[0].picture.height, c.height) << c.sampleCount;
-        EXPECT_EQ(service->Displayer()->PixelAt(c.width - 1, 0), service->Settings().plotColor) << c.sampleCount;
+        EXPECT_EQ(service->Displayer()->PixelAt(c.width - 1, 0), ToPixel(service->Settings().plotColor))
+            << c.sampleCount;
     }
 }
 

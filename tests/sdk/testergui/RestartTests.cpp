@@ -1,21 +1,17 @@
 #include "base/Files.h"
 #include "engine/ui/ImmediateDrawing.h"
 #include "sdk/core/utility/Application.h"
+#include "sdk/testergui/TesterGUITypes.h"
 #include "sdk/testergui/console/ConsoleCaptureService.h"
 #include "sdk/testergui/console/ConsoleLogFiles.h"
-#include "sdk/testergui/console/ConsoleTypes.h"
 #include "sdk/testergui/fps/FpsCounterService.h"
-#include "sdk/testergui/fps/FpsCounterTypes.h"
 #include "tests/sdk/core/SdkProgram.h"
 
 namespace Halvern::TesterGUI {
 namespace {
 
 TEST(TesterGuiRestart, LeavesNoHandlerOfTheOldConsoleOrCounterBehind) {
-    test::SdkProgram program{[](const ModuleTypes&) {
-        RegisterConsoleTypes();
-        RegisterFpsCounterTypes();
-    }};
+    test::SdkProgram program{[](const ModuleTypes&) { RegisterTesterGUITypes(); }};
     Core::GetService<FpsCounter::FpsCounterService>()->Show();
     Output::OutputPanel* console = Core::GetService<Output::ConsoleCaptureService>()->Console();
     console->StartRecordingLog(false);
@@ -43,10 +39,7 @@ namespace Halvern::TesterGUI {
 namespace {
 
 TEST(TesterGuiRestart, TakesTheGraphOffTheScreen) {
-    test::SdkProgram program{[](const ModuleTypes&) {
-        RegisterConsoleTypes();
-        RegisterFpsCounterTypes();
-    }};
+    test::SdkProgram program{[](const ModuleTypes&) { RegisterTesterGUITypes(); }};
     const std::string file = program.DataFolder() + "/shot.png";
     const auto pixel = [&] {
         program.Screenshot(file);

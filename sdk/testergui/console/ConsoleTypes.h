@@ -1,8 +1,0 @@
-#pragma once
-
-namespace Halvern::TesterGUI {
-
-/// The tester GUI's configuration and its console.
-void RegisterConsoleTypes();
-
-} // namespace Halvern::TesterGUI
