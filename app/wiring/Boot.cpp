@@ -11,6 +11,7 @@
 #include "sdk/purchases/PurchaseTypes.h"
 #include "sdk/revenue/RevenueTypes.h"
 #include "sdk/services/ServicesTypes.h"
+#include "sdk/testergui/TesterGUITypes.h"
 #include "standins/StandIns.h"
 
 namespace app {
@@ -34,6 +35,7 @@ void Wire() {
     engine::TranslateLayoutsFrom(StringTable);
     standins::InstallStandIns();
     Halvern::RegisterCoreTypes();
+    Halvern::TesterGUI::RegisterTesterGUITypes();
     Halvern::RegisterServicesTypes();
     Halvern::Advertisements::RegisterAdTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();
