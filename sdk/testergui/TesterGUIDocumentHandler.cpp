@@ -25,8 +25,11 @@ base::ProcessState<HandlerState> state;
 
 constexpr const char* ResourceFolder = "TesterGUI/";
 
+// Without a started core, as between a stop and a new start, the defaults serve.
 std::shared_ptr<TesterGUIConfigNode> ReadNode() {
-    return Core::Config()->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey);
+    const auto config = Core::Config();
+    const auto node = config ? config->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey) : nullptr;
+    return node ? node : std::make_shared<TesterGUIConfigNode>();
 }
 
 } // namespace
