@@ -148,8 +148,14 @@ void Document::Build() {
     static_cast<Element&>(*root).OnBuilt();
     root->Object().SetParent(&Object(), false);
     ApplySettings();
-    if (!layout.IsNull())
-        BuildChildren(*root, layout, "layout");
+    try {
+        if (!layout.IsNull())
+            BuildChildren(*root, layout, "layout");
+    } catch (...) {
+        // Half a tree would pass for a shown document.
+        Drop();
+        throw;
+    }
 }
 
 void Document::Drop() {

@@ -128,14 +128,15 @@ Ref<Label> ElementFactory::GetLabel(const std::string& label) {
 }
 
 Ref<Button> ElementFactory::GetButton(const std::string& label, Callback<> callback) {
-    const Ref<Button> made = Element::Create<Button>();
+    // Named by their captions, so that a script can press them.
+    const Ref<Button> made = Element::Create<Button>(label);
     made->SetText(label);
     made->Clicked += callback;
     return made;
 }
 
 Ref<Toggle> ElementFactory::GetToggle(const std::string& label, Callback<bool> callback, bool defaultValue) {
-    const Ref<Toggle> made = Element::Create<Toggle>();
+    const Ref<Toggle> made = Element::Create<Toggle>(label);
     made->SetLabel(label);
     made->SetValueWithoutNotify(defaultValue);
     made->AddClass(UIStyles::toggleClass);
@@ -173,7 +174,7 @@ Ref<TextField> ElementFactory::GetTextField(const std::string& textFieldLabel, c
 }
 
 Ref<Slider> ElementFactory::GetSlider(const std::string& label) {
-    const Ref<Slider> made = Element::Create<Slider>();
+    const Ref<Slider> made = Element::Create<Slider>(label);
     made->SetLabel(label);
     made->AddClass(UIStyles::sliderLabelClass);
     made->AddClass(UIStyles::sliderClass);
