@@ -35,6 +35,7 @@ void Wire() {
     engine::TranslateLayoutsFrom(StringTable);
     standins::InstallStandIns();
     Halvern::RegisterCoreTypes();
+    Halvern::TesterGUI::RegisterTesterGUITypes();
     Halvern::RegisterServicesTypes();
     Halvern::Advertisements::RegisterAdTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();

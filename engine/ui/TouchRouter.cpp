@@ -119,10 +119,23 @@ Ref<Widget> TouchRouter::PressedAt(Vec2 position) {
     return Nearest(TopAt(position), WantsPresses);
 }
 
+bool TouchRouter::ReachesExempt(const Finger& finger) {
+    if (finger.phase == TouchPhase::Began) {
+        const Ref<Widget> top = TopAt(finger.position);
+        return top && EventSystem::IgnoresSwitch(*top);
+    }
+    const auto found = fingers->find(finger.id);
+    if (found == fingers->end())
+        return false;
+    const Touch& touch = found->second;
+    const Ref<Widget> held = touch.pressed ? touch.pressed : touch.dragTarget;
+    return held && EventSystem::IgnoresSwitch(*held);
+}
+
 void TouchRouter::Update() {
     const bool isDispatching = EventSystem::IsDispatching();
     for (const Finger& finger : Input::Fingers()) {
-        if (!isDispatching)
+        if (!isDispatching && !ReachesExempt(finger))
             Release(finger.id, finger.position, true);
         else if (finger.phase == TouchPhase::Began)
             Press(finger.id, finger.position);

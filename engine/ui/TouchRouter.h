@@ -5,6 +5,10 @@
 class QQuickItem;
 
 namespace engine {
+struct Finger;
+}
+
+namespace engine {
 
 /// Hands touches to widgets. Each finger is followed on its own, so a player can walk, look and tap at once.
 /// The toolkit never sees a touch: it would give its controls only the first finger and time them by the wall clock.
@@ -26,6 +30,8 @@ private:
         bool nearMiss = false; ///< Beside a button that is smaller than a fingertip.
     };
 
+    /// Whether a finger is on a widget that the event systems' switch leaves alone.
+    static bool ReachesExempt(const Finger& finger);
     static void Press(int finger, Vec2 position);
     static void Move(int finger, Vec2 position);
     static void Release(int finger, Vec2 position, bool cancelled);

@@ -1,11 +1,16 @@
 #include "sdk/testergui/TesterGUITypes.h"
 
+#include "base/types/TypeBuilder.h"
 #include "sdk/core/frame/IFrameHostService.h"
 #include "sdk/core/services/ServiceAttributes.h"
 #include "sdk/core/types/ModuleTypes.h"
+#include "sdk/testergui/TesterGUIDocumentHandler.h"
+#include "sdk/testergui/TesterGUIService.h"
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 #include "sdk/testergui/console/ConsoleCaptureService.h"
 #include "sdk/testergui/fps/FpsCounterService.h"
+#include "sdk/testergui/launcher/TesterGUILauncherService.h"
+#include "sdk/testergui/panels/ApplicationMetadataFoldout.h"
 
 namespace Halvern::TesterGUI {
 
@@ -14,12 +19,22 @@ namespace {
 void RegisterConfiguration(const ModuleTypes& types) {
     using namespace Configuration;
     types.Class<GeneralConfiguration>("Halvern.TesterGUI.Configuration.GeneralConfiguration");
+    types.Class<DisplayConfiguration>("Halvern.TesterGUI.Configuration.DisplayConfiguration");
     types.Class<ConfigColor>("Halvern.TesterGUI.Configuration.ConfigColor");
     types.Class<ConfigColor32>("Halvern.TesterGUI.Configuration.ConfigColor32");
     types.Class<ConfigRect>("Halvern.TesterGUI.Configuration.ConfigRect");
     types.Class<ColorFilterConfiguration>("Halvern.TesterGUI.Configuration.ColorFilterConfiguration");
     types.Class<ConsoleConfiguration>("Halvern.TesterGUI.Configuration.ConsoleConfiguration");
     types.Class<FPSCounterSettings>("Halvern.TesterGUI.Configuration.FPSCounterSettings");
+    types.Class<FoldoutVisibilityPreference>("Halvern.TesterGUI.Configuration.FoldoutVisibilityPreference");
+    types.Class<FoldoutVisibility>("Halvern.TesterGUI.Configuration.FoldoutVisibility");
+    using Launcher::ScreenCorner;
+    types.Enum<ScreenCorner>("Halvern.TesterGUI.Launcher.ScreenCorner", {{"TopLeft", ScreenCorner::TopLeft},
+                                                                        {"BottomLeft", ScreenCorner::BottomLeft},
+                                                                        {"TopRight", ScreenCorner::TopRight},
+                                                                        {"BottomRight", ScreenCorner::BottomRight},
+                                                                        {"None", ScreenCorner::None}});
+    types.Class<Launcher::LauncherConfiguration>("Halvern.TesterGUI.Launcher.LauncherConfiguration");
     types.Class<TesterGUIConfigNode, ConfigNode>("Halvern.TesterGUI.Configuration.TesterGUIConfigNode");
 }
 
@@ -34,6 +49,15 @@ void RegisterTesterGUITypes() {
     types.Class<FpsCounter::FpsCounterService, CoreService>(
         "Halvern.TesterGUI.FpsCounter.FpsCounterService", frameHost,
         InitializeAfterServicesAttribute::Named({"Halvern.TesterGUI.TesterGUIService"}));
+    types.Interface<ITesterGUIFoldout>("Halvern.TesterGUI.ITesterGUIFoldout");
+    types.Interface<ITesterGUIService, ICoreService>("Halvern.TesterGUI.ITesterGUIService",
+                                                     ServiceIdentifyingTypeAttribute{});
+    types.Class<TesterGUIService, ITesterGUIService>("Halvern.TesterGUI.TesterGUIService");
+    types.Class<Launcher::TesterGUILauncherService, CoreService>("Halvern.TesterGUI.Launcher.TesterGUILauncherService");
+    base::RegisterType<TesterGUIDocumentHandler, engine::Component>("Halvern.TesterGUI.TesterGUIDocumentHandler");
+    base::RegisterType<Launcher::OpenTesterGUIButton, engine::Component>("Halvern.TesterGUI.Launcher.OpenTesterGUIButton");
+
+    types.Class<Metadata::ApplicationMetadataFoldout, ITesterGUIFoldout>("Halvern.Metadata.ApplicationMetadataFoldout");
 }
 
 } // namespace Halvern::TesterGUI

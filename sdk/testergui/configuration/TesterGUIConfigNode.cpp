@@ -1,6 +1,7 @@
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 
 #include "base/types/TypeBuilder.h"
+#include "engine/storage/Preferences.h"
 
 namespace Halvern::TesterGUI::Configuration {
 
@@ -11,11 +12,31 @@ void GeneralConfiguration::Describe(base::TypeBuilder<GeneralConfiguration>& typ
         .Field("rememberStateBetweenSessions", &Record::rememberStateBetweenSessions);
 }
 
+void DisplayConfiguration::Describe(base::TypeBuilder<DisplayConfiguration>& type) {
+    using Record = DisplayConfiguration;
+    type.Field("sortingOrder", &Record::sortingOrder)
+        .Field("panelSettingsFileName", &Record::panelSettingsFileName)
+        .Field("uxmlFileName", &Record::uxmlFileName)
+        .Field("showAutoScrollOnMain", &Record::showAutoScrollOnMain)
+        .Field("backgroundOpacity", &Record::backgroundOpacity);
+}
+
 void ConfigColor::Describe(base::TypeBuilder<ConfigColor>& type) {
-    type.Field("r", &ConfigColor::r)
-        .Field("g", &ConfigColor::g)
-        .Field("b", &ConfigColor::b)
-        .Field("a", &ConfigColor::a);
+    type.Field("r", &ConfigColor::r).Field("g", &ConfigColor::g).Field("b", &ConfigColor::b).Field("a", &ConfigColor::a);
+}
+
+void ConfigColor32::Describe(base::TypeBuilder<ConfigColor32>& type) {
+    type.Field("r", &ConfigColor32::r)
+        .Field("g", &ConfigColor32::g)
+        .Field("b", &ConfigColor32::b)
+        .Field("a", &ConfigColor32::a);
+}
+
+void ConfigRect::Describe(base::TypeBuilder<ConfigRect>& type) {
+    type.Field("x", &ConfigRect::x)
+        .Field("y", &ConfigRect::y)
+        .Field("width", &ConfigRect::width)
+        .Field("height", &ConfigRect::height);
 }
 
 void ColorFilterConfiguration::Describe(base::TypeBuilder<ColorFilterConfiguration>& type) {
@@ -44,20 +65,6 @@ void ConsoleConfiguration::Describe(base::TypeBuilder<ConsoleConfiguration>& typ
         .Field("predefinedFilters", &Record::predefinedFilters);
 }
 
-void ConfigColor32::Describe(base::TypeBuilder<ConfigColor32>& type) {
-    type.Field("r", &ConfigColor32::r)
-        .Field("g", &ConfigColor32::g)
-        .Field("b", &ConfigColor32::b)
-        .Field("a", &ConfigColor32::a);
-}
-
-void ConfigRect::Describe(base::TypeBuilder<ConfigRect>& type) {
-    type.Field("x", &ConfigRect::x)
-        .Field("y", &ConfigRect::y)
-        .Field("width", &ConfigRect::width)
-        .Field("height", &ConfigRect::height);
-}
-
 void FPSCounterSettings::Describe(base::TypeBuilder<FPSCounterSettings>& type) {
     using Record = FPSCounterSettings;
     type.Field("captureInTheBackground", &Record::captureInTheBackground)
@@ -76,9 +83,30 @@ void FPSCounterSettings::Describe(base::TypeBuilder<FPSCounterSettings>& type) {
 
 void TesterGUIConfigNode::Describe(base::TypeBuilder<TesterGUIConfigNode>& type) {
     using Node = TesterGUIConfigNode;
-    type.Field("generalConfiguration", &Node::generalConfiguration)
+    type.Base<ConfigNode>()
+        .Field("generalConfiguration", &Node::generalConfiguration)
+        .Field("launcherConfiguration", &Node::launcherConfiguration)
+        .Field("displayConfiguration", &Node::displayConfiguration)
         .Field("console", &Node::console)
-        .Field("fpsCounterSettings", &Node::fpsCounterSettings);
+        .Field("fpsCounterSettings", &Node::fpsCounterSettings)
+        .Field("enabledStatusConfiguration", &Node::enabledStatusConfiguration);
+}
+
+bool TesterGUIConfigNode::ShouldShowOnStart() const {
+    if (generalConfiguration.disableTesterGUI)
+        return false;
+    if (generalConfiguration.showOnStartup)
+        return true;
+    return engine::Preferences::Has(VisibilityPrefsKey) && engine::Preferences::GetInt(VisibilityPrefsKey) == 1 &&
+           generalConfiguration.rememberStateBetweenSessions;
 }
 
 } // namespace Halvern::TesterGUI::Configuration
+
+namespace Halvern::TesterGUI::Launcher {
+
+void LauncherConfiguration::Describe(base::TypeBuilder<LauncherConfiguration>& type) {
+    type.Field("sequence", &LauncherConfiguration::sequence).Field("cornerSize", &LauncherConfiguration::cornerSize);
+}
+
+} // namespace Halvern::TesterGUI::Launcher
