@@ -9,6 +9,8 @@ class Bridge {
 public:
     /// The method of a class that New calls.
     static constexpr char Constructor[] = "<init>";
+    /// The engine's own class. Its static field "currentActivity" is the running activity.
+    static constexpr char PlayerClass[] = "com.pvl.engine.Player";
 
     /// The class's static members. Throws JavaError when there is no such class.
     static JavaObjectPtr Class(const std::string& name);
