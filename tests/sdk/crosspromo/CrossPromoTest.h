@@ -93,11 +93,7 @@ struct CrossPromoTest : testing::Test {
 
     static ServerResponse Serve(const std::shared_ptr<Server>& server, const ServerRequest& request) {
         const std::lock_guard lock(server->mutex);
-        std::string address = request.path;
-        for (std::size_t i = 0; i < request.query.size(); ++i) {
-            const auto& [name, value] = *std::next(request.query.begin(), std::ptrdiff_t(i));
-            address += (i == 0 ? "?" : "&") + name + "=" + value;
-        }
+        const std::string address = request.target;
         if (request.path == "/api/runtime/queue") {
             server->queries.push_back(request.body);
             const std::string queue = base::Json::Parse(request.body).Find("queueName")->AsText();
