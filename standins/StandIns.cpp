@@ -16,12 +16,16 @@
 #include "standins/review/ReviewStandIn.h"
 #include "standins/server/LoopbackServer.h"
 #include "standins/social/FacebookStandIn.h"
+#include "standins/store/StoreStandIn.h"
 
 namespace standins {
 
 void InstallStandIns() {
     InstallDevice();
     LoopbackServer::Install();
+    // A promotion server with nothing to promote, for as long as no route of its own answers.
+    LoopbackServer::Route("promo.test/api/runtime/", [](const ServerRequest&) { return ServerResponse{.status = 204}; });
+    InstallStore();
     InstallAppsFlyer();
     InstallConsent();
     PermissionsStandIn::Install();

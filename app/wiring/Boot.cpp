@@ -8,6 +8,7 @@
 #include "game/GameTypes.h"
 #include "sdk/ads/AdTypes.h"
 #include "sdk/core/CoreTypes.h"
+#include "sdk/crosspromo/CrossPromoTypes.h"
 #include "sdk/purchases/PurchaseTypes.h"
 #include "sdk/revenue/RevenueTypes.h"
 #include "sdk/services/ServicesTypes.h"
@@ -37,6 +38,7 @@ void Wire() {
     Halvern::RegisterCoreTypes();
     Halvern::TesterGUI::RegisterTesterGUITypes();
     Halvern::RegisterServicesTypes();
+    Halvern::CrossPromo::RegisterCrossPromoTypes();
     Halvern::Advertisements::RegisterAdTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();
     Halvern::BusinessLogic::RegisterRevenueTypes();

@@ -64,6 +64,8 @@ public:
 
     /// Percent-encodes all but the unreserved characters.
     static std::string EscapeData(std::string_view text);
+    /// The status's standard reason phrase without blanks, "OK" or "NotFound"; the number for an unknown one.
+    static std::string ReasonName(int status);
 };
 
 } // namespace engine

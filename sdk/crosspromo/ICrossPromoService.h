@@ -1,31 +1,25 @@
 #pragma once
 
 #include "sdk/core/services/CoreService.h"
+#include "sdk/crosspromo/Interfaces.h"
 
 namespace Halvern::CrossPromo {
 
-enum class AdUnit { EmbeddedSquare, Banner, Interstitial, Rewarded, MoreGames, InteractiveIcon };
-
-/// One promotion that can be shown.
-class IAd {
-public:
-    virtual ~IAd() = default;
-    virtual void Show() = 0;
-    virtual void Click() = 0;
-    virtual void Hide() = 0;
-    virtual void Destroy() = 0;
-    virtual void Impress() = 0;
-    virtual void AddTrackingParam(const std::string& key, const std::string& value) = 0;
-
-    Event<> Shown, Hidden, ShowFailed, Clicked;
-};
-
-/// The publisher's promotion of its other apps.
+/// The publisher's promotion of its other apps: whether one is ready for a unit and placement, and the ad itself.
 class ICrossPromoService : public virtual ICoreService {
 public:
-    virtual bool IsAdAvailable(AdUnit adUnit) const = 0;
-    /// For the unit's default placement; null when none is ready.
+    /// For the unit's default placement; false before the service has started.
+    virtual bool IsAdAvailable(AdUnit adUnit) = 0;
+    /// False for an empty placement.
+    virtual bool IsAdAvailable(AdUnit adUnit, const std::string& placement) = 0;
+    /// For the unit's default placement; none when nothing is ready.
     virtual std::shared_ptr<IAd> GetAd(AdUnit adUnit) = 0;
+    virtual std::shared_ptr<IAd> GetAd(AdUnit adUnit, const std::string& placement) = 0;
+    /// Asks the server for the queues; only the first call counts.
+    virtual void PrepareQueues() = 0;
+    virtual bool IsFullscreenAdCurrentlyDisplayed() = 0;
+    /// Whether the last request to the promotion server failed for lack of connection.
+    virtual bool IsAppOffline() const = 0;
 };
 
 } // namespace Halvern::CrossPromo

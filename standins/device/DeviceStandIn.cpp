@@ -15,12 +15,15 @@ struct Settings {
     static void Describe(base::TypeBuilder<Settings>& type) {
         type.Field("runKind", &Settings::runKind).Field("online", &Settings::online);
         type.Field("language", &Settings::language).Field("country", &Settings::country);
+        type.Field("installer", &Settings::installer).Field("installedPackages", &Settings::installedPackages);
     }
 
     RunKind runKind = Device::Current().runKind;
     bool online = Device::Current().isOnline;
     std::string language = Device::Current().language;
     std::string country = Device::Current().country;
+    std::string installer = Device::Current().installerId; ///< The store package that installed the app.
+    std::vector<std::string> installedPackages;            ///< Other apps on the phone, which can be launched.
 };
 
 void DefineLocale() {
@@ -45,6 +48,21 @@ void DefineActivities() {
     });
 }
 
+// The running activity's package manager knows the listed apps and this one.
+void DefinePackageManager(std::vector<std::string> installed) {
+    installed.push_back(Device::Current().applicationId);
+    const auto packages = platform::JavaObject::Make();
+    packages->Define("getLaunchIntentForPackage", [installed](const JavaArguments& arguments) -> platform::JavaValue {
+        const std::string package = arguments.at(0).AsText();
+        if (std::ranges::find(installed, package) == installed.end())
+            return nullptr;
+        auto intent = platform::JavaObject::Make();
+        intent->Set("package", package);
+        return intent;
+    });
+    Activity().Define("getPackageManager", [packages](const JavaArguments&) { return packages; });
+}
+
 } // namespace
 
 void InstallDevice() {
@@ -56,9 +74,11 @@ void InstallDevice() {
     device.isOnline = settings.online;
     device.language = settings.language;
     device.country = settings.country;
+    device.installerId = settings.installer;
     device.OpenUrl += [record = DeviceRecord("links")](const std::string& url) { record.Write(url); };
     DefineLocale();
     DefineActivities();
+    DefinePackageManager(settings.installedPackages);
 }
 
 } // namespace standins

@@ -70,7 +70,8 @@ private:
 };
 
 ServerRequest Convert(const httplib::Request& request) {
-    ServerRequest converted{request.method, request.get_header_value("Host"), request.path, {}, {}, request.body};
+    ServerRequest converted{request.method, request.get_header_value("Host"), request.path, {}, {}, request.body,
+                            request.target};
     for (const auto& [name, value] : request.params)
         converted.query[name] = value;
     for (const auto& [name, value] : request.headers)

@@ -11,6 +11,7 @@ struct ServerRequest {
     base::OrderedMap<std::string, std::string> query;
     engine::HttpHeaders headers; ///< With names in lower case.
     std::string body;
+    std::string target; ///< The path and query as they were sent, in their order and escaped.
 };
 
 struct ServerResponse {

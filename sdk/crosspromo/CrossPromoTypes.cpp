@@ -1,0 +1,110 @@
+#include "sdk/crosspromo/CrossPromoTypes.h"
+
+#include "sdk/core/assets/IAssetsService.h"
+#include "sdk/core/metadata/ApplicationMetadataService.h"
+#include "sdk/core/services/ServiceAttributes.h"
+#include "sdk/crosspromo/CrossPromoService.h"
+#include "sdk/crosspromo/DefaultImpressionTarget.h"
+#include "sdk/crosspromo/TrackingEvents.h"
+#include "sdk/crosspromo/android/AdFilterAndroid.h"
+#include "sdk/crosspromo/android/ClickTargetAndroid.h"
+#include "sdk/crosspromo/waterfall/CrossPromoWaterfallSource.h"
+#include "sdk/services/advertisingid/IAdvertisingIdService.h"
+
+namespace Halvern::CrossPromo {
+namespace {
+
+using namespace WaterfallSource;
+
+std::string Named(std::string_view name) {
+    return fmt::format("Halvern.CrossPromo.{}", name);
+}
+
+void RegisterRecords(const ModuleTypes& types) {
+    using enum AdUnit;
+    types.Enum<AdUnit>(Named("AdUnit"), {{"EmbeddedSquare", EmbeddedSquare},
+                                         {"Banner", Banner},
+                                         {"Interstitial", Interstitial},
+                                         {"Rewarded", Rewarded},
+                                         {"MoreGames", MoreGames},
+                                         {"InteractiveIcon", InteractiveIcon}});
+    types.Class<AssetInfo>(Named("AssetInfo"));
+    types.Class<Asset>(Named("Asset"));
+    types.Class<Content>(Named("Content"));
+    types.Class<WaterfallEntry>(Named("WaterfallEntry"));
+    types.Class<SelectorData>(Named("SelectorData"));
+    types.Class<AdFilterArgs, IAdFilterArgs>(Named("AdFilterArgs"));
+    types.Class<CrossPromoAppStoreClickTarget>(Named("CrossPromoAppStoreClickTarget"));
+    types.Class<CrossPromoWebTarget>(Named("CrossPromoWebTarget"));
+    types.Class<CrossPromoAndroidTarget>(Named("CrossPromoAndroidTarget"));
+    types.Class<CrossPromoClickTarget>(Named("CrossPromoClickTarget"));
+    types.Class<CrossPromoAnalyticsItem>(Named("CrossPromoAnalyticsItem"));
+    types.Class<CrossPromoAnalytics>(Named("CrossPromoAnalytics"));
+    types.Class<CrossPromoScreenResolution>(Named("WaterfallSource.CrossPromoScreenResolution"));
+    types.Class<CrossPromoWaterfallQuery>(Named("WaterfallSource.CrossPromoWaterfallQuery"));
+    types.Class<QueueAsset>(Named("WaterfallSource.QueueAsset"));
+    types.Class<QueueItem>(Named("WaterfallSource.QueueItem"));
+    types.Class<CrossPromoQueue>(Named("WaterfallSource.CrossPromoQueue"));
+    types.Class<CrossPromoWaterfallResponse>(Named("WaterfallSource.CrossPromoWaterfallResponse"));
+    types.Class<SignRequest>(Named("WaterfallSource.SignRequest"));
+    types.Class<SignResponse, IAdSignature>(Named("WaterfallSource.SignResponse"));
+}
+
+void RegisterConfiguration(const ModuleTypes& types) {
+    using enum EmbeddedSquareBehaviourOnClick;
+    types.Enum<EmbeddedSquareBehaviourOnClick>(Named("EmbeddedSquareBehaviourOnClick"),
+                                               {{"DoNothing", DoNothing}, {"ShowNextVideo", ShowNextVideo}, {"Hide", Hide}});
+    types.Enum<EditorEventBehaviour>(Named("EditorEventBehaviour"),
+                                     {{"SendSuccessEvents", EditorEventBehaviour::SendSuccessEvents},
+                                      {"SendFailedEvents", EditorEventBehaviour::SendFailedEvents},
+                                      {"DoNotSendEvents", EditorEventBehaviour::DoNotSendEvents}});
+    types.Class<AdUnitConfiguration>(Named("AdUnitConfiguration"));
+    types.Class<BannerAdUnitConfiguration, AdUnitConfiguration>(Named("BannerAdUnitConfiguration"));
+    types.Class<InterstitialConfiguration, AdUnitConfiguration>(Named("InterstitialConfiguration"));
+    types.Class<RewardedConfiguration, AdUnitConfiguration>(Named("RewardedConfiguration"));
+    types.Class<MoreGamesConfiguration, AdUnitConfiguration>(Named("MoreGamesConfiguration"));
+    types.Class<InteractiveIconsConfiguration, AdUnitConfiguration>(Named("InteractiveIconsConfiguration"));
+    types.Class<EmbeddedSquareAdUnitConfiguration>(Named("EmbeddedSquareAdUnitConfiguration"));
+    types.Class<CrossPromoConfigNode>(Named("CrossPromoConfigNode"));
+    types.Enum<EmulatedStore>(Named("WaterfallSource.EmulatedStore"), {{"GooglePlay", EmulatedStore::GooglePlay},
+                                                                       {"AmazonApps", EmulatedStore::AmazonApps},
+                                                                       {"SamsungGalaxy", EmulatedStore::SamsungGalaxy}});
+    types.Class<CrossPromoWaterfallSourceConfigNode>(Named("WaterfallSource.CrossPromoWaterfallSourceConfigNode"));
+}
+
+void RegisterExtensionPoints(const ModuleTypes& types) {
+    types.Interface<IAdFilter>(Named("IAdFilter"));
+    types.Interface<IClickTarget>(Named("IClickTarget"));
+    types.Interface<IImpressionTarget>(Named("IImpressionTarget"));
+    types.Interface<IWaterfallsSource>(Named("IWaterfallsSource"));
+    types.Interface<IMoreGamesWaterfallSource>(Named("IMoreGamesWaterfallSource"));
+    types.Class<TrackingEvents>(Named("TrackingEvents"));
+
+    types.Class<Android::AdFilterAndroid, IAdFilter>(Named("Android.AdFilterAndroid"));
+    types.Class<ClickTarget, IClickTarget>(Named("ClickTarget"));
+    types.Class<ClickTargetWeb, ClickTarget>(Named("ClickTargetWeb"));
+    types.Class<Android::ClickTargetAndroid, ClickTarget>(Named("Android.ClickTargetAndroid"));
+    types.Class<DefaultImpressionTarget, IImpressionTarget>(Named("DefaultImpressionTarget"));
+    types.Class<Android::TrackingEventsAndroid, TrackingEvents>(
+        Named("Android.TrackingEventsAndroid"),
+        TrackingEvents::Factory{[](AdDataPtr ad) { return std::make_shared<Android::TrackingEventsAndroid>(ad); }});
+    types.Class<CrossPromoWaterfallSource, IWaterfallsSource, IMoreGamesWaterfallSource>(
+        CrossPromoConfigNode::DefaultCrossPromoWaterfallSourceType);
+}
+
+} // namespace
+
+void RegisterCrossPromoTypes() {
+    const ModuleTypes types("CrossPromo");
+    RegisterRecords(types);
+    RegisterConfiguration(types);
+    RegisterExtensionPoints(types);
+    types.Interface<ICrossPromoService, ICoreService>(Named("ICrossPromoService"), ServiceIdentifyingTypeAttribute{});
+    types.Class<CrossPromoService, ICrossPromoService>(
+        Named("CrossPromoService"),
+        InitializeAfterServicesAttribute::Of<Privacy::IConsentService, AdvertisingId::IAdvertisingIdService,
+                                             Metadata::IApplicationMetadataService>(),
+        RequiredServicesAttribute::Of<Assets::IAssetsService>());
+}
+
+} // namespace Halvern::CrossPromo

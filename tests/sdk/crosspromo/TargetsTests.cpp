@@ -1,0 +1,153 @@
+#include "platform/bridge/Bridge.h"
+#include "sdk/crosspromo/ClickTarget.h"
+#include "sdk/crosspromo/DefaultImpressionTarget.h"
+#include "sdk/crosspromo/DisplayedAdInfo.h"
+#include "sdk/crosspromo/android/AdFilterAndroid.h"
+#include "standins/device/DeviceRecord.h"
+#include "tests/sdk/crosspromo/CrossPromoTest.h"
+
+namespace Halvern::CrossPromo {
+namespace {
+
+using testing::ElementsAre;
+
+constexpr char Store[] = "https://play.google.com/store/apps/details?id=com.pvl.farm";
+
+struct Targets : CrossPromoTest {
+    Targets() { Start(); }
+
+    static AdDataPtr Ad(std::vector<std::string> clicks = {}, std::vector<std::string> impressions = {}) {
+        WaterfallEntry entry;
+        entry.internalId = entry.bundleId = "com.pvl.farm";
+        entry.campaignId = "w1";
+        entry.creativeId = "cr";
+        entry.creativeName = "spring";
+        entry.utmSource = "promo";
+        entry.webUrl = "https://promo.test/web/farm";
+        entry.clickUrls = std::move(clicks);
+        entry.impressionUrls = std::move(impressions);
+        auto video = std::make_shared<Asset>();
+        video->RemoteUri = "https://promo.test/c/a.mp4";
+        video->AssetInfo = std::make_shared<AssetInfo>(AssetInfo{.assetId = "v1", .originalName = "a.mp4"});
+        entry.contents = {std::make_shared<Content>(nullptr, video)};
+        return AdData::FromWaterfallEntry(entry);
+    }
+    static std::shared_ptr<DisplayedAdInfo> Info(const AdDataPtr& ad) {
+        return std::make_shared<DisplayedAdInfo>(DisplayedAdInfo::FromAdData(ad, "default"));
+    }
+    template <class T>
+    T Await(const Task<T>& task) {
+        EXPECT_TRUE(program.StepUntil([&] { return task.IsDone(); }, 10));
+        return task.Result();
+    }
+    void Redirect(const std::string& path, const std::string& location) {
+        Track(path, {.status = 302, .headers = {{"Location", location}}});
+    }
+    static std::vector<std::string> Record(const char* name) { return standins::DeviceRecord(name).Lines(); }
+};
+
+TEST_F(Targets, TrackingAddressesGetTheirMacrosOnlyWithAQuery) {
+    const auto ad = Ad();
+    Android::TrackingEventsAndroid tracking(ad);
+    const std::string params = "&af_ad_id=v1&af_ad=a.mp4";
+    const std::string id = Service()->CachedAdvertisingId();
+    const std::pair<std::string, std::string> cases[] = {
+        {"https://x.test/a?c={CAMPAIGN_ID}&m={DEVICE_MODEL}", "https://x.test/a?c=w1&m=Desktop" + params},
+        {"https://x.test/b/{CAMPAIGN_ID}", "https://x.test/b/{CAMPAIGN_ID}?" + params},
+        {"https://x.test/?{CREATIVE_ID}{CREATIVE_ID}-{CREATIVE_NAME}", "https://x.test/?crcr-spring" + params},
+        {"https://x.test/?g={GAID}&r={REGION}&s={SOURCE_APP_ID}", "https://x.test/?g=" + id + "&r=US&s=com.pvl.supermarket" + params},
+    };
+    for (const auto& [raw, built] : cases)
+        EXPECT_THAT(tracking.ProcessUrls({raw}), ElementsAre(built));
+    EXPECT_TRUE(tracking.ProcessUrls({""}).empty());
+
+    tracking.AddParameter("af_sub3", "no fill&more");
+    tracking.AddParameter("af_ad_id", "v2");
+    EXPECT_THAT(tracking.ProcessUrls({"https://x.test/?"}),
+                ElementsAre("https://x.test/?&af_ad_id=v2&af_ad=a.mp4&af_sub3=no fill&more"));
+}
+
+TEST_F(Targets, AnImpressionPingsItsAddressesOneAfterTheOther) {
+    const auto info = Info(Ad({}, {"https://promo.test/t/i?c={CAMPAIGN_ID}"}));
+    info->trackingEvents->AddParameter("af_sub3", "no-fill");
+    Await(Service()->ExecuteImpression(AdUnit::Rewarded, info, false));
+    EXPECT_THAT(Gets("/t/"), ElementsAre("/t/i?c=w1&af_ad_id=v1&af_ad=a.mp4&af_sub3=no-fill"));
+
+    Track("/t/bad", {.status = 404});
+    DefaultImpressionTarget target;
+    EXPECT_TRUE(Await(target.ExecuteImpression(info, {"https://promo.test/t/bad", "https://promo.test/t/ok"}, false)));
+    EXPECT_THAT(Gets("/t/"), ElementsAre(testing::_, "/t/bad", "/t/ok"));
+    EXPECT_FALSE(Await(target.ExecuteImpression(AdUnit::Rewarded, Info(Ad()))));
+    EXPECT_EQ(Gets("/t/").size(), 3);
+}
+
+TEST_F(Targets, AClickFollowsTrackingRedirectsToTheStore) {
+    Redirect("/t/c", "https://promo.test/t/r2");
+    Redirect("/t/r2", Store);
+    EXPECT_TRUE(Await(Service()->ExecuteClickAsync(AdUnit::Interstitial, Info(Ad({"https://promo.test/t/c?x=1"})))));
+    EXPECT_THAT(Gets("/t/"), ElementsAre("/t/c?x=1&af_ad_id=v1&af_ad=a.mp4", "/t/r2"));
+    EXPECT_THAT(Record("store"),
+                ElementsAre(std::string("OpenDeeplinkWithIntent com.android.vending ") + Store +
+                            " false com.pvl.supermarket"));
+}
+
+TEST_F(Targets, ARedirectLoopEndsAsAFailedTrackingAndTheStoreStillOpens) {
+    Redirect("/t/loop", "https://promo.test/t/loop");
+    EXPECT_TRUE(Await(Service()->ExecuteClickAsync(AdUnit::Interstitial, Info(Ad({"https://promo.test/t/loop?"})))));
+    EXPECT_EQ(Gets("/t/loop").size(), 1 + ClickTarget::MaximumRedirects);
+    EXPECT_TRUE(program.HasLogged("Click tracking failed with response code Found"));
+    EXPECT_THAT(Record("store"), ElementsAre(std::string("Open com.android.vending ") + Store + "&utm_source=promo"));
+}
+
+TEST_F(Targets, AClickOpensTheFirstOfDeepLinkStorePageOrTheInstalledApp) {
+    const auto info = Info(Ad({"https://promo.test/t/c"}));
+    info->storeUrl = "https://promo.test/store-page";
+    EXPECT_TRUE(Await(Service()->ExecuteClickAsync(AdUnit::Banner, info)));
+    EXPECT_EQ(Record("links").back(), "https://promo.test/store-page");
+
+    info->storeUrl.clear();
+    info->isInstalled = true;
+    info->alreadyClicked = true;
+    EXPECT_TRUE(Await(Service()->ExecuteClickAsync(AdUnit::Banner, info)));
+    EXPECT_EQ(Record("store").back(), "OpenAppDirectly com.pvl.farm");
+    EXPECT_EQ(Gets("/t/").size(), 1) << "an ad clicked before reports no second click";
+
+    EXPECT_TRUE(Await(Service()->ExecuteClickAsync(AdUnit::Interstitial, info, "com.pvl.zoo",
+                                                    {"https://promo.test/t/s?c={CAMPAIGN_ID}"})));
+    EXPECT_EQ(Gets("/t/").back(), "/t/s?c=w1&af_ad_id=v1&af_ad=a.mp4");
+    EXPECT_EQ(Record("store").back(),
+              "Open com.android.vending https://play.google.com/store/apps/details?id=com.pvl.zoo&utm_source=promo");
+}
+
+TEST_F(Targets, AnUnknownStoreHandsTheClickToTheWebPage) {
+    const auto info = Info(Ad({"https://promo.test/t/c"}));
+    info->vendorBundleId = "com.other.store";
+    EXPECT_TRUE(Await(Service()->ExecuteClickAsync(AdUnit::Banner, info)));
+    EXPECT_EQ(program.TakeErrors("Store no supported! Vendor bundle id: com.other.store."), 1);
+    EXPECT_EQ(Record("links").back(), "https://promo.test/web/farm");
+    EXPECT_FALSE(info->alreadyClicked) << "each target marks a copy of its own";
+}
+
+TEST_F(Targets, TheFilterAsksThePackageManager) {
+    OnDevice("settings.json", R"({"device":{"installedPackages":["com.pvl.farm"]}})");
+    program.Restart();
+    Start();
+    Android::AdFilterAndroid filter;
+    const auto args = [](std::string id) {
+        AdFilterArgs made;
+        made.bundleId = made.numericId = std::move(id);
+        return made;
+    };
+    EXPECT_FALSE(filter.IsTargetAppNotInstalled(args("com.pvl.farm")));
+    EXPECT_TRUE(filter.IsTargetAppNotInstalled(args("com.pvl.zoo")));
+    filter.AddToFilter(args("com.pvl.zoo"));
+    EXPECT_FALSE(filter.IsTargetAppNotInstalled(args("com.pvl.zoo")));
+    EXPECT_FALSE(Service()->CanShowAd(*Ad())) << "an installed app is not promoted";
+
+    platform::Bridge::DefineClass(platform::Bridge::PlayerClass);
+    EXPECT_TRUE(filter.IsTargetAppNotInstalled(args("com.pvl.farm")));
+    EXPECT_TRUE(program.HasLogged("Caught exception in AdFilterAndroid"));
+}
+
+} // namespace
+} // namespace Halvern::CrossPromo
