@@ -13,17 +13,23 @@
 #include "standins/privacy/ConsentStandIn.h"
 #include "standins/review/ReviewStandIn.h"
 #include "standins/server/LoopbackServer.h"
+#include "standins/server/PromotionServer.h"
+#include "standins/store/StoreStandIn.h"
+#include "standins/webview/WebViewStandIn.h"
 
 namespace standins {
 
 void InstallStandIns() {
     InstallDevice();
     LoopbackServer::Install();
+    InstallPromotionServer();
     InstallAppsFlyer();
     InstallConsent();
     InstallFirebase();
     InstallRemoteConfig();
     InstallReview();
+    InstallStore();
+    InstallWebViews();
     BillingStandIn::Install();
     MediationStandIn::Install();
     platform::Installed<platform::ICloudStorage>::Set(std::make_unique<CloudStandIn>());

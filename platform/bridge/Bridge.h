@@ -9,6 +9,9 @@ class Bridge {
 public:
     /// The method of a class that New calls.
     static constexpr char Constructor[] = "<init>";
+    /// The engine's own Java class. Its static field "currentActivity" is the running activity, whose
+    /// getPackageManager() answers getLaunchIntentForPackage(package) with null for an app that is not installed.
+    static constexpr char PlayerClass[] = "com.pvl.engine.PlayerActivity";
 
     /// The class's static members. Throws JavaError when there is no such class.
     static JavaObjectPtr Class(const std::string& name);

@@ -1,5 +1,6 @@
 #include "standins/device/DeviceStandIn.h"
 
+#include "base/ProcessState.h"
 #include "platform/Device.h"
 #include "platform/bridge/Bridge.h"
 #include "standins/device/DeviceRecord.h"
@@ -14,13 +15,20 @@ struct Settings {
     static void Describe(base::TypeBuilder<Settings>& type) {
         type.Field("runKind", &Settings::runKind).Field("online", &Settings::online);
         type.Field("language", &Settings::language).Field("country", &Settings::country);
+        type.Field("reachable", &Settings::reachable).Field("installer", &Settings::installer);
+        type.Field("installedPackages", &Settings::installedPackages);
     }
 
     RunKind runKind = Device::Current().runKind;
     bool online = Device::Current().isOnline;
     std::string language = Device::Current().language;
     std::string country = Device::Current().country;
+    bool reachable = Device::Current().isReachable;
+    std::string installer = Device::Current().installerId;
+    std::vector<std::string> installedPackages{Device::Current().applicationId, "com.halvernplay.gearworks"};
 };
+
+base::ProcessState<std::vector<std::string>> installedPackages;
 
 void DefineLocale() {
     const auto locale = platform::JavaObject::Make();
@@ -33,6 +41,10 @@ void DefineLocale() {
 
 } // namespace
 
+const std::vector<std::string>& InstalledPackages() {
+    return *installedPackages;
+}
+
 void InstallDevice() {
     base::RegisterEnum<RunKind>(
         "RunKind", {{"Release", RunKind::Release}, {"Development", RunKind::Development}, {"Editor", RunKind::Editor}});
@@ -42,6 +54,9 @@ void InstallDevice() {
     device.isOnline = settings.online;
     device.language = settings.language;
     device.country = settings.country;
+    device.isReachable = settings.reachable;
+    device.installerId = settings.installer;
+    *installedPackages = settings.installedPackages;
     device.OpenUrl += [record = DeviceRecord("links")](const std::string& url) { record.Write(url); };
     DefineLocale();
 }

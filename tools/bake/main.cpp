@@ -1,5 +1,6 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Resources.h"
+#include "tools/bake/baking/pictures/SvgRecipes.h"
 #include "tools/bake/baking/shapes/ModelRecipes.h"
 #include "tools/bake/baking/sound/SoundRecipes.h"
 
@@ -24,6 +25,8 @@ void BakeAll(const Options& options) {
     auto recipes = bake::SoundRecipes(bake::ReadStatements(options.assets / "sound", ".sound"), options.soundFont);
     std::ranges::move(bake::PictureRecipes(script, atlases), std::back_inserter(recipes));
     std::ranges::move(bake::ModelRecipes(script, atlases), std::back_inserter(recipes));
+    std::ranges::move(bake::SvgRecipes(options.assets, "crosspromo/art", "crosspromo/creatives"),
+                      std::back_inserter(recipes));
 
     bake::Oven oven(options.output, BAKER_VERSION);
     oven.Bake(recipes, std::thread::hardware_concurrency());
