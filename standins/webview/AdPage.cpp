@@ -5,6 +5,7 @@
 #include "base/text/Numbers.h"
 #include "base/text/Text.h"
 
+#include <charconv>
 #include <map>
 
 namespace standins {
@@ -31,7 +32,11 @@ std::string DecodeEntities(std::string_view text) {
         if (semicolon != std::string_view::npos && semicolon - i <= 8) {
             const std::string_view entity = text.substr(i + 1, semicolon - i - 1);
             const auto named = std::ranges::find(Named, entity, &std::pair<std::string_view, char>::first);
-            const int code = entity.starts_with('#') ? base::ParseInt(entity.substr(1)).value_or(0) : 0;
+            int code = 0;
+            if (entity.starts_with("#x") || entity.starts_with("#X"))
+                std::from_chars(entity.data() + 2, entity.data() + entity.size(), code, 16);
+            else if (entity.starts_with('#'))
+                code = base::ParseInt(entity.substr(1)).value_or(0);
             if (named != std::end(Named) || (code >= 32 && code < 127)) {
                 out += named != std::end(Named) ? named->second : static_cast<char>(code);
                 i = semicolon;

@@ -126,7 +126,10 @@ private:
             co_return icon->SetPicture(LocalFile(address, format));
         if (!address.starts_with("https://") && !address.starts_with("http://"))
             co_return;
-        const engine::HttpResponse response = co_await engine::Http::Send({.url = address, .timeout = 10});
+        engine::HttpRequest request;
+        request.url = std::move(address);
+        request.timeout = 10;
+        const engine::HttpResponse response = co_await engine::Http::Send(std::move(request));
         if (icon && response.IsSuccess())
             icon->SetEncoded(response.body);
     }

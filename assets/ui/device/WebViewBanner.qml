@@ -18,11 +18,11 @@ Item {
         Picture { objectName: "picture"; anchors.fill: parent }
         Rectangle {
             anchors { left: parent.left; top: parent.top }
-            width: tag.implicitWidth + 12
-            height: 22
+            width: tag.implicitWidth + 10
+            height: 18
             color: "#cc000000"
 
-            Label { id: tag; anchors.centerIn: parent; text: "Test ad"; size: Theme.textSmall; color: "white" }
+            Label { id: tag; anchors.centerIn: parent; text: "Test ad"; size: 14; color: "white" }
         }
     }
 }

@@ -21,7 +21,7 @@ Rectangle {
     }
     Flow {
         objectName: "apps"
-        anchors { top: parent.top; topMargin: 150; horizontalCenter: parent.horizontalCenter }
+        anchors { top: parent.top; topMargin: 96; horizontalCenter: parent.horizontalCenter }
         width: Math.min(parent.width - 2 * Theme.margin, Math.max(1, children.length) * 236 - 16)
         spacing: 16
     }

@@ -4,7 +4,7 @@ import Controls
 // One app on a page that shows several.
 TapArea {
     width: 220
-    height: 330
+    height: 370
 
     Rectangle { anchors.fill: parent; radius: 24; color: "#26ffffff" }
     Picture { objectName: "icon"; anchors { top: parent.top; topMargin: 14; horizontalCenter: parent.horizontalCenter } width: 160; height: 160 }
