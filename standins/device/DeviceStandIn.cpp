@@ -25,7 +25,9 @@ struct Settings {
     std::string country = Device::Current().country;
     bool reachable = Device::Current().isReachable;
     std::string installer = Device::Current().installerId;
-    std::vector<std::string> installedPackages{Device::Current().applicationId, "com.halvernplay.gearworks"};
+    // Lantern Keep is left out of promotions; Gear Works is promoted all the same.
+    std::vector<std::string> installedPackages{Device::Current().applicationId, "com.halvernplay.lanternkeep",
+                                               "com.halvernplay.gearworks"};
 };
 
 base::ProcessState<std::vector<std::string>> installedPackages;

@@ -9,7 +9,7 @@ namespace standins {
 /// the program asks to open are only recorded, in "links".
 void InstallDevice();
 
-/// The apps on the phone by package name: the device's `installedPackages`, by default this game and one promoted app.
+/// The apps on the phone by package name: the device's `installedPackages`, by default this game and two promoted apps.
 const std::vector<std::string>& InstalledPackages();
 
 } // namespace standins

@@ -58,6 +58,7 @@ TEST_F(StoreTest, OpeningTheStoreIsOnlyRecordedAndShown) {
 TEST_F(StoreTest, ThePackageManagerKnowsTheDevicesInstalledApps) {
     EXPECT_TRUE(IsInstalled("com.halvernplay.gearworks"));
     EXPECT_TRUE(IsInstalled("com.pvl.supermarket"));
+    EXPECT_TRUE(IsInstalled("com.halvernplay.lanternkeep"));
     EXPECT_FALSE(IsInstalled("com.halvernplay.tidepool"));
 
     base::ReplaceFile(engine::Folders::Device() + "/settings.json",

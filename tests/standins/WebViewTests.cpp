@@ -6,6 +6,7 @@
 #include "engine/render/Bitmap.h"
 #include "engine/scene/Resources.h"
 #include "engine/storage/Folders.h"
+#include "engine/ui/Image.h"
 #include "platform/CrossPromotionPlugin.h"
 #include "platform/bridge/Bridge.h"
 #include "standins/device/DeviceRecord.h"
@@ -97,6 +98,25 @@ TEST_F(WebViewTest, ARewardIsEarnedBySeeingThePageLongEnoughEvenWhileTheGameStan
     EXPECT_EQ(program.TextOf("WebViewPage/countdown"), "Reward earned");
     program.Tap("WebViewPage/close");
     EXPECT_THAT(Events(), ElementsAre("r2 shown True", "r2 hidden True"));
+}
+
+TEST_F(WebViewTest, AVideoCreativeIsHandedToTheVideoPlayerOnceThereIsOne) {
+    const std::string clip = program.DataFolder() + "/clip of a cart.mp4";
+    base::ReplaceFile(clip, "not decoded here");
+    Show(plugin::WebViewInterstitial, "ShowInterstitial", "v1", "creatives/pinecart.html", FullScreenContents(clip));
+    EXPECT_THAT(Events(), ElementsAre("v1 shown True"));
+    EXPECT_EQ(program.FindAll("WebViewPage/picture").at(0)->Get<engine::Image>()->Picture(), "ui/icons/video");
+    program.Tap("WebViewPage/close");
+    EXPECT_THAT(Events(), ElementsAre("v1 hidden "));
+
+    std::vector<std::string> played;
+    SetCreativeVideoPlayer([&](const std::string& file, base::Ref<engine::Image> picture) {
+        played.push_back(file);
+        picture->SetPixels(1, 1, std::vector<std::uint8_t>{255, 0, 0, 255});
+    });
+    Show(plugin::WebViewRewarded, "ShowRewarded", "v2", "creatives/pinecart.html", FullScreenContents(clip));
+    EXPECT_THAT(Events(), ElementsAre("v2 shown True"));
+    EXPECT_THAT(played, ElementsAre(clip));
 }
 
 TEST_F(WebViewTest, APageThatCannotBeDrawnReportsThatItWasNotShown) {
