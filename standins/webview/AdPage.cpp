@@ -13,6 +13,9 @@ namespace {
 
 using Attributes = std::map<std::string, std::string, std::less<>>;
 
+/// More than fit on a screen.
+constexpr std::size_t MostApps = 24;
+
 struct Tag {
     std::string name; ///< In lower case; "/p" for a closing tag.
     Attributes attributes;
@@ -50,29 +53,38 @@ std::string DecodeEntities(std::string_view text) {
 
 /// Removes the blocks whose text is not shown: scripts, styles and comments.
 std::string WithoutHiddenText(std::string_view html) {
-    std::string out;
+    constexpr std::pair<const char*, const char*> Blocks[] = {
+        {"<!--", "-->"}, {"<script", "</script"}, {"<style", "</style"}};
     const std::string lower = base::ToLower(html);
+    std::size_t next[std::size(Blocks)];
+    for (std::size_t i = 0; i < std::size(Blocks); ++i)
+        next[i] = lower.find(Blocks[i].first);
+    std::string out;
     std::size_t at = 0;
     while (at < html.size()) {
-        const std::size_t comment = lower.find("<!--", at);
-        const std::size_t script = lower.find("<script", at);
-        const std::size_t style = lower.find("<style", at);
-        const std::size_t start = std::min({comment, script, style});
+        // Each kind is looked for again only once the text has moved past where it was found.
+        for (std::size_t i = 0; i < std::size(Blocks); ++i) {
+            if (next[i] != std::string::npos && next[i] < at)
+                next[i] = lower.find(Blocks[i].first, at);
+        }
+        const std::size_t first = std::ranges::min_element(next) - next;
+        const std::size_t start = next[first];
         if (start == std::string::npos)
             break;
         out.append(html.substr(at, start - at));
-        const char* closing = start == comment ? "-->" : start == script ? "</script" : "</style";
+        const std::string_view closing = Blocks[first].second;
         const std::size_t finish = lower.find(closing, start + 1);
         if (finish == std::string::npos)
             return out; // An unclosed block hides the rest, as in a browser.
-        at = lower.find('>', finish + std::strlen(closing) - 1);
+        at = lower.find('>', finish + closing.size() - 1);
         at = at == std::string::npos ? html.size() : at + 1;
     }
     out.append(html.substr(std::min(at, html.size())));
     return out;
 }
 
-/// The tag that starts at `at`, which holds '<'; none when it is not one.
+/// The tag that starts at `at`, which holds '<'; none when it is not one. A tag that never ends has its `end` at the
+/// end of the text.
 std::optional<Tag> ReadTag(std::string_view html, std::size_t at) {
     std::size_t i = at + 1;
     Tag tag;
@@ -101,9 +113,7 @@ std::optional<Tag> ReadTag(std::string_view html, std::size_t at) {
         }
         tag.attributes[name] = DecodeEntities(value);
     }
-    if (i >= html.size())
-        return std::nullopt;
-    tag.end = i + 1;
+    tag.end = std::min(i + 1, html.size());
     return tag;
 }
 
@@ -130,10 +140,9 @@ std::string Text(std::string_view html) {
 }
 
 /// The text up to the tag that closes this one; elements of the same name inside it are not expected.
-std::string InnerText(std::string_view html, const Tag& tag) {
-    const std::string lower = base::ToLower(html.substr(tag.end));
-    const std::size_t close = lower.find("</" + tag.name);
-    return Text(html.substr(tag.end, close == std::string::npos ? std::string_view::npos : close));
+std::string InnerText(std::string_view html, std::string_view lower, const Tag& tag) {
+    const std::size_t close = lower.find("</" + tag.name, tag.end);
+    return Text(html.substr(tag.end, close == std::string::npos ? std::string_view::npos : close - tag.end));
 }
 
 std::string Attribute(const Tag& tag, std::string_view name) {
@@ -162,6 +171,12 @@ std::optional<base::Color> ReadColour(std::string_view text) {
 
 AdPage AdPage::Read(std::string_view source) {
     const std::string html = WithoutHiddenText(source);
+    const std::string lower = base::ToLower(html);
+    // Each text is taken from the first element that has it, so that a hostile page costs no more than a few passes.
+    const auto take = [&](std::string& text, const Tag& tag) {
+        if (text.empty())
+            text = InnerText(html, lower, tag);
+    };
     AdPage page;
     for (std::size_t at = html.find('<'); at != std::string::npos; at = html.find('<', at + 1)) {
         const std::optional<Tag> tag = ReadTag(html, at);
@@ -169,25 +184,25 @@ AdPage AdPage::Read(std::string_view source) {
             continue;
         const std::string role = Attribute(*tag, "data-ad");
         if (tag->name == "title") {
-            page.title = InnerText(html, *tag);
+            take(page.title, *tag);
         } else if (tag->name == "body") {
             page.background = ReadColour(Attribute(*tag, "data-background")).value_or(page.background);
         } else if (tag->name == "meta" && Attribute(*tag, "name") == "installed") {
             page.installed = Words(Attribute(*tag, "content"), ',');
         } else if (tag->name == "meta" && Attribute(*tag, "name") == "reward-seconds") {
             page.rewardSeconds = std::clamp(base::ParseDouble(Attribute(*tag, "content")).value_or(5.0), 0.0, 60.0);
-        } else if (role == "picture") {
+        } else if (role == "picture" && page.picture.empty()) {
             page.picture = Attribute(*tag, "src");
         } else if (role == "headline") {
-            page.headline = InnerText(html, *tag);
+            take(page.headline, *tag);
         } else if (role == "text") {
-            page.text = InnerText(html, *tag);
-        } else if (role == "click") {
+            take(page.text, *tag);
+        } else if (role == "click" && !page.hasClick) {
             page.hasClick = true;
-            page.clickLabel = InnerText(html, *tag);
-        } else if (role == "app" && !Attribute(*tag, "data-platform-id").empty()) {
+            page.clickLabel = InnerText(html, lower, *tag);
+        } else if (role == "app" && !Attribute(*tag, "data-platform-id").empty() && page.apps.size() < MostApps) {
             page.apps.push_back({Attribute(*tag, "data-platform-id"), Attribute(*tag, "data-name"),
-                                 Attribute(*tag, "data-picture"), InnerText(html, *tag),
+                                 Attribute(*tag, "data-picture"), InnerText(html, lower, *tag),
                                  Words(base::ReplaceAll(Attribute(*tag, "data-links"), "\n", " "), ' ')});
         }
         at = tag->end - 1;

@@ -45,6 +45,17 @@ TEST(AdPage, BrokenMarkupGivesAnEmptyPageRatherThanAFault) {
         EXPECT_EQ(page.picture, "") << html;
     }
     EXPECT_EQ(AdPage::Read("<h1 data-ad=\"headline\">unclosed").headline, "unclosed");
+
+    // Large pages of what a page must not do many times over: each is read in a few passes, not one per tag.
+    const auto repeated = [](std::string_view piece) {
+        std::string page;
+        while (page.size() < 1'000'000)
+            page += piece;
+        return page;
+    };
+    EXPECT_THAT(AdPage::Read(repeated("<p data-ad=\"text\">x ")).text, testing::StartsWith("x x x"));
+    EXPECT_EQ(AdPage::Read(repeated("<!----><a data-ad=\"app\" data-platform-id=\"a\">")).apps.size(), 24u);
+    EXPECT_TRUE(AdPage::Read(repeated("<a <b ")).IsEmpty());
 }
 
 TEST(AdPage, ContentsReplaceEveryOccurrenceWordForWordInTheirOrder) {
