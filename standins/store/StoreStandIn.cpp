@@ -7,6 +7,7 @@
 #include "engine/ui/Label.h"
 #include "engine/ui/Presenter.h"
 #include "platform/CrossPromotionPlugin.h"
+#include "platform/Device.h"
 #include "standins/device/DeviceSettings.h"
 #include "standins/device/DeviceStandIn.h"
 #include "standins/device/Plugin.h"
@@ -100,6 +101,9 @@ void InstallStore() {
     const JavaObjectPtr activity = JavaObject::Make();
     activity->Define("getPackageManager", [packages](const JavaArguments&) { return packages; });
     Bridge::DefineClass(Bridge::PlayerClass).Set("currentActivity", activity);
+
+    // A store page can also come as an address to open; the device records it.
+    platform::Device::Current().OpenUrl += [](const std::string& url) { Tell("Test browser: " + url); };
 }
 
 } // namespace standins

@@ -45,6 +45,9 @@ TEST_F(StoreTest, OpeningTheStoreIsOnlyRecordedAndShown) {
     store->Call("OpenAppDirectly", "com.halvernplay.gearworks");
     program.Step();
     EXPECT_EQ(program.TextOf("StoreNotice/message"), "Test launch of com.halvernplay.gearworks");
+    platform::Device::Current().OpenUrl("https://promo.test/apps/pinecart");
+    program.Step();
+    EXPECT_EQ(program.TextOf("StoreNotice/message"), "Test browser: https://promo.test/apps/pinecart");
     program.StepSeconds(3.5);
     EXPECT_FALSE(program.Sees("StoreNotice"));
     EXPECT_THAT(DeviceRecord("store").Lines(),

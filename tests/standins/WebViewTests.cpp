@@ -238,6 +238,13 @@ TEST_F(WebViewTest, PagesAreDrawnOverTheScreenWithTheirPictures) {
          R"({"$whitelist_0$":"com.halvernplay.gearworks"})");
     const engine::Bitmap moreGames = shoot("webview-moregames");
     EXPECT_TRUE(near(moreGames.At(4, 700), base::Color::Hex(0x2b2d42)));
+    program.Tap("WebViewPage/close");
+    banner->Call("UnloadBanner");
+    Events();
+
+    Show(plugin::WebViewRewarded, "ShowRewarded", "s1", "creatives/split.html", FullScreenContents(""));
+    const engine::Bitmap split = shoot("webview-split-rewarded");
+    EXPECT_TRUE(near(split.At(4, 700), base::Color::Hex(0x264653)));
 }
 
 } // namespace
