@@ -30,6 +30,11 @@ using engine::Button, engine::Label, engine::Named, engine::SceneObject;
 
 enum class Format { Banner, Interstitial, Rewarded, MoreGames };
 
+const char* NameOf(Format format) {
+    constexpr const char* Names[] = {"WebViewBanner", "WebViewInterstitial", "WebViewRewarded", "WebViewMoreGames"};
+    return Names[static_cast<int>(format)];
+}
+
 struct Settings {
     static void Describe(base::TypeBuilder<Settings>& type) { type.Field("failing", &Settings::failing); }
 
@@ -252,7 +257,7 @@ private:
     std::function<void(const JavaArguments&)> Listen(Format format) {
         return [weak = weak_from_this(), format](const JavaArguments& arguments) {
             if (const auto views = weak.lock()) {
-                views->Write(fmt::format("SetAdEventListener {}", static_cast<int>(format)));
+                views->Write(fmt::format("SetAdEventListener {}", NameOf(format)));
                 views->listeners[static_cast<int>(format)] = arguments.at(0).AsObject();
             }
         };
