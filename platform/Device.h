@@ -38,6 +38,8 @@ struct Device {
     float xdpi = 400;
     float ydpi = 400;
     bool isOnline = true;
+    /// Whether the phone says that it has a connection. Requests may get through or fail either way.
+    bool isReachable = true;
 };
 
 } // namespace platform

@@ -15,17 +15,17 @@
 #include "standins/privacy/PermissionsStandIn.h"
 #include "standins/review/ReviewStandIn.h"
 #include "standins/server/LoopbackServer.h"
+#include "standins/server/PromotionServer.h"
 #include "standins/social/FacebookStandIn.h"
 #include "standins/store/StoreStandIn.h"
+#include "standins/webview/WebViewStandIn.h"
 
 namespace standins {
 
 void InstallStandIns() {
     InstallDevice();
     LoopbackServer::Install();
-    // A promotion server with nothing to promote, for as long as no route of its own answers.
-    LoopbackServer::Route("promo.test/api/runtime/", [](const ServerRequest&) { return ServerResponse{.status = 204}; });
-    InstallStore();
+    InstallPromotionServer();
     InstallAppsFlyer();
     InstallConsent();
     PermissionsStandIn::Install();
@@ -33,6 +33,8 @@ void InstallStandIns() {
     InstallMessaging();
     InstallRemoteConfig();
     InstallReview();
+    InstallStore();
+    InstallWebViews();
     BillingStandIn::Install();
     MediationStandIn::Install();
     platform::Installed<platform::ICloudStorage>::Set(std::make_unique<CloudStandIn>());

@@ -9,7 +9,8 @@ class Bridge {
 public:
     /// The method of a class that New calls.
     static constexpr char Constructor[] = "<init>";
-    /// The engine's own class on the device; its static field "currentActivity" is the app's activity.
+    /// The engine's own class on the device. Its static field "currentActivity" is the running activity, whose
+    /// getPackageManager() answers getLaunchIntentForPackage(package) with null for an app that is not installed.
     static constexpr char PlayerClass[] = "com.halvern.engine.GamePlayer";
 
     /// The class's static members. Throws JavaError when there is no such class.

@@ -1,5 +1,6 @@
 #include "standins/device/DeviceStandIn.h"
 
+#include "base/ProcessState.h"
 #include "platform/Device.h"
 #include "platform/bridge/Bridge.h"
 #include "standins/device/DeviceRecord.h"
@@ -15,16 +16,22 @@ struct Settings {
     static void Describe(base::TypeBuilder<Settings>& type) {
         type.Field("runKind", &Settings::runKind).Field("online", &Settings::online);
         type.Field("language", &Settings::language).Field("country", &Settings::country);
-        type.Field("installer", &Settings::installer).Field("installedPackages", &Settings::installedPackages);
+        type.Field("reachable", &Settings::reachable).Field("installer", &Settings::installer);
+        type.Field("installedPackages", &Settings::installedPackages);
     }
 
     RunKind runKind = Device::Current().runKind;
     bool online = Device::Current().isOnline;
     std::string language = Device::Current().language;
     std::string country = Device::Current().country;
-    std::string installer = Device::Current().installerId; ///< The store package that installed the app.
-    std::vector<std::string> installedPackages;            ///< Other apps on the phone, which can be launched.
+    bool reachable = Device::Current().isReachable;
+    std::string installer = Device::Current().installerId;
+    // Lantern Keep is left out of promotions; Gear Works is promoted all the same.
+    std::vector<std::string> installedPackages{Device::Current().applicationId, "com.halvernplay.lanternkeep",
+                                               "com.halvernplay.gearworks"};
 };
+
+base::ProcessState<std::vector<std::string>> installedPackages;
 
 void DefineLocale() {
     const auto locale = platform::JavaObject::Make();
@@ -48,22 +55,11 @@ void DefineActivities() {
     });
 }
 
-// The running activity's package manager knows the listed apps and this one.
-void DefinePackageManager(std::vector<std::string> installed) {
-    installed.push_back(Device::Current().applicationId);
-    const auto packages = platform::JavaObject::Make();
-    packages->Define("getLaunchIntentForPackage", [installed](const JavaArguments& arguments) -> platform::JavaValue {
-        const std::string package = arguments.at(0).AsText();
-        if (std::ranges::find(installed, package) == installed.end())
-            return nullptr;
-        auto intent = platform::JavaObject::Make();
-        intent->Set("package", package);
-        return intent;
-    });
-    Activity().Define("getPackageManager", [packages](const JavaArguments&) { return packages; });
-}
-
 } // namespace
+
+const std::vector<std::string>& InstalledPackages() {
+    return *installedPackages;
+}
 
 void InstallDevice() {
     base::RegisterEnum<RunKind>(
@@ -74,11 +70,12 @@ void InstallDevice() {
     device.isOnline = settings.online;
     device.language = settings.language;
     device.country = settings.country;
+    device.isReachable = settings.reachable;
     device.installerId = settings.installer;
+    *installedPackages = settings.installedPackages;
     device.OpenUrl += [record = DeviceRecord("links")](const std::string& url) { record.Write(url); };
     DefineLocale();
     DefineActivities();
-    DefinePackageManager(settings.installedPackages);
 }
 
 } // namespace standins

@@ -22,9 +22,11 @@ constexpr std::pair<const char*, const char*> Services[] = {
 struct Settings {
     static void Describe(base::TypeBuilder<Settings>& type) {
         type.Field("limitAdTracking", &Settings::limitAdTracking).Field("failing", &Settings::failing);
+        type.Field("advertisingId", &Settings::advertisingId);
     }
 
     bool limitAdTracking = false;
+    std::string advertisingId; ///< Empty for one made for this device.
     bool failing = false;
 };
 
@@ -121,6 +123,8 @@ void FetchAdvertisingId(const JavaArguments& arguments) {
     std::string id = settings.limitAdTracking ? std::string(32, '0') : InstallId("advertising");
     for (const std::size_t dash : {8, 13, 18, 23})
         id.insert(dash, "-");
+    if (!settings.advertisingId.empty() && !settings.limitAdTracking)
+        id = settings.advertisingId;
     AnswerLater(arguments.at(0).AsObject(), "AdvertisingIdInfoReceived",
                 settings.failing ? JavaArguments{false, nullptr, "The identifier is not available."}
                                  : JavaArguments{settings.limitAdTracking, id, nullptr});

@@ -1,6 +1,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Resources.h"
 #include "tools/bake/baking/promo/PromoRecipes.h"
+#include "tools/bake/baking/pictures/SvgRecipes.h"
 #include "tools/bake/baking/shapes/ModelRecipes.h"
 #include "tools/bake/baking/sound/SoundRecipes.h"
 
@@ -26,6 +27,8 @@ void BakeAll(const Options& options) {
     std::ranges::move(bake::PictureRecipes(script, atlases), std::back_inserter(recipes));
     std::ranges::move(bake::ModelRecipes(script, atlases), std::back_inserter(recipes));
     std::ranges::move(bake::PromoRecipes(script, options.assets / "crosspromo/apps.json"), std::back_inserter(recipes));
+    std::ranges::move(bake::SvgRecipes(options.assets, "crosspromo/art", "crosspromo/creatives"),
+                      std::back_inserter(recipes));
 
     bake::Oven oven(options.output, BAKER_VERSION);
     oven.Bake(recipes, std::thread::hardware_concurrency());

@@ -43,7 +43,7 @@ TEST(Creatives, ABakedIconFrameAndVideoShowInTheWorld) {
     const auto camera = engine::SceneObject::Create("Camera")->Add<engine::Camera>();
     camera->Object().SetPosition({0, 0, -2.4f});
 
-    const std::string gif = engine::Resources::LoadBytes("crosspromo/orbitgolf_icon.gif");
+    const std::string gif = engine::Resources::LoadBytes("crosspromo/creatives/gearworks_icon.gif");
     // The still-picture decoder, which shows an icon until its animation is ready, takes GIF data too.
     const engine::Bitmap still = engine::Bitmap::Decode(gif);
     EXPECT_EQ(still.width, 128);
@@ -60,7 +60,7 @@ TEST(Creatives, ABakedIconFrameAndVideoShowInTheWorld) {
     const auto player = video->Object().Add<engine::VideoPlayer>();
     player->SetTargetTexture(screen);
     player->SetLooping(true);
-    player->SetUrl(engine::Resources::Locate("crosspromo/orbitgolf_square.mp4"));
+    player->SetUrl(engine::Resources::Locate("crosspromo/creatives/gearworks_square.mp4"));
     program.StepSeconds(0.5);
     ASSERT_TRUE(player->IsPlaying());
     EXPECT_EQ(screen->Width(), 256);
