@@ -10,6 +10,7 @@ namespace Halvern::TesterGUI::Output {
 template <class T>
 class Buffer {
 public:
+    /// At least one slot.
     explicit Buffer(int size) : length(size > 0 ? size : 1), buffer(std::size_t(length)) {}
 
     void Add(T value) {

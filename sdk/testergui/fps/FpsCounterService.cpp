@@ -84,6 +84,11 @@ void FpsCounterService::SetVisbile(bool visible) {
     }
 }
 
+void FpsCounterService::OnTesterGUIVisibilityChanged(bool visible) {
+    if (visible)
+        StartMeasuring();
+}
+
 void FpsCounterService::PlaceFPSMarker() {
     if (samples)
         samples->Add(FrameTimeBuffer::SpecialMarkerValue);

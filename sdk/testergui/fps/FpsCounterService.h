@@ -38,6 +38,8 @@ public:
     /// Its own copy of the configuration's settings.
     Configuration::FPSCounterSettings& Settings() { return settings; }
 
+    /// Without capture in the background, measuring starts when the tester GUI first shows.
+    void OnTesterGUIVisibilityChanged(bool visible);
     /// In fractions of the screen, without storing them.
     void SetFPSPosition(float xStart, float xEnd, float yStart, float yEnd);
 

@@ -150,6 +150,23 @@ TEST_F(FpsCounter, ShowsAtTheStoredPlaceOverEveryFrameUntilHidden) {
     EXPECT_TRUE(service->IsMeasuring());
 }
 
+TEST_F(FpsCounter, MeasuresOnlyOnceShownWhenNotToldToMeasureInTheBackground) {
+    program.Ship(R"({"TesterGUIConfigNode": {"fpsCounterSettings": {"captureInTheBackground": false}}})");
+    const auto service = Core::GetService<FpsCounterService>();
+    program.StepSeconds(1);
+    EXPECT_FALSE(service->IsMeasuring());
+    EXPECT_EQ(service->Samples()->Count(), 0);
+    service->OnTesterGUIVisibilityChanged(false);
+    EXPECT_FALSE(service->IsMeasuring());
+    service->OnTesterGUIVisibilityChanged(true);
+    service->OnTesterGUIVisibilityChanged(false);
+    program.StepSeconds(1);
+    EXPECT_EQ(service->Samples()->Count(), 60);
+    service->Show();
+    program.StepSeconds(1);
+    EXPECT_EQ(service->Samples()->Count(), 120);
+}
+
 TEST_F(FpsCounter, TooFewSamplesOrRowsStillMakeAGraph) {
     const struct {
         int sampleCount, textureHeight, width, height;
