@@ -9,7 +9,7 @@ using testing::UnorderedElementsAre;
 using WaterfallSource::CrossPromoWaterfallSource;
 
 TEST_F(CrossPromoTest, TheDefaultQueueWaitsForTheAdvertisingIdConsent) {
-    program.Ship(base::ReplaceAll(config, R"("additionalQueues": ["tester"])", R"("additionalQueues": ["a", "a"])"));
+    program.Ship(base::ReplaceAll(config, R"("additionalQueues": ["weekend"])", R"("additionalQueues": ["a", "a"])"));
     OnDevice("consent.json", "null");
     Start();
     ASSERT_THAT(QueueNames(), UnorderedElementsAre("a", "offline"));
