@@ -247,10 +247,12 @@ public:
         JavaObject& banner = Bridge::DefineClass(plugin::WebViewBanner);
         banner.Define("Initialize", Call([](WebViews& views, const JavaArguments&) { views.Write("Initialize"); }));
         banner.Define("SetAdEventListener", Listen(Format::Banner));
-        banner.Define("ShowBanner", Call([](WebViews& views, const JavaArguments& arguments) {
-                          views.ShowBanner(arguments.at(0).AsText(), arguments.at(1).AsText(),
-                                           arguments.at(2).AsText());
-                      }));
+        banner.Define("ShowBanner", Call(
+                                        [](WebViews& views, const JavaArguments& arguments) {
+                                            views.ShowBanner(arguments.at(0).AsText(), arguments.at(1).AsText(),
+                                                             arguments.at(2).AsText());
+                                        },
+                                        3));
         banner.Define("HideBanner", Call([](WebViews& views, const JavaArguments&) { views.HideBanner(); }));
         banner.Define("UnloadBanner", Call([](WebViews& views, const JavaArguments&) { views.UnloadBanner(); }));
         DefineFullScreen(plugin::WebViewInterstitial, "ShowInterstitial", Format::Interstitial);
@@ -261,9 +263,15 @@ public:
 private:
     using Action = std::function<void(WebViews&, const JavaArguments&)>;
 
-    /// A call of the plug-in: recorded at once, carried out in the next frame on the main thread.
-    std::function<void(const JavaArguments&)> Call(Action action) {
-        return [weak = weak_from_this(), action](const JavaArguments& arguments) {
+    /// A call of the plug-in, carried out in the next frame on the main thread. Wrong arguments fail the call itself,
+    /// as a Java method's would.
+    std::function<void(const JavaArguments&)> Call(Action action, std::size_t texts = 0) {
+        return [weak = weak_from_this(), action, texts](const JavaArguments& arguments) {
+            if (arguments.size() != texts)
+                throw platform::JavaError(
+                    fmt::format("The method takes {} arguments, not {}.", texts, arguments.size()));
+            for (const JavaValue& argument : arguments)
+                argument.AsText();
             if (ReadSettings<Settings>("webviews").failing)
                 throw platform::JavaError("The web view cannot be created.");
             base::PostToMainThread([weak, action, arguments] {
@@ -285,12 +293,14 @@ private:
     void DefineFullScreen(const char* className, const char* show, Format format) {
         JavaObject& plugin = Bridge::DefineClass(className);
         plugin.Define("SetAdEventListener", Listen(format));
-        plugin.Define(show, Call([format, show = std::string(show)](WebViews& views, const JavaArguments& arguments) {
-                          views.Write(fmt::format("{} {} {} {}", show, arguments.at(0).AsText(),
-                                                  arguments.at(1).AsText(), arguments.at(2).AsText()));
-                          views.ShowPage(format, arguments.at(0).AsText(), arguments.at(1).AsText(),
-                                         arguments.at(2).AsText());
-                      }));
+        plugin.Define(show, Call(
+                                [format, show = std::string(show)](WebViews& views, const JavaArguments& arguments) {
+                                    views.Write(fmt::format("{} {} {} {}", show, arguments.at(0).AsText(),
+                                                            arguments.at(1).AsText(), arguments.at(2).AsText()));
+                                    views.ShowPage(format, arguments.at(0).AsText(), arguments.at(1).AsText(),
+                                                   arguments.at(2).AsText());
+                                },
+                                3));
     }
 
     void Write(const std::string& line) const { record.Write(line); }

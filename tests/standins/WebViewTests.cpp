@@ -207,7 +207,10 @@ TEST_F(WebViewTest, ABannerThatIsReplacedHearsThatItWasOverriddenAndUnloaded) {
     EXPECT_THAT(DeviceRecord("webviews").Lines(), testing::Contains("HideBanner"));
 }
 
-TEST_F(WebViewTest, AFailingWebViewThrowsFromTheCall) {
+TEST_F(WebViewTest, AFailingWebViewOrAWrongCallThrowsFromTheCall) {
+    EXPECT_THROW(Bridge::Class(plugin::WebViewBanner)->Call("ShowBanner", "b", 7, "{}"), platform::JavaError);
+    EXPECT_THROW(Bridge::Class(plugin::WebViewInterstitial)->Call("ShowInterstitial", "a", "page.html"),
+                 platform::JavaError);
     base::ReplaceFile(engine::Folders::Device() + "/settings.json", R"({"webviews": {"failing": true}})");
     EXPECT_THROW(Bridge::Class(plugin::WebViewRewarded)->Call("ShowRewarded", "r", "", "{}"), platform::JavaError);
 }
