@@ -43,6 +43,7 @@ struct Settings {
 
 /// Pages are small; a larger file is not read at all.
 constexpr std::size_t LargestPage = 1 << 20;
+constexpr std::size_t LargestPicture = 32 << 20;
 
 base::ProcessState<CreativeVideoPlayer> videoPlayer;
 
@@ -73,14 +74,30 @@ bool IsVideo(std::string_view file) {
     return file.ends_with(".mp4") || file.ends_with(".webm");
 }
 
+/// The creative of a page: a picture from its bytes, since a cached file's name may hold anything, or a video. False
+/// when it cannot be drawn.
+bool ShowCreative(const Ref<engine::Image>& image, const std::string& file, const std::string& bytes) {
+    if (!IsVideo(file))
+        return image->SetEncoded(bytes);
+    if (*videoPlayer)
+        (*videoPlayer)(file, image);
+    else
+        image->SetPicture("ui/icons/video");
+    return true;
+}
+
 /// How a shown page reports back: the event is posted, so it never arrives inside the call that caused it.
 using Report = std::function<void(const std::string& eventId, const std::string& data)>;
 
 /// The page of an interstitial, a rewarded ad or the more games, over everything.
 class PageScreen : public engine::Presenter {
 public:
-    PageScreen(Format format, AdPage page, std::string picture, Report report)
-        : format(format), page(std::move(page)), picture(std::move(picture)), report(std::move(report)) {}
+    PageScreen(Format format, AdPage page, std::string picture, std::string pictureBytes, Report report)
+        : format(format), page(std::move(page)), picture(std::move(picture)), pictureBytes(std::move(pictureBytes)),
+          report(std::move(report)) {}
+
+    /// Whether its picture could be drawn.
+    bool IsDrawn() const { return isDrawn; }
 
 private:
     void OnCreated() override {
@@ -96,22 +113,13 @@ private:
         if (isSingle) {
             OnClick("creative", this, &PageScreen::ClickAd);
             OnClick("install", this, &PageScreen::ClickAd);
-            ShowPicture();
+            isDrawn = picture.empty() || ShowCreative(Named<engine::Image>(Object(), "picture"), picture, pictureBytes);
         }
         for (const AdPageApp& app : page.apps)
             AddTile(app);
         Named<SceneObject>(Object(), "countdown")->SetActive(format == Format::Rewarded);
         if (format == Format::Rewarded)
             countdown = CountDown();
-    }
-
-    void ShowPicture() {
-        const Ref<engine::Image> image = Named<engine::Image>(Object(), "picture");
-        if (!IsVideo(picture))
-            return image->SetPicture(picture);
-        if (*videoPlayer)
-            return (*videoPlayer)(picture, image);
-        image->SetPicture("ui/icons/video");
     }
 
     void AddTile(const AdPageApp& app) {
@@ -127,8 +135,12 @@ private:
 
     /// The page loads its icons as a browser would, from the promotion server.
     base::Routine FetchIcon(std::string address, Ref<engine::Image> icon) {
-        if (address.starts_with("file://"))
-            co_return icon->SetPicture(LocalFile(address, format));
+        if (address.starts_with("file://")) {
+            const std::string file = LocalFile(address, format);
+            if (base::FileExists(file) && std::filesystem::file_size(file) <= LargestPicture)
+                icon->SetEncoded(base::ReadFile(file));
+            co_return;
+        }
         if (!address.starts_with("https://") && !address.starts_with("http://"))
             co_return;
         engine::HttpRequest request;
@@ -170,7 +182,9 @@ private:
     Format format;
     AdPage page;
     std::string picture;
+    std::string pictureBytes;
     Report report;
+    bool isDrawn = true;
     bool isRewardEarned = false;
     base::Routine countdown;
     std::vector<base::Routine> icons;
@@ -178,29 +192,31 @@ private:
 
 class BannerScreen : public engine::Presenter {
 public:
-    BannerScreen(AdPage page, std::string picture, Report report)
-        : page(std::move(page)), picture(std::move(picture)), report(std::move(report)) {}
+    BannerScreen(AdPage page, std::string picture, std::string pictureBytes, Report report)
+        : page(std::move(page)), picture(std::move(picture)), pictureBytes(std::move(pictureBytes)),
+          report(std::move(report)) {}
+
+    bool IsDrawn() const { return isDrawn; }
 
 private:
     void OnCreated() override {
         Named<engine::Widget>(Object(), "banner")->SetProperty("background", page.background);
-        const Ref<engine::Image> image = Named<engine::Image>(Object(), "picture");
-        if (IsVideo(picture) && *videoPlayer)
-            (*videoPlayer)(picture, image);
-        else
-            image->SetPicture(IsVideo(picture) ? "ui/icons/video" : picture);
+        isDrawn = picture.empty() || ShowCreative(Named<engine::Image>(Object(), "picture"), picture, pictureBytes);
         OnClick("banner", this, [this] { report(events::Click, ""); });
     }
 
     AdPage page;
     std::string picture;
+    std::string pictureBytes;
     Report report;
+    bool isDrawn = true;
 };
 
 /// What a page needs before it can be drawn; none when it cannot be.
 struct Prepared {
     AdPage page;
     std::string picture;
+    std::string pictureBytes; ///< Of a picture that is no video.
 };
 
 std::optional<Prepared> Prepare(const std::string& hostFile, const std::string& contents, Format format) {
@@ -212,8 +228,11 @@ std::optional<Prepared> Prepare(const std::string& hostFile, const std::string& 
             return std::nullopt;
         if (!prepared.page.picture.empty()) {
             prepared.picture = LocalFile(prepared.page.picture, format);
-            if (prepared.picture.empty() || !base::FileExists(prepared.picture))
+            if (prepared.picture.empty() || !base::FileExists(prepared.picture) ||
+                std::filesystem::file_size(prepared.picture) > LargestPicture)
                 return std::nullopt;
+            if (!IsVideo(prepared.picture))
+                prepared.pictureBytes = base::ReadFile(prepared.picture);
         }
         return prepared;
     } catch (const std::exception& error) {
@@ -228,10 +247,12 @@ public:
         JavaObject& banner = Bridge::DefineClass(plugin::WebViewBanner);
         banner.Define("Initialize", Call([](WebViews& views, const JavaArguments&) { views.Write("Initialize"); }));
         banner.Define("SetAdEventListener", Listen(Format::Banner));
-        banner.Define("ShowBanner", Call([](WebViews& views, const JavaArguments& arguments) {
-                          views.ShowBanner(arguments.at(0).AsText(), arguments.at(1).AsText(),
-                                           arguments.at(2).AsText());
-                      }));
+        banner.Define("ShowBanner", Call(
+                                        [](WebViews& views, const JavaArguments& arguments) {
+                                            views.ShowBanner(arguments.at(0).AsText(), arguments.at(1).AsText(),
+                                                             arguments.at(2).AsText());
+                                        },
+                                        3));
         banner.Define("HideBanner", Call([](WebViews& views, const JavaArguments&) { views.HideBanner(); }));
         banner.Define("UnloadBanner", Call([](WebViews& views, const JavaArguments&) { views.UnloadBanner(); }));
         DefineFullScreen(plugin::WebViewInterstitial, "ShowInterstitial", Format::Interstitial);
@@ -242,9 +263,15 @@ public:
 private:
     using Action = std::function<void(WebViews&, const JavaArguments&)>;
 
-    /// A call of the plug-in: recorded at once, carried out in the next frame on the main thread.
-    std::function<void(const JavaArguments&)> Call(Action action) {
-        return [weak = weak_from_this(), action](const JavaArguments& arguments) {
+    /// A call of the plug-in, carried out in the next frame on the main thread. Wrong arguments fail the call itself,
+    /// as a Java method's would.
+    std::function<void(const JavaArguments&)> Call(Action action, std::size_t texts = 0) {
+        return [weak = weak_from_this(), action, texts](const JavaArguments& arguments) {
+            if (arguments.size() != texts)
+                throw platform::JavaError(
+                    fmt::format("The method takes {} arguments, not {}.", texts, arguments.size()));
+            for (const JavaValue& argument : arguments)
+                argument.AsText();
             if (ReadSettings<Settings>("webviews").failing)
                 throw platform::JavaError("The web view cannot be created.");
             base::PostToMainThread([weak, action, arguments] {
@@ -266,12 +293,14 @@ private:
     void DefineFullScreen(const char* className, const char* show, Format format) {
         JavaObject& plugin = Bridge::DefineClass(className);
         plugin.Define("SetAdEventListener", Listen(format));
-        plugin.Define(show, Call([format, show = std::string(show)](WebViews& views, const JavaArguments& arguments) {
-                          views.Write(fmt::format("{} {} {} {}", show, arguments.at(0).AsText(),
-                                                  arguments.at(1).AsText(), arguments.at(2).AsText()));
-                          views.ShowPage(format, arguments.at(0).AsText(), arguments.at(1).AsText(),
-                                         arguments.at(2).AsText());
-                      }));
+        plugin.Define(show, Call(
+                                [format, show = std::string(show)](WebViews& views, const JavaArguments& arguments) {
+                                    views.Write(fmt::format("{} {} {} {}", show, arguments.at(0).AsText(),
+                                                            arguments.at(1).AsText(), arguments.at(2).AsText()));
+                                    views.ShowPage(format, arguments.at(0).AsText(), arguments.at(1).AsText(),
+                                                   arguments.at(2).AsText());
+                                },
+                                3));
     }
 
     void Write(const std::string& line) const { record.Write(line); }
@@ -304,7 +333,13 @@ private:
         }
         page = engine::Template("templates/device/WebViewPage").Instantiate();
         page->KeepAcrossScenes();
-        page->Add<PageScreen>(format, prepared->page, prepared->picture, ReportFor(format, adId));
+        if (!page->Add<PageScreen>(format, prepared->page, prepared->picture, prepared->pictureBytes,
+                                   ReportFor(format, adId))
+                 ->IsDrawn()) {
+            page->Destroy();
+            Send(format, adId, events::Shown, "False");
+            return;
+        }
         Send(format, adId, events::Shown, "True");
         if (prepared->page.apps.empty())
             return;
@@ -339,10 +374,18 @@ private:
             Send(Format::Banner, adId, events::Shown, "False");
             return;
         }
+        const Ref<SceneObject> shown = engine::Template("templates/device/WebViewBanner").Instantiate();
+        shown->KeepAcrossScenes();
+        if (!shown
+                 ->Add<BannerScreen>(prepared->page, prepared->picture, prepared->pictureBytes,
+                                     ReportFor(Format::Banner, adId))
+                 ->IsDrawn()) {
+            shown->Destroy();
+            Send(Format::Banner, adId, events::Shown, "False");
+            return;
+        }
         bannerId = adId;
-        banner = engine::Template("templates/device/WebViewBanner").Instantiate();
-        banner->KeepAcrossScenes();
-        banner->Add<BannerScreen>(prepared->page, prepared->picture, ReportFor(Format::Banner, adId));
+        banner = shown;
         Send(Format::Banner, adId, events::Shown, "True");
     }
 

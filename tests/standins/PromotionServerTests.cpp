@@ -3,6 +3,7 @@
 #include "standins/device/DeviceRecord.h"
 #include "standins/server/LoopbackServer.h"
 #include "standins/server/PromotionServer.h"
+#include "standins/webview/AdPage.h"
 #include "tests/support/Program.h"
 
 #include <gmock/gmock.h>
@@ -90,6 +91,31 @@ TEST_F(PromotionServerTest, EveryCreativeOfAReplyDownloadsWithItsExactType) {
         EXPECT_EQ(response.Header("Content-Type"), types.at(url.substr(url.rfind('.') + 1))) << url;
     }
     EXPECT_THAT(Send({.url = "https://promo.test/templates/banner-container.html"}).body, HasSubstr("$asset_path_0$"));
+}
+
+TEST_F(PromotionServerTest, EveryPageCarriesWhatTheFormatsPutInIt) {
+    std::set<std::string> pages;
+    const Json reply = Queue("default");
+    for (const Json& queue : reply["queues"].AsArray())
+        for (const Json& item : queue["queue"].AsArray())
+            for (const Json& asset : item["assets"].AsArray())
+                if (asset["url"].AsText().ends_with(".html"))
+                    pages.insert(asset["url"].AsText());
+    ASSERT_GE(pages.size(), 7u);
+    for (const std::string& url : pages) {
+        const std::string page = Send({.url = url}).body;
+        for (const char* text : {"$asset_path_0$", "$platform_name$", "document.getElementById('main_video').pause();"})
+            EXPECT_THAT(page, HasSubstr(text)) << url;
+        const AdPage read = AdPage::Read(AdPage::ApplyContents(page, R"({"$asset_path_0$":"file:///a.png"})"));
+        EXPECT_FALSE(read.IsEmpty()) << url;
+        for (const AdPageApp& app : read.apps)
+            EXPECT_TRUE(app.platformId.starts_with("com.halvernplay.") && !app.name.empty()) << url;
+    }
+    const AdPage split = AdPage::Read(Send({.url = "https://promo.test/creatives/split.html"}).body);
+    ASSERT_EQ(split.apps.size(), 3u);
+    for (const AdPageApp& app : split.apps)
+        EXPECT_THAT(app.links, ElementsAre(HasSubstr("/track/click?app="))) << app.platformId;
+    EXPECT_THAT(Send({.url = "https://promo.test/creatives/moregames.html"}).body, HasSubstr("$whitelist_0$"));
 }
 
 TEST_F(PromotionServerTest, RefusesWhatIsNoQueryOrNoCreative) {

@@ -121,11 +121,14 @@ TEST_F(WebViewTest, AVideoCreativeIsHandedToTheVideoPlayerOnceThereIsOne) {
 
 TEST_F(WebViewTest, APageThatCannotBeDrawnReportsThatItWasNotShown) {
     const std::string picture = FullScreenContents(Creative("creatives/pinecart_landscape.png"));
+    const std::string broken = program.DataFolder() + "/broken.png";
+    base::ReplaceFile(broken, "\x89PNG but no more");
     const struct {
         std::string page, contents;
     } cases[] = {
         {"creatives/nothing.html", picture},
         {"creatives/pinecart.html", FullScreenContents("/nowhere/picture.png")},
+        {"creatives/pinecart.html", FullScreenContents(broken)},
         {"creatives/pinecart.html", "not json"},
         {"creatives/pinecart.html", R"({"$asset_path_0$": 7})"},
         {"replies/moregames.json", picture},
@@ -190,7 +193,11 @@ TEST_F(WebViewTest, ABannerThatIsReplacedHearsThatItWasOverriddenAndUnloaded) {
     EXPECT_THAT(Events(), ElementsAre("b1 shown True"));
     program.Tap("WebViewBanner/banner");
     EXPECT_THAT(Events(), ElementsAre("b1 click "));
-    show("b2", "creatives/gearworks_banner.png");
+    // A cached file's name is given to the banner as it stands, "?" and "%" included.
+    const std::string cached = program.DataFolder() + "/banner?v=2%20.png";
+    std::filesystem::copy_file(Creative("creatives/gearworks_banner.png"), cached);
+    banner->Call("ShowBanner", "b2", Creative("templates/banner-container.html"),
+                 Json(Json::Object{{"$asset_path_0$", "file://" + cached}}).Dump());
     EXPECT_THAT(Events(), ElementsAre("b1 override ", "b1 unloaded ", "b2 shown True"));
     banner->Call("HideBanner");
     EXPECT_THAT(Events(), ElementsAre("b2 hidden "));
@@ -200,7 +207,10 @@ TEST_F(WebViewTest, ABannerThatIsReplacedHearsThatItWasOverriddenAndUnloaded) {
     EXPECT_THAT(DeviceRecord("webviews").Lines(), testing::Contains("HideBanner"));
 }
 
-TEST_F(WebViewTest, AFailingWebViewThrowsFromTheCall) {
+TEST_F(WebViewTest, AFailingWebViewOrAWrongCallThrowsFromTheCall) {
+    EXPECT_THROW(Bridge::Class(plugin::WebViewBanner)->Call("ShowBanner", "b", 7, "{}"), platform::JavaError);
+    EXPECT_THROW(Bridge::Class(plugin::WebViewInterstitial)->Call("ShowInterstitial", "a", "page.html"),
+                 platform::JavaError);
     base::ReplaceFile(engine::Folders::Device() + "/settings.json", R"({"webviews": {"failing": true}})");
     EXPECT_THROW(Bridge::Class(plugin::WebViewRewarded)->Call("ShowRewarded", "r", "", "{}"), platform::JavaError);
 }
