@@ -87,8 +87,9 @@ TEST(Promo, EveryAppGetsEachAnimation) {
         std::filesystem::create_directories((folder / recipe.output).parent_path());
         recipe.make(folder / recipe.output);
     }
-    EXPECT_THAT(outputs, testing::ElementsAre("crosspromo/creatives/one_icon.gif", "crosspromo/creatives/two_icon.gif",
-                                              "crosspromo/creatives/one_clip.mp4", "crosspromo/creatives/two_clip.mp4"));
+    EXPECT_THAT(outputs,
+                testing::ElementsAre("crosspromo/creatives/one_icon.gif", "crosspromo/creatives/two_icon.gif",
+                                     "crosspromo/creatives/one_clip.mp4", "crosspromo/creatives/two_clip.mp4"));
     EXPECT_NE(recipes[0].ingredients, recipes[1].ingredients);
 
     std::ifstream gif(folder / "crosspromo/creatives/two_icon.gif", std::ios::binary);
