@@ -21,7 +21,8 @@ void InstallStandIns() {
     InstallDevice();
     LoopbackServer::Install();
     // A promotion server with nothing to promote, for as long as no route of its own answers.
-    LoopbackServer::Route("promo.test/api/runtime/", [](const ServerRequest&) { return ServerResponse{.status = 204}; });
+    LoopbackServer::Route("promo.test/api/runtime/",
+                          [](const ServerRequest&) { return ServerResponse{.status = 204}; });
     InstallStore();
     InstallAppsFlyer();
     InstallConsent();

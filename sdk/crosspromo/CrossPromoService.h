@@ -10,9 +10,7 @@ namespace Halvern::CrossPromo {
 /// The cross-promotion module: one controller per ad unit, the source of their queues, the installed-app filter, the
 /// click and impression targets and the creative downloads. It tells whether a promotion is ready, hands it out, and
 /// routes every impression and click of a shown ad through the targets.
-class CrossPromoService : public ServiceObject,
-                          public ICrossPromoService,
-                          public IAdUnitControllerHost {
+class CrossPromoService : public ServiceObject, public ICrossPromoService, public IAdUnitControllerHost {
 public:
     static constexpr char ZeroAdvertisingId[] = "00000000-0000-0000-0000-000000000000";
 

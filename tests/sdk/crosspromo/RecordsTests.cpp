@@ -1,6 +1,6 @@
+#include "sdk/core/json/Json.h"
 #include "sdk/crosspromo/DisplayedAdInfo.h"
 #include "sdk/crosspromo/waterfall/ApiRecords.h"
-#include "sdk/core/json/Json.h"
 
 #include <gtest/gtest.h>
 
@@ -16,7 +16,10 @@ AssetPtr Remote(std::string url, bool split = false) {
 }
 
 TEST(CrossPromoRecords, AContentIsValidWithAVideoOrAsASplitPage) {
-    const struct { AssetPtr html, video; bool valid; } cases[] = {
+    const struct {
+        AssetPtr html, video;
+        bool valid;
+    } cases[] = {
         {nullptr, Remote("v.mp4"), true},
         {Remote("p.html"), Remote("v.mp4"), true},
         {Remote("split.html", true), nullptr, true},
@@ -70,7 +73,8 @@ TEST(CrossPromoRecords, CopiesOfADisplayedAdShareItsSplitClicksButNotItsFlags) {
     EXPECT_FALSE(info.AlreadyClicked());
     EXPECT_EQ(info.AlreadyClickedSplit().count("com.pvl.zoo"), 1);
     EXPECT_EQ(copy->adData, info.adData);
-    EXPECT_NE(info.ToString().find("promotedAppId: com.pvl.farm, promotedAppName: , clickTrackingUrls [ https://promo.test/c], "),
+    EXPECT_NE(info.ToString().find(
+                  "promotedAppId: com.pvl.farm, promotedAppName: , clickTrackingUrls [ https://promo.test/c], "),
               std::string::npos);
     EXPECT_NE(info.ToString().find("schemaUri: (null), isInstalled: False, "), std::string::npos);
 }

@@ -40,8 +40,8 @@ TEST_F(CrossPromoTest, AClickGoesOnToTheNextTargetWhenOneFails) {
     WaterfallEntry entry;
     entry.bundleId = "com.pvl.farm";
     entry.contents = {std::make_shared<Content>(nullptr, std::make_shared<Asset>())};
-    const auto info = std::make_shared<DisplayedAdInfo>(
-        DisplayedAdInfo::FromAdData(AdData::FromWaterfallEntry(entry), "default"));
+    const auto info =
+        std::make_shared<DisplayedAdInfo>(DisplayedAdInfo::FromAdData(AdData::FromWaterfallEntry(entry), "default"));
     const Task<bool> clicked = Service()->ExecuteClickAsync(AdUnit::Interstitial, info);
     ASSERT_TRUE(program.StepUntil([&] { return clicked.IsDone(); }));
     EXPECT_TRUE(clicked.Result());
@@ -58,8 +58,9 @@ TEST_F(CrossPromoTest, WithoutAConfigurationTheServiceStartsWithDefaults) {
 }
 
 TEST_F(CrossPromoTest, AnUnknownSourceLeavesTheServiceStopped) {
-    program.Ship(base::ReplaceAll(config, R"("waterfallsSource": "Halvern.CrossPromo.WaterfallSource.CrossPromoWaterfallSource")",
-                                  R"("waterfallsSource": "Halvern.CrossPromo.Nothing")"));
+    program.Ship(base::ReplaceAll(
+        config, R"("waterfallsSource": "Halvern.CrossPromo.WaterfallSource.CrossPromoWaterfallSource")",
+        R"("waterfallsSource": "Halvern.CrossPromo.Nothing")"));
     Start();
     EXPECT_EQ(program.TakeErrors("The waterfall source instance type is not assignable"), 1);
     EXPECT_FALSE(Service()->IsInitialized());
