@@ -147,6 +147,12 @@ void CrossPromoService::PrepareQueues() {
         Log::Info("[CP] current waterfallSource does not support MoreGames.");
 }
 
+AdUnit CrossPromoService::ConvertTypeToAdUnit(const Type& type) {
+    if (const auto* unit = type.attributes.Find<AdUnitAttribute>())
+        return unit->unit;
+    throw base::ArgumentError(fmt::format("Unsupported ad type: {}", ReflectionUtility::QualifiedName(type)));
+}
+
 bool CrossPromoService::IsAdAvailable(AdUnit adUnit) {
     const AdUnitConfiguration* configuration = GetAdUnitConfiguration(adUnit);
     return configuration && IsAdAvailable(adUnit, configuration->defaultPlacementIdentifier);

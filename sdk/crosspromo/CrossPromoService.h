@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/types/TypeBuilder.h"
 #include "sdk/core/services/CoreService.h"
 #include "sdk/crosspromo/AdUnitControllerBase.h"
 #include "sdk/crosspromo/AssetsDownloadManager.h"
@@ -26,6 +27,34 @@ public:
     bool IsAdAvailable(AdUnit adUnit, const std::string& placement) override;
     std::shared_ptr<IAd> GetAd(AdUnit adUnit) override;
     std::shared_ptr<IAd> GetAd(AdUnit adUnit, const std::string& placement) override;
+
+    /// The unit of an ad class, from its registration. Throws ArgumentError for any other class.
+    static AdUnit ConvertTypeToAdUnit(const Type& type);
+    template <class T>
+    bool IsAdAvailable() {
+        return IsAdAvailable(ConvertTypeToAdUnit(base::TypeOf<T>()));
+    }
+    template <class T>
+    bool IsAdAvailable(const std::string& placement) {
+        return !placement.empty() && IsAdAvailable(ConvertTypeToAdUnit(base::TypeOf<T>()), placement);
+    }
+    /// None when nothing is ready or the ad is of another class.
+    template <class T>
+    std::shared_ptr<T> GetAd() {
+        return std::dynamic_pointer_cast<T>(GetAd(ConvertTypeToAdUnit(base::TypeOf<T>())));
+    }
+    template <class T>
+    std::shared_ptr<T> GetAd(const std::string& placement) {
+        return std::dynamic_pointer_cast<T>(GetAd(ConvertTypeToAdUnit(base::TypeOf<T>()), placement));
+    }
+    /// Each entry asked for separately, and none where nothing was ready.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetAdsInBulk(int count) {
+        std::vector<std::shared_ptr<T>> ads;
+        for (int i = 0; i < count; ++i)
+            ads.push_back(GetAd<T>());
+        return ads;
+    }
     bool IsFullscreenAdCurrentlyDisplayed() override;
     void PrepareQueues() override;
     bool IsAppOffline() const override;

@@ -14,6 +14,41 @@ struct FailingTarget : ClickTarget {
     bool MatchStoreUrl(const std::string&) const override { return false; }
 };
 
+/// An ad class of a unit, and one of none.
+struct SquareAd {
+    virtual ~SquareAd() = default;
+};
+struct StrangeAd {};
+
+TEST_F(CrossPromoTest, AdClassesNameTheirUnit) {
+    ModuleTypes("Test").Class<SquareAd>("Test.SquareAd", AdUnitAttribute{AdUnit::EmbeddedSquare});
+    ModuleTypes("Test").Class<StrangeAd>("Test.StrangeAd");
+    Start();
+    EXPECT_EQ(CrossPromoService::ConvertTypeToAdUnit(base::TypeOf<SquareAd>()), AdUnit::EmbeddedSquare);
+    EXPECT_FALSE(Service()->IsAdAvailable<SquareAd>(""));
+    EXPECT_THAT(Service()->GetAdsInBulk<SquareAd>(2), testing::ElementsAre(nullptr, nullptr));
+    try {
+        Service()->GetAd<StrangeAd>();
+        ADD_FAILURE();
+    } catch (const base::ArgumentError& error) {
+        EXPECT_STREQ(error.what(), "Unsupported ad type: Test.StrangeAd, Test");
+    }
+}
+
+TEST_F(CrossPromoTest, AStoppedServiceLetsGoOfItsTargetsAndPreparesNoQueuesAgain) {
+    Start();
+    ASSERT_EQ(Service()->ClickTargets().size(), 2);
+    Service()->Deinitialize();
+    EXPECT_FALSE(Service()->IsInitialized());
+    EXPECT_TRUE(Service()->ClickTargets().empty() && Service()->ImpressionTargets().empty());
+    EXPECT_FALSE(Service()->IsAdAvailable(AdUnit::Interstitial));
+    const std::size_t asked = Queries().size();
+    Service()->Initialize();
+    program.StepSeconds(1);
+    EXPECT_TRUE(Service()->IsInitialized());
+    EXPECT_EQ(Queries().size(), asked);
+}
+
 TEST_F(CrossPromoTest, AvailabilityAsksTheOfflineQueueAfterAFailedRequest) {
     Answer("offline", {Reply({Item("com.pvl.farm")})});
     Start(2);
