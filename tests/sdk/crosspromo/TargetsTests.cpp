@@ -89,6 +89,9 @@ TEST_F(Targets, AClickFollowsTrackingRedirectsToTheStore) {
     EXPECT_THAT(Gets("/t/"), ElementsAre("/t/c?x=1&af_ad_id=v1&af_ad=a.mp4", "/t/r2"));
     EXPECT_THAT(Record("store"), ElementsAre(std::string("OpenDeeplinkWithIntent com.android.vending ") + Store +
                                              " false com.pvl.supermarket"));
+    program.Step(20);
+    EXPECT_EQ(program.TextOf("StoreSheet/address"), Store);
+    program.Tap("StoreSheet/close");
 }
 
 TEST_F(Targets, ARedirectLoopEndsAsAFailedTrackingAndTheStoreStillOpens) {
