@@ -140,6 +140,20 @@ TEST_F(Queues, ADownloadFillsOnlyTheCreativeThatAskedForIt) {
     EXPECT_THAT(Gets(), ElementsAre("/c/first.mp4"));
 }
 
+TEST_F(Queues, AFileInTheCacheCompletesInsideTheRequest) {
+    const auto ad = VideoApp("a");
+    host.downloads.QueueAssetDownload("https://promo.test/c/a.mp4", true, ad, 2);
+    Settle();
+    program.Restart();
+    Start();
+    Host later;
+    const auto again = VideoApp("a");
+    later.downloads.QueueAssetDownload("https://promo.test/c/a.mp4", true, again, 2);
+    EXPECT_TRUE(again->ContentAssetReady());
+    EXPECT_EQ(again->localContentAssetUrl(), ad->localContentAssetUrl());
+    EXPECT_EQ(Gets().size(), 1);
+}
+
 TEST_F(Queues, DemandRaisesAWaitingDownloadAndAFailedOneIsNotTriedAgain) {
     Track("/gone", {.status = 404});
     host.downloads.SetMaximumActiveDownloads(1);
