@@ -13,8 +13,8 @@ public:
     virtual const AdUnitConfiguration* GetAdUnitConfiguration(AdUnit adUnit) const = 0;
 };
 
-/// Keeps a rotating queue of promoted apps per placement, prefetches their creatives and moves on after each impression.
-/// A format derives from it and wraps the next ready app in its ad class.
+/// Keeps a rotating queue of promoted apps per placement, prefetches their creatives and moves on after each
+/// impression. A format derives from it and wraps the next ready app in its ad class.
 class AdUnitControllerBase : public IAdUnitController {
 public:
     explicit AdUnitControllerBase(IAdUnitControllerHost& host) : host(host) {}

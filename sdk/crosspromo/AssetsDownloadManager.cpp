@@ -22,8 +22,8 @@ void GiveFile(const AdData& ad, const AssetRequest& request, bool isContent) {
 
 } // namespace
 
-void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, bool isContent,
-                                               const AdDataPtr& element, int priority) {
+void AssetsDownloadManager::QueueAssetDownload(const std::string& remoteUrl, bool isContent, const AdDataPtr& element,
+                                               int priority) {
     const Lock lock(requestLock);
     if (const auto* found = requests.Find(remoteUrl)) {
         AssetRequest& request = **found;
@@ -71,8 +71,9 @@ void AssetsDownloadManager::ProcessNextQueueElement() {
     if (activeDownloads >= maximumActiveDownloads || queue.empty())
         return;
     ++activeDownloads;
-    const auto next = std::ranges::min_element(
-        queue, [](const Waiting& a, const Waiting& b) { return std::tie(a.priority, a.order) < std::tie(b.priority, b.order); });
+    const auto next = std::ranges::min_element(queue, [](const Waiting& a, const Waiting& b) {
+        return std::tie(a.priority, a.order) < std::tie(b.priority, b.order);
+    });
     const std::shared_ptr<AssetRequest> request = next->request;
     queue.erase(next);
     request->isBeingDownloaded = true;

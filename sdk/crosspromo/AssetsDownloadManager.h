@@ -10,8 +10,8 @@ namespace Halvern::CrossPromo {
 /// One creative address and every queued ad that waits for it.
 struct AssetRequest {
     std::string remoteUrl;
-    NullableText localUrl;         ///< Full path once downloaded.
-    bool isContent = false;        ///< A video; else a host page.
+    NullableText localUrl;          ///< Full path once downloaded.
+    bool isContent = false;         ///< A video; else a host page.
     bool isBeingDownloaded = false; ///< It has left the waiting queue.
     std::vector<AdDataPtr> elements;
 };

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/types/TypeBuilder.h"
 #include "sdk/core/services/CoreService.h"
 #include "sdk/crosspromo/AdUnitControllerBase.h"
 #include "sdk/crosspromo/AssetsDownloadManager.h"
@@ -10,9 +11,7 @@ namespace Halvern::CrossPromo {
 /// The cross-promotion module: one controller per ad unit, the source of their queues, the installed-app filter, the
 /// click and impression targets and the creative downloads. It tells whether a promotion is ready, hands it out, and
 /// routes every impression and click of a shown ad through the targets.
-class CrossPromoService : public ServiceObject,
-                          public ICrossPromoService,
-                          public IAdUnitControllerHost {
+class CrossPromoService : public ServiceObject, public ICrossPromoService, public IAdUnitControllerHost {
 public:
     static constexpr char ZeroAdvertisingId[] = "00000000-0000-0000-0000-000000000000";
 
@@ -28,6 +27,34 @@ public:
     bool IsAdAvailable(AdUnit adUnit, const std::string& placement) override;
     std::shared_ptr<IAd> GetAd(AdUnit adUnit) override;
     std::shared_ptr<IAd> GetAd(AdUnit adUnit, const std::string& placement) override;
+
+    /// The unit of an ad class, from its registration. Throws ArgumentError for any other class.
+    static AdUnit ConvertTypeToAdUnit(const Type& type);
+    template <class T>
+    bool IsAdAvailable() {
+        return IsAdAvailable(ConvertTypeToAdUnit(base::TypeOf<T>()));
+    }
+    template <class T>
+    bool IsAdAvailable(const std::string& placement) {
+        return !placement.empty() && IsAdAvailable(ConvertTypeToAdUnit(base::TypeOf<T>()), placement);
+    }
+    /// None when nothing is ready or the ad is of another class.
+    template <class T>
+    std::shared_ptr<T> GetAd() {
+        return std::dynamic_pointer_cast<T>(GetAd(ConvertTypeToAdUnit(base::TypeOf<T>())));
+    }
+    template <class T>
+    std::shared_ptr<T> GetAd(const std::string& placement) {
+        return std::dynamic_pointer_cast<T>(GetAd(ConvertTypeToAdUnit(base::TypeOf<T>()), placement));
+    }
+    /// Each entry asked for separately, and none where nothing was ready.
+    template <class T>
+    std::vector<std::shared_ptr<T>> GetAdsInBulk(int count) {
+        std::vector<std::shared_ptr<T>> ads;
+        for (int i = 0; i < count; ++i)
+            ads.push_back(GetAd<T>());
+        return ads;
+    }
     bool IsFullscreenAdCurrentlyDisplayed() override;
     void PrepareQueues() override;
     bool IsAppOffline() const override;

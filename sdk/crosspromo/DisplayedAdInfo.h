@@ -10,8 +10,8 @@ class DisplayedAdInfo : public IAdInfo {
 public:
     static DisplayedAdInfo FromAdData(const AdDataPtr& adData, const std::string& placement);
     /// The first discovered builder, made for the ad; none when there is none.
-    static std::shared_ptr<Halvern::CrossPromo::TrackingEvents> GetPlatformTrackingEventsInstance(
-        const AdDataPtr& adData);
+    static std::shared_ptr<Halvern::CrossPromo::TrackingEvents>
+    GetPlatformTrackingEventsInstance(const AdDataPtr& adData);
 
     std::shared_ptr<IAdInfo> Clone() const override { return std::make_shared<DisplayedAdInfo>(*this); }
     std::string ToString() const;

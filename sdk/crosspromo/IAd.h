@@ -42,6 +42,11 @@ public:
 };
 using AdInfoPtr = std::shared_ptr<IAdInfo>;
 
+/// Given when an ad class is registered: the unit whose ads it shows.
+struct AdUnitAttribute {
+    AdUnit unit;
+};
+
 /// One promotion that can be shown. Its events carry nothing.
 class IAd {
 public:

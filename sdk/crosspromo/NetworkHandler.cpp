@@ -64,15 +64,14 @@ std::string NetworkHandler::ReplacePath(const std::string& baseUrl, const std::s
 }
 
 Task<NullableText> NetworkHandler::SendJsonPostAsync(std::string serverUrl, std::string apiRoute,
-                                                     std::string payloadJson, std::string logPrefix,
-                                                     bool returnEarly) {
+                                                     std::string payloadJson, std::string logPrefix, bool returnEarly) {
     return PostWithRetries(shared_from_this(), std::move(serverUrl), std::move(apiRoute), std::move(payloadJson),
                            std::move(logPrefix), returnEarly);
 }
 
 Task<NullableText> NetworkHandler::PostWithRetries(std::shared_ptr<NetworkHandler> self, std::string serverUrl,
-                                                   std::string apiRoute, std::string payloadJson,
-                                                   std::string logPrefix, bool returnEarly) {
+                                                   std::string apiRoute, std::string payloadJson, std::string logPrefix,
+                                                   bool returnEarly) {
     engine::HttpRequest request;
     request.url = ReplacePath(serverUrl, apiRoute);
     request.method = "POST";

@@ -43,8 +43,8 @@ public:
     /// The body of a 2xx answer other than 204, or none. With returnEarly, a failed connection is not retried.
     Task<NullableText> SendJsonPostAsync(std::string serverUrl, std::string apiRoute, std::string payloadJson,
                                          std::string logPrefix, bool returnEarly = false);
-    Task<NullableText> SendJsonPostAsyncNoRetries(std::string serverUrl, std::string apiRoute,
-                                                  std::string payloadJson, std::string logPrefix);
+    Task<NullableText> SendJsonPostAsyncNoRetries(std::string serverUrl, std::string apiRoute, std::string payloadJson,
+                                                  std::string logPrefix);
     /// True when the ping was delivered. One that fails for lack of connection is kept and sent again later.
     Task<bool> SendGetAsync(std::string url, std::string logPrefix);
     /// The handler's requests give up at the start of their next window.

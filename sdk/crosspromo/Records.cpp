@@ -14,7 +14,9 @@ void AssetInfo::Describe(base::TypeBuilder<AssetInfo>& type) {
 }
 
 void Asset::Describe(base::TypeBuilder<Asset>& type) {
-    type.Field("LocalUri", &Asset::LocalUri).Field("RemoteUri", &Asset::RemoteUri).Field("AssetInfo", &Asset::AssetInfo);
+    type.Field("LocalUri", &Asset::LocalUri)
+        .Field("RemoteUri", &Asset::RemoteUri)
+        .Field("AssetInfo", &Asset::AssetInfo);
 }
 
 void Content::Describe(base::TypeBuilder<Content>& type) {

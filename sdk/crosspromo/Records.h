@@ -9,7 +9,14 @@
 // What carries a promoted app from the server's reply to the screen.
 namespace Halvern::CrossPromo {
 
-enum class AdUnit { EmbeddedSquare = 0, Banner = 1, Interstitial = 2, Rewarded = 3, MoreGames = 4, InteractiveIcon = 5 };
+enum class AdUnit {
+    EmbeddedSquare = 0,
+    Banner = 1,
+    Interstitial = 2,
+    Rewarded = 3,
+    MoreGames = 4,
+    InteractiveIcon = 5
+};
 
 /// The server's description of one creative file.
 class AssetInfo {
@@ -29,8 +36,8 @@ class Asset {
 public:
     static void Describe(base::TypeBuilder<Asset>& type);
 
-    NullableText LocalUri;  ///< Full path of the downloaded file; none until downloaded.
-    std::string RemoteUri;  ///< Where it is downloaded from.
+    NullableText LocalUri; ///< Full path of the downloaded file; none until downloaded.
+    std::string RemoteUri; ///< Where it is downloaded from.
     std::shared_ptr<Halvern::CrossPromo::AssetInfo> AssetInfo;
 };
 using AssetPtr = std::shared_ptr<Asset>;

@@ -2,7 +2,6 @@
 
 #include "sdk/crosspromo/Interfaces.h"
 
-
 namespace Halvern::CrossPromo::Android {
 
 /// Asks the package manager whether a promoted app is installed.

@@ -87,11 +87,15 @@ void AndroidStore::OpenStore(const std::string& bundleId, const std::string& ven
     Log::InfoFormat("[CP] Opening using store details {0}", bundleId);
     switch (Running()) {
     case Where::Android:
-        platform::Bridge::Class(NativeClassName)->Call("Open", vendorBundleId,
-                                                       GetStoreLink(bundleId, vendorBundleId, utmSource));
+        platform::Bridge::Class(NativeClassName)
+            ->Call("Open", vendorBundleId, GetStoreLink(bundleId, vendorBundleId, utmSource));
         return;
-    case Where::Editor: platform::Device::Current().OpenUrl(GetStoreLink(bundleId, vendorBundleId, utmSource)); return;
-    case Where::Elsewhere: WarnNotSupported(); return;
+    case Where::Editor:
+        platform::Device::Current().OpenUrl(GetStoreLink(bundleId, vendorBundleId, utmSource));
+        return;
+    case Where::Elsewhere:
+        WarnNotSupported();
+        return;
     }
 }
 
@@ -103,8 +107,12 @@ void AndroidStore::OpenStore(const std::string& vendorBundleId, const std::strin
             ->Call("OpenDeeplinkWithIntent", vendorBundleId, deeplink, overlayMode,
                    platform::Device::Current().applicationId);
         return;
-    case Where::Editor: platform::Device::Current().OpenUrl(deeplink); return;
-    case Where::Elsewhere: WarnNotSupported(); return;
+    case Where::Editor:
+        platform::Device::Current().OpenUrl(deeplink);
+        return;
+    case Where::Elsewhere:
+        WarnNotSupported();
+        return;
     }
 }
 

@@ -25,8 +25,7 @@ public:
     static constexpr char AmazonHost[] = "www.amazon.com";
 
     static void OpenStore(const IAdInfo& adInfo);
-    static void OpenStore(const std::string& bundleId, const std::string& vendorBundleId,
-                          const std::string& utmSource);
+    static void OpenStore(const std::string& bundleId, const std::string& vendorBundleId, const std::string& utmSource);
     static void OpenStore(const std::string& vendorBundleId, const std::string& deeplink, bool overlayMode);
     static void OpenAppDirectly(const std::string& bundleId);
     /// Throws ArgumentError for a store outside Google Play, Amazon and Samsung.

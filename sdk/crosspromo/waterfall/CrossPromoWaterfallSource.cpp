@@ -138,7 +138,9 @@ void CrossPromoWaterfallSource::ProcessConsentStatus(ConsentStatus status) {
     lastConsentStatus = status;
     Log::InfoFormat("{0} Processing consent status change, new status is {1}.", LogPreamble, base::NameOf(status));
     switch (status) {
-    case ConsentStatus::Granted: GetIdfaAndRequestAds(); return;
+    case ConsentStatus::Granted:
+        GetIdfaAndRequestAds();
+        return;
     case ConsentStatus::Unknown:
         Log::InfoFormat("{0} Ads will not be initialized yet. Waiting for advertising identifier consent resolution...",
                         LogPreamble);
@@ -347,7 +349,8 @@ std::vector<ContentPtr> CrossPromoWaterfallSource::BuildContents(const QueueItem
             contents.push_back(std::make_shared<Content>(Remote(container), icon));
         break;
     }
-    case AdUnit::MoreGames: break;
+    case AdUnit::MoreGames:
+        break;
     }
     return contents;
 }

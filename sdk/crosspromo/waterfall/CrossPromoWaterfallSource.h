@@ -61,8 +61,7 @@ private:
     void ProcessResponse(const CrossPromoQueue& queue, AdUnit unit, const std::string& campaignId,
                          const std::string& queueName);
     std::optional<WaterfallEntry> ConvertToWaterfallEntry(const QueueItem* item, AdUnit unit,
-                                                          const std::string& campaignId,
-                                                          const std::string& queueName);
+                                                          const std::string& campaignId, const std::string& queueName);
     std::vector<ContentPtr> BuildContents(const QueueItem& item, AdUnit unit, WaterfallEntry& entry);
 
     ControllerLookup GetAdController;

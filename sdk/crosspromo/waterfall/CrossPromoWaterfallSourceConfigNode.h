@@ -36,10 +36,10 @@ public:
     bool queryForRewarded = true;
     bool queryForMoreGames = false;
     bool queryForInteractiveIcons = true;
-    bool useDifferentAppIdInEditor = false;                    ///< In the editor only.
-    std::string applicationIdentifier;                         ///< In the editor only.
+    bool useDifferentAppIdInEditor = false;                          ///< In the editor only.
+    std::string applicationIdentifier;                               ///< In the editor only.
     std::string editorIdfa = "11122233-0000-0000-0000-000000000000"; ///< In the editor only.
-    std::string bannerHtmlContainer = DefaultBannerHtmlContainer; ///< The page that hosts banners and icons.
+    std::string bannerHtmlContainer = DefaultBannerHtmlContainer;    ///< The page that hosts banners and icons.
     bool emulateTargetStore = false;
     EmulatedStore emulatedTargetStore = EmulatedStore::GooglePlay;
 };

@@ -18,9 +18,12 @@ std::string CrossPromoWaterfallSourceUtils::GetPlatformID() {
                                  : nullptr;
         if (node && node->emulateTargetStore) {
             switch (node->emulatedTargetStore) {
-            case EmulatedStore::GooglePlay: return "android";
-            case EmulatedStore::AmazonApps: return "amazon";
-            case EmulatedStore::SamsungGalaxy: return "samsung";
+            case EmulatedStore::GooglePlay:
+                return "android";
+            case EmulatedStore::AmazonApps:
+                return "amazon";
+            case EmulatedStore::SamsungGalaxy:
+                return "samsung";
             }
             throw base::ArgumentError(fmt::format("Could not match store {}.", int(node->emulatedTargetStore)));
         }
@@ -43,18 +46,24 @@ std::vector<std::string> CrossPromoWaterfallSourceUtils::GetSupportedClickTarget
 
 std::string CrossPromoWaterfallSourceUtils::GetAdUnitTypeString(AdUnit adUnit) {
     switch (adUnit) {
-    case AdUnit::EmbeddedSquare: return "embedded";
-    case AdUnit::Banner: return "banner";
-    case AdUnit::Interstitial: return "interstitial";
-    case AdUnit::Rewarded: return "rewarded";
-    case AdUnit::InteractiveIcon: return "interactiveIcons";
-    case AdUnit::MoreGames: break;
+    case AdUnit::EmbeddedSquare:
+        return "embedded";
+    case AdUnit::Banner:
+        return "banner";
+    case AdUnit::Interstitial:
+        return "interstitial";
+    case AdUnit::Rewarded:
+        return "rewarded";
+    case AdUnit::InteractiveIcon:
+        return "interactiveIcons";
+    case AdUnit::MoreGames:
+        break;
     }
     return "unknown";
 }
 
 const CrossPromoQueue* CrossPromoWaterfallSourceUtils::GetQueueForAdUnit(const CrossPromoWaterfallResponse& response,
-                                                                       AdUnit adUnit) {
+                                                                         AdUnit adUnit) {
     const std::string name = GetAdUnitTypeString(adUnit);
     for (const CrossPromoQueue& queue : response.queues) {
         if (queue.adUnit == name)

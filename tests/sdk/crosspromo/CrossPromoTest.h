@@ -46,9 +46,9 @@ inline std::string Reply(const std::vector<std::string>& items, const std::strin
 struct CrossPromoTest : testing::Test {
     struct Server {
         std::mutex mutex;
-        std::map<std::string, ServerResponse> replies; ///< By queue name; 204 for the others.
-        std::vector<std::string> queries;              ///< The bodies, in order.
-        std::vector<std::string> gets;                 ///< Path and query of each tracking or creative request.
+        std::map<std::string, ServerResponse> replies;  ///< By queue name; 204 for the others.
+        std::vector<std::string> queries;               ///< The bodies, in order.
+        std::vector<std::string> gets;                  ///< Path and query of each tracking or creative request.
         std::map<std::string, ServerResponse> tracking; ///< By path; 200 for the others.
     };
 

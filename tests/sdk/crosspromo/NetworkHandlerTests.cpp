@@ -83,8 +83,11 @@ TEST_F(CrossPromoTest, WithoutConnectionAQueryRestsBetweenWindowsAndAnyAnswerEnd
 
 TEST_F(CrossPromoTest, APingCountsAsDeliveredBelow400AndAtExactly500) {
     Start();
-    const struct { std::vector<int> statuses; bool delivered; std::size_t requests; } cases[] = {
-        {{200}, true, 1}, {{302}, true, 1}, {{404}, false, 1}, {{500}, true, 1}, {{502, 204}, true, 2}};
+    const struct {
+        std::vector<int> statuses;
+        bool delivered;
+        std::size_t requests;
+    } cases[] = {{{200}, true, 1}, {{302}, true, 1}, {{404}, false, 1}, {{500}, true, 1}, {{502, 204}, true, 2}};
     for (const auto& c : cases) {
         const Scripted server("promo.test/ping", c.statuses);
         const auto ping = std::make_shared<NetworkHandler>()->SendGetAsync("https://promo.test/ping", "[T]");

@@ -2,7 +2,6 @@
 #include "sdk/crosspromo/DisplayedAdInfo.h"
 #include "tests/sdk/crosspromo/CrossPromoTest.h"
 
-
 namespace Halvern::CrossPromo {
 namespace {
 
@@ -31,7 +30,9 @@ AdDataPtr VideoApp(const std::string& name, bool downloaded = false) {
 
 /// The service's part, with a filter that the test sets.
 struct Host : IAdUnitControllerHost {
-    bool CanShowAd(const AdData& ad) override { return ad.ignoreWhitelist || !installed.contains(ad.internalIdentifier); }
+    bool CanShowAd(const AdData& ad) override {
+        return ad.ignoreWhitelist || !installed.contains(ad.internalIdentifier);
+    }
     Halvern::CrossPromo::AssetsDownloadManager& AssetsDownloadManager() override { return downloads; }
     const AdUnitConfiguration* GetAdUnitConfiguration(AdUnit) const override { return &configuration; }
 
@@ -52,9 +53,14 @@ TEST_F(Queues, FullScreenUnitsAreAvailableWithAPageAloneOtherUnitsNeedAVideo) {
     split->AssetInfo = std::make_shared<AssetInfo>(AssetInfo{.isSplitScreen = true});
     const auto page = std::make_shared<Content>(split, nullptr);
     const auto video = std::make_shared<Content>(nullptr, File("https://promo.test/c/v.mp4", true));
-    const struct { AdUnit unit; ContentPtr content; bool available; } cases[] = {
-        {AdUnit::Interstitial, page, true}, {AdUnit::Rewarded, page, true},  {AdUnit::Interstitial, video, false},
-        {AdUnit::EmbeddedSquare, page, false}, {AdUnit::EmbeddedSquare, video, true}, {AdUnit::Banner, video, true},
+    const struct {
+        AdUnit unit;
+        ContentPtr content;
+        bool available;
+    } cases[] = {
+        {AdUnit::Interstitial, page, true},    {AdUnit::Rewarded, page, true},
+        {AdUnit::Interstitial, video, false},  {AdUnit::EmbeddedSquare, page, false},
+        {AdUnit::EmbeddedSquare, video, true}, {AdUnit::Banner, video, true},
     };
     for (const auto& c : cases) {
         QueueOnlyController controller(host, c.unit);
@@ -107,7 +113,8 @@ TEST_F(Queues, APrefetchWaitsForTheFirstAppAndAReplyAddsToTheQueue) {
     for (const char* name : {"a", "b", "c"}) {
         WaterfallEntry entry;
         entry.targetPlacement = "offline";
-        entry.contents = {std::make_shared<Content>(nullptr, File(std::string("https://promo.test/c/") + name + ".mp4"))};
+        entry.contents = {
+            std::make_shared<Content>(nullptr, File(std::string("https://promo.test/c/") + name + ".mp4"))};
         entries.push_back(entry);
     }
     controller.SetWaterfallsData(entries);
@@ -131,6 +138,20 @@ TEST_F(Queues, ADownloadFillsOnlyTheCreativeThatAskedForIt) {
     host.downloads.QueueAssetDownload(first->RemoteUri, true, ad, 2);
     ASSERT_TRUE(first->LocalUri) << "a file fetched earlier is given at once";
     EXPECT_THAT(Gets(), ElementsAre("/c/first.mp4"));
+}
+
+TEST_F(Queues, AFileInTheCacheCompletesInsideTheRequest) {
+    const auto ad = VideoApp("a");
+    host.downloads.QueueAssetDownload("https://promo.test/c/a.mp4", true, ad, 2);
+    Settle();
+    program.Restart();
+    Start();
+    Host later;
+    const auto again = VideoApp("a");
+    later.downloads.QueueAssetDownload("https://promo.test/c/a.mp4", true, again, 2);
+    EXPECT_TRUE(again->ContentAssetReady());
+    EXPECT_EQ(again->localContentAssetUrl(), ad->localContentAssetUrl());
+    EXPECT_EQ(Gets().size(), 1);
 }
 
 TEST_F(Queues, DemandRaisesAWaitingDownloadAndAFailedOneIsNotTriedAgain) {

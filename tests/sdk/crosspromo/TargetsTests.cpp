@@ -55,7 +55,8 @@ TEST_F(Targets, TrackingAddressesGetTheirMacrosOnlyWithAQuery) {
         {"https://x.test/a?c={CAMPAIGN_ID}&m={DEVICE_MODEL}", "https://x.test/a?c=w1&m=Desktop" + params},
         {"https://x.test/b/{CAMPAIGN_ID}", "https://x.test/b/{CAMPAIGN_ID}?" + params},
         {"https://x.test/?{CREATIVE_ID}{CREATIVE_ID}-{CREATIVE_NAME}", "https://x.test/?crcr-spring" + params},
-        {"https://x.test/?g={GAID}&r={REGION}&s={SOURCE_APP_ID}", "https://x.test/?g=" + id + "&r=US&s=com.pvl.supermarket" + params},
+        {"https://x.test/?g={GAID}&r={REGION}&s={SOURCE_APP_ID}",
+         "https://x.test/?g=" + id + "&r=US&s=com.pvl.supermarket" + params},
     };
     for (const auto& [raw, built] : cases)
         EXPECT_THAT(tracking.ProcessUrls({raw}), ElementsAre(built));
@@ -86,9 +87,10 @@ TEST_F(Targets, AClickFollowsTrackingRedirectsToTheStore) {
     Redirect("/t/r2", Store);
     EXPECT_TRUE(Await(Service()->ExecuteClickAsync(AdUnit::Interstitial, Info(Ad({"https://promo.test/t/c?x=1"})))));
     EXPECT_THAT(Gets("/t/"), ElementsAre("/t/c?x=1&af_ad_id=v1&af_ad=a.mp4", "/t/r2"));
-    EXPECT_THAT(Record("store"),
-                ElementsAre(std::string("OpenDeeplinkWithIntent com.android.vending ") + Store +
-                            " false com.pvl.supermarket"));
+    EXPECT_THAT(Record("store"), ElementsAre(std::string("OpenDeeplinkWithIntent com.android.vending ") + Store +
+                                             " false com.pvl.supermarket"));
+    program.Step(2);
+    EXPECT_EQ(program.TextOf("StoreNotice/message"), std::string("Test store: ") + Store);
 }
 
 TEST_F(Targets, ARedirectLoopEndsAsAFailedTrackingAndTheStoreStillOpens) {
@@ -113,7 +115,7 @@ TEST_F(Targets, AClickOpensTheFirstOfDeepLinkStorePageOrTheInstalledApp) {
     EXPECT_EQ(Gets("/t/").size(), 1) << "an ad clicked before reports no second click";
 
     EXPECT_TRUE(Await(Service()->ExecuteClickAsync(AdUnit::Interstitial, info, "com.pvl.zoo",
-                                                    {"https://promo.test/t/s?c={CAMPAIGN_ID}"})));
+                                                   {"https://promo.test/t/s?c={CAMPAIGN_ID}"})));
     EXPECT_EQ(Gets("/t/").back(), "/t/s?c=w1&af_ad_id=v1&af_ad=a.mp4");
     EXPECT_EQ(Record("store").back(),
               "Open com.android.vending https://play.google.com/store/apps/details?id=com.pvl.zoo&utm_source=promo");

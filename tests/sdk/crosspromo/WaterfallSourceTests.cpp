@@ -75,6 +75,15 @@ TEST_F(CrossPromoTest, AReplyFillsTheQueuesOfTheUnitsItNames) {
     EXPECT_FALSE(Service()->IsAdAvailable(AdUnit::Banner));
     EXPECT_TRUE(Service()->WaterfallsSource()->IsInitialized());
 
+    auto& interstitial = dynamic_cast<AdUnitControllerBase&>(Service()->GetAdUnitController(AdUnit::Interstitial));
+    const AdDataPtr farm = interstitial.FindQueue("default")->GetNextReadyQueueElement(true, false);
+    ASSERT_TRUE(farm);
+    EXPECT_EQ(farm->contents.size(), 2) << "the page and video, then the split page alone";
+    EXPECT_EQ(farm->utmSource, "quenmark_crosspromo");
+    EXPECT_EQ(farm->vendorBundleId, "com.android.vending");
+    EXPECT_EQ(farm->campaignId, "w1");
+    EXPECT_THAT(farm->impressionUrlsRaw, testing::ElementsAre("https://promo.test/t/i?c={CAMPAIGN_ID}"));
+
     base::CancellationSource never;
     const auto rewarded = Service()->GetPatternSelectorDataAsync(AdUnit::Rewarded, never.Token());
     const auto missing = Service()->GetPatternSelectorDataAsync(AdUnit::Rewarded, "tester", never.Token());
@@ -84,6 +93,25 @@ TEST_F(CrossPromoTest, AReplyFillsTheQueuesOfTheUnitsItNames) {
     EXPECT_FALSE(missing.IsDone()) << "a queue that answered 204 holds no reply";
     ASSERT_TRUE(program.StepUntil([&] { return missing.IsDone(); }, 2));
     EXPECT_EQ(missing.Result(), nullptr);
+}
+
+TEST_F(CrossPromoTest, ALandscapeScreenPairsPagesAndVideosOfItsOwnFormatsWhereThereAreAny) {
+    const std::string item = R"({"productName":"farm","productId":"farm","assets":[
+        {"url":"https://promo.test/c/h1.html","adUnitFormat":"htmlInterstitialFormat"},
+        {"url":"https://promo.test/c/h2.html","adUnitFormat":"htmlInterstitialFormat"},
+        {"url":"https://promo.test/c/p.mp4","adUnitFormat":"videoInterstitialFormat"},
+        {"url":"https://promo.test/c/l1.mp4","adUnitFormat":"videoInterstitialFormatLandscape"},
+        {"url":"https://promo.test/c/l2.mp4","adUnitFormat":"videoInterstitialFormatLandscape"},
+        {"url":"https://promo.test/c/l3.mp4","adUnitFormat":"VideoInterstitialFormatLandscape"}],
+        "clickTargets":{"googlePlay":{"bundleId":"farm"}}})";
+    Answer("default", {Reply({item})});
+    Start(2);
+    auto& interstitial = dynamic_cast<AdUnitControllerBase&>(Service()->GetAdUnitController(AdUnit::Interstitial));
+    const AdDataPtr farm = interstitial.FindQueue("default")->GetNextReadyQueueElement(true, false);
+    ASSERT_TRUE(farm);
+    ASSERT_EQ(farm->contents.size(), 2) << "a format name differing in case is another format";
+    EXPECT_EQ(farm->contents[0]->VideoAsset()->RemoteUri, "https://promo.test/c/l1.mp4");
+    EXPECT_EQ(farm->contents[1]->HtmlAsset()->RemoteUri, "https://promo.test/c/h2.html");
 }
 
 } // namespace
