@@ -87,18 +87,19 @@ TEST(Promo, EveryAppGetsEachAnimation) {
         std::filesystem::create_directories((folder / recipe.output).parent_path());
         recipe.make(folder / recipe.output);
     }
-    EXPECT_THAT(outputs, testing::ElementsAre("crosspromo/one_icon.gif", "crosspromo/two_icon.gif",
-                                              "crosspromo/one_clip.mp4", "crosspromo/two_clip.mp4"));
+    EXPECT_THAT(outputs,
+                testing::ElementsAre("crosspromo/creatives/one_icon.gif", "crosspromo/creatives/two_icon.gif",
+                                     "crosspromo/creatives/one_clip.mp4", "crosspromo/creatives/two_clip.mp4"));
     EXPECT_NE(recipes[0].ingredients, recipes[1].ingredients);
 
-    std::ifstream gif(folder / "crosspromo/two_icon.gif", std::ios::binary);
+    std::ifstream gif(folder / "crosspromo/creatives/two_icon.gif", std::ios::binary);
     const std::vector<GifImage> frames = Decode({std::istreambuf_iterator<char>(gif), {}});
     ASSERT_EQ(frames.size(), 4u);
     EXPECT_EQ(frames[0].delayInMilliseconds, 200);
     EXPECT_EQ(PixelOf(frames[0], 0, 0), qRgb(0, 0, 255));
     EXPECT_EQ(PixelOf(frames[2], 8, 8), qRgb(255, 255, 255)); // the bar has moved to the middle
 
-    engine::VideoReader video((folder / "crosspromo/one_clip.mp4").string());
+    engine::VideoReader video((folder / "crosspromo/creatives/one_clip.mp4").string());
     EXPECT_EQ(video.Width(), 32);
     EXPECT_EQ(video.Height(), 16);
     engine::Bitmap picture;

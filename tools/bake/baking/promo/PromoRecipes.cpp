@@ -101,7 +101,7 @@ std::vector<Recipe> PromoRecipes(const Script& script, const std::filesystem::pa
             animation->Fail("an animation becomes a gif or an mp4");
         for (const App& app : apps) {
             const std::string output =
-                fmt::format("crosspromo/{}_{}.{}", app.ShortName(), animation->Argument(0), kind);
+                fmt::format("crosspromo/creatives/{}_{}.{}", app.ShortName(), animation->Argument(0), kind);
             recipes.push_back({output, script.Ingredients(*animation) + app.Text(),
                                [&script, animation, app, kind](const std::filesystem::path& file) {
                                    const auto pictures = PaintFrames(script, *animation, app);

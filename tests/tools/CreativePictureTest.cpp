@@ -19,9 +19,9 @@ bool IsLight(Color c) {
     return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
 }
 
-/// The purple of the app whose creatives these are.
+/// The violet of the app whose creatives these are, also where it is shaded.
 bool IsAppColour(Color c) {
-    return c.b > c.g + 0.2f && c.r > c.g + 0.1f;
+    return c.b > c.g + 0.2f && c.b > c.r + 0.1f;
 }
 
 base::Ref<engine::SpriteRenderer> Sprite(base::Vec3 position, std::shared_ptr<engine::Texture> texture) {
@@ -43,11 +43,11 @@ TEST(Creatives, ABakedIconFrameAndVideoShowInTheWorld) {
     const auto camera = engine::SceneObject::Create("Camera")->Add<engine::Camera>();
     camera->Object().SetPosition({0, 0, -2.4f});
 
-    const std::string gif = engine::Resources::LoadBytes("crosspromo/orbitgolf_icon.gif");
+    const std::string gif = engine::Resources::LoadBytes("crosspromo/creatives/gearworks_icon.gif");
     // The still-picture decoder, which shows an icon until its animation is ready, takes GIF data too.
     const engine::Bitmap still = engine::Bitmap::Decode(gif);
     EXPECT_EQ(still.width, 128);
-    EXPECT_TRUE(IsLight(still.At(64, 64)));
+    EXPECT_TRUE(IsLight(still.At(28, 64))); // the white ring of the badge
     GifDecoder decoder(gif);
     std::vector<GifImage> frames;
     while (const GifImage* frame = decoder.NextImage())
@@ -60,7 +60,7 @@ TEST(Creatives, ABakedIconFrameAndVideoShowInTheWorld) {
     const auto player = video->Object().Add<engine::VideoPlayer>();
     player->SetTargetTexture(screen);
     player->SetLooping(true);
-    player->SetUrl(engine::Resources::Locate("crosspromo/orbitgolf_square.mp4"));
+    player->SetUrl(engine::Resources::Locate("crosspromo/creatives/gearworks_square.mp4"));
     program.StepSeconds(0.5);
     ASSERT_TRUE(player->IsPlaying());
     EXPECT_EQ(screen->Width(), 256);
@@ -71,12 +71,12 @@ TEST(Creatives, ABakedIconFrameAndVideoShowInTheWorld) {
         const base::Vec3 pixel = camera->WorldToScreen(point);
         return picture.At(int(pixel.x), Height - 1 - int(pixel.y));
     };
-    // The white badge in the middle of each, and the app's colour at a corner.
-    EXPECT_TRUE(IsLight(seen({-0.8f, 0, 0})));
+    // The white ring of the badge in the middle of each, and the app's colour at a corner.
+    EXPECT_TRUE(IsLight(seen({-0.8f - 0.39f, 0, 0})));
     EXPECT_TRUE(IsAppColour(seen({-0.8f - 0.6f, -0.6f, 0})));
     const Color dot = seen({-0.8f + 0.44f, 0.44f, 0}); // the icon's yellow dot, top right, so the picture is upright
     EXPECT_TRUE(dot.r > 0.8f && dot.g > 0.6f && dot.b < 0.4f);
-    EXPECT_TRUE(IsLight(seen({0.8f, 0.2f, 0})));
+    EXPECT_TRUE(IsLight(seen({0.8f - 0.31f, 0.24f, 0})));
     EXPECT_TRUE(IsAppColour(seen({0.8f + 0.62f, 0.62f, 0})));
 
     player->Object().Destroy();
