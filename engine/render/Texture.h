@@ -25,10 +25,18 @@ public:
     /// Rises with each change.
     int Version() const { return version; }
 
+    /// Drawn without blending neighbouring pixels and without repeating past its edges: for icons and pixel art.
+    bool IsPointSampled() const { return pointSampled; }
+    void SetPointSampled(bool value) {
+        pointSampled = value;
+        ++version;
+    }
+
 private:
     std::string path;
     mutable std::optional<Bitmap> pixels;
     int version = 0;
+    bool pointSampled = false;
 };
 
 } // namespace engine

@@ -26,12 +26,12 @@ void BakeAll(const Options& options) {
     auto recipes = bake::SoundRecipes(bake::ReadStatements(options.assets / "sound", ".sound"), options.soundFont);
     std::ranges::move(bake::PictureRecipes(script, atlases), std::back_inserter(recipes));
     std::ranges::move(bake::ModelRecipes(script, atlases), std::back_inserter(recipes));
-    std::ranges::move(bake::PromoRecipes(script, options.assets / "crosspromo/apps.json"), std::back_inserter(recipes));
     std::ranges::move(bake::SvgRecipes(options.assets, "crosspromo/art", "crosspromo/creatives"),
                       std::back_inserter(recipes));
 
     bake::Oven oven(options.output, BAKER_VERSION);
     oven.Bake(recipes, std::thread::hardware_concurrency());
+    oven.Bake(bake::PromoRecipes(script, options.assets / "crosspromo/apps.json"), std::thread::hardware_concurrency());
 
     engine::Resources::AddFolder(options.assets);
     engine::Resources::AddFolder(options.output);

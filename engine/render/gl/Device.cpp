@@ -62,7 +62,10 @@ void Device::Bind(const Texture& texture) {
         return;
     copy.life = texture.Lifetime();
     Upload(texture.Pixels());
-    SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
+    if (texture.IsPointSampled())
+        SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE, GL_NEAREST);
+    else
+        SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
     copy.version = texture.Version();
 }
 

@@ -43,9 +43,9 @@ inline void Feed(GLuint input, int count, GLenum type, std::size_t stride, std::
 }
 
 /// For the bound texture.
-inline void SetSampling(GLenum minify, GLenum wrap) {
+inline void SetSampling(GLenum minify, GLenum wrap, GLenum magnify = GL_LINEAR) {
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, minify);
-    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+    glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, magnify);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, wrap);
     glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, wrap);
 }

@@ -18,7 +18,10 @@ std::shared_ptr<engine::Texture> GifImage::CreateTexture() const {
             std::memcpy(bitmap.rgba.data() + rowBytes * (height - 1 - row), rawImage->data() + std::size_t(width) * row,
                         rowBytes);
     }
-    return std::make_shared<engine::Texture>(std::move(bitmap));
+    // Icons are drawn pixel for pixel; smoothing would only blur them.
+    auto texture = std::make_shared<engine::Texture>(std::move(bitmap));
+    texture->SetPointSampled(true);
+    return texture;
 }
 
 } // namespace Halvern::CrossPromo::Codecs

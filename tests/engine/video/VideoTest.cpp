@@ -159,4 +159,28 @@ TEST(Video, ACutFilePlaysWhatItHoldsAndABrokenOneFails) {
     EXPECT_EQ(broken.ends, 0);
 }
 
+TEST(Video, DamagedFilesEndOrFailButNeverHang) {
+    const std::string clip = ReadBytes(WriteClip("intact.mp4", 2));
+    int readable = 0;
+    for (std::size_t at = 0; at < clip.size(); at += clip.size() / 97 + 1) {
+        std::string damaged = clip;
+        for (std::size_t i = at; i < std::min(clip.size(), at + 4); ++i)
+            damaged[i] = char(~damaged[i]);
+        try {
+            VideoReader reader(WriteBytes("damaged.mp4", damaged));
+            Bitmap picture;
+            double seconds = 0;
+            int pictures = 0;
+            while (reader.Next(picture, seconds) && pictures < 100) {
+                ASSERT_EQ(picture.rgba.size(), std::size_t(reader.Width()) * reader.Height() * 4);
+                ++pictures;
+            }
+            EXPECT_LE(pictures, 24) << at;
+            readable += pictures > 0;
+        } catch (const base::FormatError&) {
+        }
+    }
+    EXPECT_GT(readable, 50); // damage to one picture spoils little else
+}
+
 } // namespace

@@ -7,6 +7,9 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     using Halvern::CrossPromo::Codecs::GifDecoder;
+    // Large screens are the unit tests' business; here each would cost a large allocation and slow the search.
+    if (size >= 10 && std::int64_t(data[6] | data[7] << 8) * (data[8] | data[9] << 8) > 256 * 256)
+        return 0;
     GifDecoder decoder(std::string(reinterpret_cast<const char*>(data), size));
     try {
         for (int frames = 0; const auto* image = decoder.NextImage(); ++frames) {

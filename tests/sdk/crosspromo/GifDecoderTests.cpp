@@ -113,6 +113,7 @@ TEST(GifDecoder, StoresTheBottomRowFirstAndTexturesTheRightWayUp) {
 
     const auto texture = frame.CreateTexture();
     EXPECT_EQ(texture->Width(), 2);
+    EXPECT_TRUE(texture->IsPointSampled());
     EXPECT_EQ(texture->Pixels().At(0, 0), base::Color::Hex(0xff0000));
     EXPECT_EQ(texture->Pixels().At(1, 1), base::Color::Hex(0x00ff00));
 }

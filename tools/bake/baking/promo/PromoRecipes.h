@@ -6,7 +6,7 @@
 namespace bake {
 
 /// The cross-promotion creatives: each `animation` statement once for each app of the list, as
-/// `crosspromo/<app>_<name>.gif` or `.mp4`.
+/// `crosspromo/creatives/<app>_<name>.gif` or `.mp4`.
 ///
 /// The list is a JSON array of apps, each with an `id` whose last part names its files, a `name`, a `colour` (#rrggbb)
 /// and a one-line `pitch`. The animation sees them as $app, $title, $initial, colour and $pitch, with `t` running from

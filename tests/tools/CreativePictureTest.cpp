@@ -19,9 +19,9 @@ bool IsLight(Color c) {
     return c.r > 0.8f && c.g > 0.8f && c.b > 0.8f;
 }
 
-/// The purple of the app whose creatives these are.
+/// The violet of the app whose creatives these are, also where it is shaded.
 bool IsAppColour(Color c) {
-    return c.b > c.g + 0.2f && c.b > c.r + 0.2f;
+    return c.b > c.g + 0.2f && c.b > c.r + 0.1f;
 }
 
 base::Ref<engine::SpriteRenderer> Sprite(base::Vec3 position, std::shared_ptr<engine::Texture> texture) {
@@ -47,7 +47,7 @@ TEST(Creatives, ABakedIconFrameAndVideoShowInTheWorld) {
     // The still-picture decoder, which shows an icon until its animation is ready, takes GIF data too.
     const engine::Bitmap still = engine::Bitmap::Decode(gif);
     EXPECT_EQ(still.width, 128);
-    EXPECT_TRUE(IsLight(still.At(64, 64 + 30))) << "the white ring of the badge";
+    EXPECT_TRUE(IsLight(still.At(28, 64))); // the white ring of the badge
     GifDecoder decoder(gif);
     std::vector<GifImage> frames;
     while (const GifImage* frame = decoder.NextImage())
@@ -72,11 +72,11 @@ TEST(Creatives, ABakedIconFrameAndVideoShowInTheWorld) {
         return picture.At(int(pixel.x), Height - 1 - int(pixel.y));
     };
     // The white ring of the badge in the middle of each, and the app's colour at a corner.
-    EXPECT_TRUE(IsLight(seen({-0.8f, 0.28f, 0})));
-    EXPECT_TRUE(IsAppColour(seen({-0.8f - 0.55f, -0.55f, 0})));
+    EXPECT_TRUE(IsLight(seen({-0.8f - 0.39f, 0, 0})));
+    EXPECT_TRUE(IsAppColour(seen({-0.8f - 0.6f, -0.6f, 0})));
     const Color dot = seen({-0.8f + 0.44f, 0.44f, 0}); // the icon's yellow dot, top right, so the picture is upright
     EXPECT_TRUE(dot.r > 0.8f && dot.g > 0.6f && dot.b < 0.4f);
-    EXPECT_TRUE(IsLight(seen({0.8f, 0.45f, 0})));
+    EXPECT_TRUE(IsLight(seen({0.8f - 0.31f, 0.24f, 0})));
     EXPECT_TRUE(IsAppColour(seen({0.8f + 0.62f, 0.62f, 0})));
 
     player->Object().Destroy();
