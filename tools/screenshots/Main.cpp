@@ -14,7 +14,7 @@ struct Series {
 constexpr Series AllSeries[] = {
     {"world", 1280, 720, "en", &game::Tour::VisitWorld},    {"screens", 1280, 720, "en", &game::Tour::VisitScreens},
     {"arabic", 1280, 720, "ar", &game::Tour::VisitScreens}, {"20x9", 1600, 720, "en", &game::Tour::VisitScreens},
-    {"4x3", 1024, 768, "en", &game::Tour::VisitScreens},      {"tester", 1280, 720, "en", &game::Tour::VisitTesterGUI},
+    {"4x3", 1024, 768, "en", &game::Tour::VisitScreens},    {"tester", 1280, 720, "en", &game::Tour::VisitTesterGUI},
 };
 
 } // namespace

@@ -12,8 +12,11 @@ void Tour::VisitTesterGUI() {
     // The drag of docs/testing.md: top left, top right, bottom right, bottom left and top left again.
     const float w = float(engine::Application::ScreenWidth());
     const float h = float(engine::Application::ScreenHeight());
-    const Vec2 corners[] = {{0.05f * w, 0.95f * h}, {0.95f * w, 0.95f * h}, {0.95f * w, 0.05f * h},
-                            {0.05f * w, 0.05f * h}, {0.05f * w, 0.95f * h}};
+    const Vec2 corners[] = {{0.05f * w, 0.95f * h},
+                            {0.95f * w, 0.95f * h},
+                            {0.95f * w, 0.05f * h},
+                            {0.05f * w, 0.05f * h},
+                            {0.05f * w, 0.95f * h}};
     driver.Press(corners[0]);
     driver.Step(2);
     for (const Vec2 corner : corners) {

@@ -185,9 +185,8 @@ Ref<Slider> ElementFactory::GetSlider(const std::string& label) {
     shown->SetText(base::ToText(made->Value()));
     shown->SetAbsolute(NAN, 0, 4, NAN);
     made->Add(*shown);
-    made->ValueChanged += {shown.Get(), [shown](const ChangeEvent<float>& change) {
-                               shown->SetText(base::ToText(change.newValue));
-                           }};
+    made->ValueChanged +=
+        {shown.Get(), [shown](const ChangeEvent<float>& change) { shown->SetText(base::ToText(change.newValue)); }};
     return made;
 }
 

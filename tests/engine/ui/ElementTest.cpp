@@ -31,7 +31,8 @@ TEST_F(Elements, AValueChangeIsAnnouncedOnlyWhenItDiffersWithBothValuesInOrder) 
     Show(R"({"children": [{"type": "Slider", "name": "s"}, {"type": "Toggle", "name": "t"}]})");
     const Ref<Slider> slider = Root().Query<Slider>("s");
     std::vector<std::string> heard;
-    slider->ValueChanged += [&](const ChangeEvent<float>& c) { heard.push_back(fmt::format("a {}>{}", c.previousValue, c.newValue)); };
+    slider->ValueChanged +=
+        [&](const ChangeEvent<float>& c) { heard.push_back(fmt::format("a {}>{}", c.previousValue, c.newValue)); };
     slider->ValueChanged += [&](const ChangeEvent<float>& c) {
         heard.push_back(fmt::format("b {}>{}", c.previousValue, c.newValue));
         if (c.newValue == 0.5f)
@@ -125,7 +126,10 @@ TEST_F(Elements, AListMakesOnlyTheRowsOnScreenAndFollowsItsSource) {
     std::map<int, int> bound; // Row slot by item.
     list->itemCount = [&] { return count; };
     list->makeItem = [] { return Element::Create<Label>().As<Element>(); };
-    list->bindItem = [&](Element& row, int index) { static_cast<Label&>(row).SetText(std::to_string(index)); ++bound[index]; };
+    list->bindItem = [&](Element& row, int index) {
+        static_cast<Label&>(row).SetText(std::to_string(index));
+        ++bound[index];
+    };
     list->SetItemHeight(20);
     list->RefreshItems();
     program.Step();

@@ -1,6 +1,6 @@
+#include "sdk/testergui/elements/ProgressBar.h"
 #include "sdk/testergui/foldouts/ElementFactory.h"
 #include "sdk/testergui/foldouts/LogFoldout.h"
-#include "sdk/testergui/elements/ProgressBar.h"
 #include "tests/sdk/testergui/TesterGUIFixture.h"
 
 namespace Halvern::TesterGUI {
@@ -56,9 +56,12 @@ TEST_F(ElementFactories, WorkEveryIntervalRunsWhileShownAndSkipsAShutBranch) {
     std::shared_ptr<IElementFactory> row;
     Open([&](IElementFactory& factory) {
         row = Add::AddRow(factory, "Row");
-        Add::ExecuteEvery(*row, [&] { ++rows; }, 100, true);
-        Add::ExecuteEvery(factory, [&] { ++sections; }, 100, true);
-        Add::ExecuteEvery(factory, [&] { ++always; }, 100);
+        Add::ExecuteEvery(
+            *row, [&] { ++rows; }, 100, true);
+        Add::ExecuteEvery(
+            factory, [&] { ++sections; }, 100, true);
+        Add::ExecuteEvery(
+            factory, [&] { ++always; }, 100);
     });
     program.StepSeconds(0.55);
     EXPECT_EQ(rows, 0);
@@ -149,7 +152,8 @@ TEST_F(ElementFactories, RowsValuesAndTheOnOffRowShowWhatTheyAreGiven) {
         missing = Add::AddValueLabel(factory, "Id", std::nullopt, true);
         copyable = Add::AddCopiableValue(factory, "Token", "abc");
         auto& own = static_cast<Foldouts::ElementFactory&>(factory);
-        onOff = own.GetOnOffToggle("Ads", true, [&] { ++ons; }, [&] { ++offs; });
+        onOff = own.GetOnOffToggle(
+            "Ads", true, [&] { ++ons; }, [&] { ++offs; });
         factory.Add(*onOff);
         factory.SetIsExpanded(true);
     });
