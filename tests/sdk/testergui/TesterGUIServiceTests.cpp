@@ -97,6 +97,19 @@ TEST_F(TesterGUIShowing, APanelThatAddsNothingOrThrowsGetsNoSection) {
     EXPECT_TRUE(program.Find("Application Metadata"));
 }
 
+TEST(TesterGUIStart, PanelsAreOrderedAsPeopleReadNotByBytes) {
+    const struct {
+        const char* left;
+        const char* right;
+        bool less;
+    } cases[] = {
+        {"Banana", "apple", false}, {"apple", "Banana", true}, {"éclair", "Fruit", true},
+        {"Zeta", "élan", false},    {"a", "A", true},          {"ete", "été", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InvariantLess(c.left, c.right), c.less) << c.left << " < " << c.right;
+}
+
 TEST(TesterGUIStart, ItShowsAtStartOnlyAsTheConfigurationAndTheLastRunSay) {
     const struct {
         const char* general;
