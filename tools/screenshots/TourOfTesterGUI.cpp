@@ -27,6 +27,7 @@ void Tour::VisitTesterGUI() {
     AwaitOrFail("the tester window", [] { return Halvern::TesterGUI::TesterGUIDocumentHandler::IsShowing(); });
     Shoot("window");
     driver.Tap("Application Metadata/title");
+    driver.Tap("Copy");
     Shoot("panel");
 
     using namespace engine::elements;

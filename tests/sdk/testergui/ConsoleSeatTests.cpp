@@ -9,6 +9,7 @@ using namespace engine::elements;
 /// Stands in for the console: an element that must outlive the showings.
 struct FakeConsole : Output::IOutputPanel {
     static inline FakeConsole* last = nullptr;
+    static inline int teardowns = 0; ///< Kept here, since the service's end takes the console with it.
 
     FakeConsole() { last = this; }
     void Setup(std::shared_ptr<IElementFactory> factory) override {
@@ -26,13 +27,13 @@ struct FakeConsole : Output::IOutputPanel {
     Ref<Element> content;
     Ref<Element> container;
     bool visible = false;
-    int teardowns = 0;
     std::vector<std::string> offered;
 };
 
 TEST(TesterGUIConsole, TheConsoleTakesThePlaceOfTheOutputColumnsScrollViewAndOutlivesEachShowing) {
     TesterGUIProgram program(
         [](const ModuleTypes& types) { types.Class<FakeConsole, Output::IOutputPanel>("Test.FakeConsole"); });
+    FakeConsole::teardowns = 0;
     FakeConsole& console = *FakeConsole::last;
     ASSERT_TRUE(console.content);
     for (int showing = 0; showing < 2; ++showing) {
@@ -50,7 +51,7 @@ TEST(TesterGUIConsole, TheConsoleTakesThePlaceOfTheOutputColumnsScrollViewAndOut
               (std::vector<std::string>{"Application Metadata", "Test Panel", "Application Metadata", "Test Panel"}));
     Core::Deinitialize();
     program.Step(3);
-    EXPECT_EQ(console.teardowns, 1);
+    EXPECT_EQ(FakeConsole::teardowns, 1);
 }
 
 TEST(TesterGUIConsole, APreferenceToggleStartsAtItsStoredValueAndKeepsItsChanges) {
