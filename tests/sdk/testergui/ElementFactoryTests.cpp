@@ -124,6 +124,33 @@ TEST_F(ElementFactories, ParameterControlsStartAtTheStoredValueAndStoreOnlyChang
     EXPECT_EQ(Preferences::GetString("TesterGuiPrefs_stored"), "1");
 }
 
+TEST_F(ElementFactories, TextFieldsAndDropDownsReportEachChange) {
+    Ref<TextField> field;
+    Ref<DropDown> choice;
+    Ref<Elements::IBoolStatusDisplay> status;
+    std::vector<std::string> heard;
+    Open([&](IElementFactory& factory) {
+        field = Add::AddTextField(factory, "Custom:", "abc", [&](const std::string& text) { heard.push_back(text); });
+        choice = Add::AddDropdownField(factory, "Mode", [&](const std::string& text) { heard.push_back(text); },
+                                       {"fast", "slow"});
+        status = Add::AddBoolStatus(factory, "Ready", false);
+        factory.SetIsExpanded(true);
+    });
+    EXPECT_EQ(field->Value(), "abc");
+    EXPECT_EQ(choice->Value(), "fast");
+    EXPECT_TRUE(choice->HasClass("dropdownField"));
+    program.Tap("Custom:"); // The first tap selects the text, so typing replaces it.
+    program.Type("d");
+    choice->SetValue("slow");
+    choice->SetValue("slow");
+    EXPECT_EQ(heard, (std::vector<std::string>{"d", "slow"}));
+    EXPECT_EQ(choice->Index(), 1);
+
+    EXPECT_FALSE(status->GetVisualElement().HasClass("boolStatusBoxActive"));
+    status->SetValue(true);
+    EXPECT_TRUE(status->GetVisualElement().HasClass("boolStatusBoxActive"));
+}
+
 TEST_F(ElementFactories, AProgressBarClampsAndRoundsHalvesToEven) {
     Ref<Elements::IProgressBar> bar;
     Open([&](IElementFactory& factory) { bar = Add::AddProgressBar(factory, "Loading"); });
