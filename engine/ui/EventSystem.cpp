@@ -30,9 +30,8 @@ void EventSystem::ExemptFromSwitch(Ref<Widget> root) {
 }
 
 bool EventSystem::IgnoresSwitch(const Widget& widget) {
-    return std::ranges::any_of(*exempt, [&](const Ref<Widget>& root) {
-        return root && widget.Object().IsWithin(root->Object());
-    });
+    return std::ranges::any_of(
+        *exempt, [&](const Ref<Widget>& root) { return root && widget.Object().IsWithin(root->Object()); });
 }
 
 } // namespace engine

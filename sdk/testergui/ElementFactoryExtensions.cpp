@@ -118,9 +118,8 @@ Ref<engine::elements::Foldout> ElementFactoryExtensions::AddSubFoldout(Factory& 
     return Appended(factory, factory.GetSubFoldout(name));
 }
 
-Ref<engine::elements::Foldout> ElementFactoryExtensions::AddConfirmation(Factory& factory,
-                                                                         const std::string& foldoutName,
-                                                                         Callback<> confirmed) {
+Ref<engine::elements::Foldout>
+ElementFactoryExtensions::AddConfirmation(Factory& factory, const std::string& foldoutName, Callback<> confirmed) {
     return Appended(factory, factory.GetConfirmation(foldoutName, std::move(confirmed)));
 }
 

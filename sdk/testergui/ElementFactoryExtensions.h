@@ -27,8 +27,8 @@ public:
 
     static Ref<engine::elements::Label> AddLabel(Factory& factory, const std::string& label);
     static Ref<engine::elements::Button> AddButton(Factory& factory, const std::string& label, Callback<> callback);
-    static Ref<engine::elements::Toggle> AddToggle(Factory& factory, const std::string& label,
-                                                   Callback<bool> callback, bool defaultValue);
+    static Ref<engine::elements::Toggle> AddToggle(Factory& factory, const std::string& label, Callback<bool> callback,
+                                                   bool defaultValue);
     static Ref<engine::elements::Toggle> AddToggle(Factory& factory, const std::string& label, bool defaultValue,
                                                    Callback<bool> callback);
     static Ref<engine::elements::TextField> AddTextField(Factory& factory, const std::string& label);

@@ -67,6 +67,8 @@ void TesterGUIDocumentHandler::OnCreated() {
         return;
     }
     state->instance = this;
+    // Closed, the window costs a frame nothing but the drawing event.
+    SetUpdating(false);
 }
 
 void TesterGUIDocumentHandler::OnStarted() {
@@ -93,6 +95,7 @@ bool TesterGUIDocumentHandler::ShowUIDocument() {
     isShowing = true;
     state->visible = true;
     SetGameInput(false);
+    SetUpdating(true);
 
     if (!document->Root()) {
         Log::Error("[TesterGUI] Could not find root visual element, loading document failed?");
@@ -121,6 +124,7 @@ void TesterGUIDocumentHandler::HideUIDocument() {
     isShowing = false;
     state->visible = false;
     SetGameInput(true);
+    SetUpdating(false);
 }
 
 void TesterGUIDocumentHandler::SetGameInput(bool on) {

@@ -8,6 +8,7 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/testergui/Styles.h"
 #include "sdk/testergui/TesterGUIDocumentHandler.h"
+#include "sdk/testergui/foldouts/ElementFactory.h"
 #include "sdk/testergui/launcher/DocumentBinding.h"
 
 #include <chrono>
@@ -75,6 +76,12 @@ void TesterGUIService::Initialize() {
         OnCoreReady();
     else
         Core::InitializationSucceeded() += {this, &TesterGUIService::OnCoreReady};
+    const std::vector<const Type*> consoles = ReflectionUtility::GetInheritingTypes<Output::IOutputPanel>();
+    if (!consoles.empty()) {
+        console = ReflectionUtility::CreateInstance(consoles.front()).As<Output::IOutputPanel>();
+        if (console)
+            console->Setup(std::make_shared<Foldouts::ElementFactory>());
+    }
     Core::Deinitialized() += {this, &TesterGUIService::OnCoreDeinitialized};
 }
 
@@ -92,6 +99,8 @@ void TesterGUIService::Deinitialize() {
         if (auto* hooked = dynamic_cast<IStartOnTesterGUIServiceInitialize*>(panel.get()))
             base::CallAndLog([&] { hooked->OnDeinitialize(); });
     }
+    if (console)
+        base::CallAndLog([&] { console->Teardown(); });
     isInitialized = false;
 }
 
@@ -124,7 +133,8 @@ void TesterGUIService::CreateToolInstances() {
     const auto started = std::chrono::steady_clock::now();
     foldoutsCreated = true;
     std::vector<const Type*> types = ReflectionUtility::GetInheritingTypes<ITesterGUIFoldout>();
-    std::ranges::stable_sort(types, [](const Type* a, const Type* b) { return InvariantLess(a->ShortName(), b->ShortName()); });
+    std::ranges::stable_sort(
+        types, [](const Type* a, const Type* b) { return InvariantLess(a->ShortName(), b->ShortName()); });
     std::vector<std::string> skipped;
     const Configuration::FoldoutVisibility& visibility = ConfigNode()->enabledStatusConfiguration;
     for (const Type* type : types) {
@@ -133,7 +143,8 @@ void TesterGUIService::CreateToolInstances() {
             continue;
         }
         try {
-            const std::shared_ptr<ITesterGUIFoldout> panel = ReflectionUtility::CreateInstance(type).As<ITesterGUIFoldout>();
+            const std::shared_ptr<ITesterGUIFoldout> panel =
+                ReflectionUtility::CreateInstance(type).As<ITesterGUIFoldout>();
             if (!panel)
                 continue;
             if (auto* hooked = dynamic_cast<IStartOnTesterGUIServiceInitialize*>(panel.get()))

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "sdk/testergui/IOutputPanel.h"
 #include "sdk/testergui/ITesterGUIFoldout.h"
 #include "sdk/testergui/ITesterGUIService.h"
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
@@ -43,6 +44,8 @@ public:
     std::shared_ptr<Configuration::TesterGUIConfigNode> ConfigNode();
     /// The panels made at the first showing, sorted by their class names.
     const std::vector<std::shared_ptr<ITesterGUIFoldout>>& ToolFoldouts() const { return toolFoldouts; }
+    /// The console, when one is registered; made when the service starts.
+    const std::shared_ptr<Output::IOutputPanel>& Console() const { return console; }
     /// Holds a panel's factory for as long as this showing lasts.
     void KeepUntilHidden(std::shared_ptr<IElementFactory> factory) { shownFactories.push_back(std::move(factory)); }
 
@@ -57,6 +60,7 @@ private:
     bool foldoutsCreated = false;
     std::shared_ptr<Configuration::TesterGUIConfigNode> configNode;
     std::vector<std::shared_ptr<ITesterGUIFoldout>> toolFoldouts;
+    std::shared_ptr<Output::IOutputPanel> console;
     std::vector<std::shared_ptr<IElementFactory>> shownFactories;
     Ref<engine::elements::Label> statusLabel;
 };

@@ -30,10 +30,10 @@ void RegisterConfiguration(const ModuleTypes& types) {
     types.Class<FoldoutVisibility>("Halvern.TesterGUI.Configuration.FoldoutVisibility");
     using Launcher::ScreenCorner;
     types.Enum<ScreenCorner>("Halvern.TesterGUI.Launcher.ScreenCorner", {{"TopLeft", ScreenCorner::TopLeft},
-                                                                        {"BottomLeft", ScreenCorner::BottomLeft},
-                                                                        {"TopRight", ScreenCorner::TopRight},
-                                                                        {"BottomRight", ScreenCorner::BottomRight},
-                                                                        {"None", ScreenCorner::None}});
+                                                                         {"BottomLeft", ScreenCorner::BottomLeft},
+                                                                         {"TopRight", ScreenCorner::TopRight},
+                                                                         {"BottomRight", ScreenCorner::BottomRight},
+                                                                         {"None", ScreenCorner::None}});
     types.Class<Launcher::LauncherConfiguration>("Halvern.TesterGUI.Launcher.LauncherConfiguration");
     types.Class<TesterGUIConfigNode, ConfigNode>("Halvern.TesterGUI.Configuration.TesterGUIConfigNode");
 }
@@ -50,12 +50,14 @@ void RegisterTesterGUITypes() {
         "Halvern.TesterGUI.FpsCounter.FpsCounterService", frameHost,
         InitializeAfterServicesAttribute::Named({"Halvern.TesterGUI.TesterGUIService"}));
     types.Interface<ITesterGUIFoldout>("Halvern.TesterGUI.ITesterGUIFoldout");
+    types.Interface<Output::IOutputPanel>("Halvern.TesterGUI.Output.IOutputPanel");
     types.Interface<ITesterGUIService, ICoreService>("Halvern.TesterGUI.ITesterGUIService",
                                                      ServiceIdentifyingTypeAttribute{});
     types.Class<TesterGUIService, ITesterGUIService>("Halvern.TesterGUI.TesterGUIService");
     types.Class<Launcher::TesterGUILauncherService, CoreService>("Halvern.TesterGUI.Launcher.TesterGUILauncherService");
     base::RegisterType<TesterGUIDocumentHandler, engine::Component>("Halvern.TesterGUI.TesterGUIDocumentHandler");
-    base::RegisterType<Launcher::OpenTesterGUIButton, engine::Component>("Halvern.TesterGUI.Launcher.OpenTesterGUIButton");
+    base::RegisterType<Launcher::OpenTesterGUIButton, engine::Component>(
+        "Halvern.TesterGUI.Launcher.OpenTesterGUIButton");
 
     types.Class<Metadata::ApplicationMetadataFoldout, ITesterGUIFoldout>("Halvern.Metadata.ApplicationMetadataFoldout");
 }

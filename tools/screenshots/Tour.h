@@ -15,6 +15,8 @@ public:
 
     void VisitScreens();
     void VisitWorld();
+    /// The tester window over the game, opened by the corner drag.
+    void VisitTesterGUI();
 
 private:
     void Restart();

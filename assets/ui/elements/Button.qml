@@ -19,6 +19,8 @@ Element {
     extraWidth: body.implicitWidth
     extraHeight: body.implicitHeight
 
+    clip: true
+
     Caption {
         id: body
         anchors.centerIn: parent

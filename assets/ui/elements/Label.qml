@@ -23,5 +23,7 @@ Element {
         color: root.color
         font.italic: root.italic
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
+        // A line that does not fit ends in an ellipsis rather than run over its neighbours.
+        elide: root.wrap ? Text.ElideNone : Text.ElideRight
     }
 }

@@ -6,15 +6,14 @@ Element {
     widgetKind: "ScrollView"
     property bool horizontal: false
     property real offset: 0
-    property int count: 0
-    property real itemHeight: 18
-    readonly property real maxOffset: Math.max(0, count * itemHeight - height)
+    property real contentHeight: 0
+    readonly property real maxOffset: Math.max(0, contentHeight - height)
 
     clip: true
     grow: 1
 
     Rectangle {
-        readonly property real length: Math.max(1, root.count * root.itemHeight)
+        readonly property real length: Math.max(1, root.contentHeight)
         visible: root.maxOffset > 0
         x: root.width - 6
         y: Math.min(root.offset, root.maxOffset) * root.height / length

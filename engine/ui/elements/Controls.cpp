@@ -81,10 +81,10 @@ std::string TextField::Show(const std::string& wanted) {
 
 void DropDown::OnBuilt() {
     static_cast<engine::DropDown&>(Widget()).Changed += {this, [this](int index) {
-        const std::vector<std::string> choices = Choices();
-        if (index >= 0 && index < int(choices.size()))
-            OnWidgetChanged(choices[std::size_t(index)]);
-    }};
+                                                             const std::vector<std::string> choices = Choices();
+                                                             if (index >= 0 && index < int(choices.size()))
+                                                                 OnWidgetChanged(choices[std::size_t(index)]);
+                                                         }};
 }
 
 std::vector<std::string> DropDown::Choices() const {

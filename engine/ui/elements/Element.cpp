@@ -47,7 +47,8 @@ base::Json FromVariant(const QVariant& value) {
         return value.toBool();
     case QMetaType::QColor: {
         const auto color = value.value<QColor>();
-        return base::Json::Object{{"r", color.redF()}, {"g", color.greenF()}, {"b", color.blueF()}, {"a", color.alphaF()}};
+        return base::Json::Object{
+            {"r", color.redF()}, {"g", color.greenF()}, {"b", color.blueF()}, {"a", color.alphaF()}};
     }
     case QMetaType::QString:
         return value.toString().toStdString();
@@ -279,8 +280,8 @@ void Element::ApplyStylesBelow(const StyleSheet* sheet) {
             if (!classes.contains(name))
                 continue;
             for (const auto& [property, value] : properties) {
-                if (ownStyles.contains(property) || (property != "margin" && property != "padding" &&
-                                                     !item->property(property.c_str()).isValid()))
+                if (ownStyles.contains(property) ||
+                    (property != "margin" && property != "padding" && !item->property(property.c_str()).isValid()))
                     continue;
                 for (const std::string& part : StyleSheet::Expand(property)) {
                     if (!originals.contains(part))

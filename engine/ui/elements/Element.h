@@ -11,8 +11,8 @@ class StyleSheet;
 
 /// One node of a tree of controls built in code rather than from a layout of its own: a box that lays its children
 /// out in a column or a row, with classes that a style sheet gives looks to. It stands on a scene object with a widget,
-/// so it is drawn, touched, hidden and destroyed like every other widget. An element that is in no tree waits, inactive,
-/// under a holding object; destroying it destroys what is below it.
+/// so it is drawn, touched, hidden and destroyed like every other widget. An element that is in no tree waits,
+/// inactive, under a holding object; destroying it destroys what is below it.
 ///
 /// Sizes are in layout units of the document that shows it.
 class Element : public Component {
@@ -52,7 +52,9 @@ public:
     template <std::derived_from<Element> T>
     Ref<T> Query(std::string_view name = {}) const {
         Ref<T> found;
-        Visit([&](Element& each) { return bool(found = name.empty() || each.Name() == name ? Ref<T>::From(&each) : nullptr); });
+        Visit([&](Element& each) {
+            return bool(found = name.empty() || each.Name() == name ? Ref<T>::From(&each) : nullptr);
+        });
         return found;
     }
     template <std::derived_from<Element> T>
@@ -148,7 +150,7 @@ private:
         TaskId id;
         std::function<void()> work;
         std::function<bool()> done; ///< Null for a timed task.
-        double interval = 0;       ///< Seconds.
+        double interval = 0;        ///< Seconds.
         double due = 0;
     };
 
@@ -161,7 +163,7 @@ private:
     void PlaceItem();
 
     std::set<std::string> classes;
-    std::set<std::string> ownStyles; ///< Set from code, so the classes leave them alone.
+    std::set<std::string> ownStyles;   ///< Set from code, so the classes leave them alone.
     std::set<std::string> classStyles; ///< Set by the classes, so that a change of classes can take them back.
     std::map<std::string, base::Json> originals; ///< What the class properties were before any class set them.
     const StyleSheet* appliedSheet = nullptr;

@@ -8,10 +8,10 @@ namespace Halvern::TesterGUI::Configuration {
 struct FoldoutVisibilityPreference {
     static void Describe(base::TypeBuilder<FoldoutVisibilityPreference>& type);
 
-    std::string foldoutType;         ///< Descriptive: the panel's full type name.
-    std::string foldoutName;         ///< The panel class's short name; what the rule matches.
+    std::string foldoutType; ///< Descriptive: the panel's full type name.
+    std::string foldoutName; ///< The panel class's short name; what the rule matches.
     bool enabled = true;
-    bool enabledByDefault = true;    ///< Descriptive: the panel's own default.
+    bool enabledByDefault = true; ///< Descriptive: the panel's own default.
 };
 
 /// Which panels the tester GUI creates.

@@ -16,7 +16,8 @@ public:
     static constexpr const char* KeyPrefix = "TesterGuiPrefs_";
 
     explicit PrefsParam(const std::string& prefsKey) : PrefsParam(prefsKey, T{}) {}
-    PrefsParam(const std::string& prefsKey, T defaultValue) : key(KeyPrefix + prefsKey), lastValue(std::move(defaultValue)) {
+    PrefsParam(const std::string& prefsKey, T defaultValue)
+        : key(KeyPrefix + prefsKey), lastValue(std::move(defaultValue)) {
         if (!engine::Preferences::Has(key))
             return;
         try {
@@ -75,7 +76,8 @@ private:
                     return base::ParseFloat(text);
             }();
             if (!parsed)
-                throw base::FormatError(fmt::format("\"{}\" is not a {}", text, std::same_as<T, bool> ? "bool" : "number"));
+                throw base::FormatError(
+                    fmt::format("\"{}\" is not a {}", text, std::same_as<T, bool> ? "bool" : "number"));
             return *parsed;
         }
     }
@@ -93,7 +95,8 @@ template <class T>
 class PrefsParamPrefs {
 public:
     explicit PrefsParamPrefs(const std::string& prefsKey) : key("PrefsParam_" + prefsKey) {}
-    PrefsParamPrefs(const std::string& prefsKey, T defaultValue) : key("PrefsParam_" + prefsKey), value(std::move(defaultValue)) {}
+    PrefsParamPrefs(const std::string& prefsKey, T defaultValue)
+        : key("PrefsParam_" + prefsKey), value(std::move(defaultValue)) {}
 
     Event<> onChanged;
 

@@ -22,7 +22,10 @@ void DisplayConfiguration::Describe(base::TypeBuilder<DisplayConfiguration>& typ
 }
 
 void ConfigColor::Describe(base::TypeBuilder<ConfigColor>& type) {
-    type.Field("r", &ConfigColor::r).Field("g", &ConfigColor::g).Field("b", &ConfigColor::b).Field("a", &ConfigColor::a);
+    type.Field("r", &ConfigColor::r)
+        .Field("g", &ConfigColor::g)
+        .Field("b", &ConfigColor::b)
+        .Field("a", &ConfigColor::a);
 }
 
 void ConfigColor32::Describe(base::TypeBuilder<ConfigColor32>& type) {

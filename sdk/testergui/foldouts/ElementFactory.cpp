@@ -159,7 +159,7 @@ Ref<Toggle> ElementFactory::GetToggle(const std::string& label, const std::strin
 }
 
 Ref<TextField> ElementFactory::GetTextField(const std::string& textFieldLabel) {
-    const Ref<TextField> made = Element::Create<TextField>();
+    const Ref<TextField> made = Element::Create<TextField>(textFieldLabel);
     made->SetLabel(textFieldLabel);
     return made;
 }
@@ -185,9 +185,8 @@ Ref<Slider> ElementFactory::GetSlider(const std::string& label) {
     shown->SetText(base::ToText(made->Value()));
     shown->SetAbsolute(NAN, 0, 4, NAN);
     made->Add(*shown);
-    made->ValueChanged += {shown.Get(), [shown](const ChangeEvent<float>& change) {
-                               shown->SetText(base::ToText(change.newValue));
-                           }};
+    made->ValueChanged +=
+        {shown.Get(), [shown](const ChangeEvent<float>& change) { shown->SetText(base::ToText(change.newValue)); }};
     return made;
 }
 
@@ -221,7 +220,7 @@ Ref<Slider> ElementFactory::GetSlider(const std::string& label, const std::strin
 
 Ref<DropDown> ElementFactory::GetDropdownField(const std::string& label, Callback<const std::string&> callback,
                                                const std::vector<std::string>& choices) {
-    const Ref<DropDown> made = Element::Create<DropDown>();
+    const Ref<DropDown> made = Element::Create<DropDown>(label);
     made->SetLabel(label);
     made->SetChoices(choices);
     if (!choices.empty())

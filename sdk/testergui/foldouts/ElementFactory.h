@@ -11,7 +11,9 @@ namespace Halvern::TesterGUI::Foldouts {
 
 /// The element factory of the tester GUI. Factories are made afresh on every showing; each one's Destroyed runs after
 /// every later hide.
-class ElementFactory : public base::Tracked, public IElementFactory, public std::enable_shared_from_this<ElementFactory> {
+class ElementFactory : public base::Tracked,
+                       public IElementFactory,
+                       public std::enable_shared_from_this<ElementFactory> {
 public:
     /// Content: a new empty element.
     ElementFactory();

@@ -2,7 +2,9 @@
 #include "engine/ui/elements/Controls.h"
 #include "engine/ui/elements/Document.h"
 #include "engine/ui/elements/ListView.h"
+
 #include "tests/support/Program.h"
+#include <set>
 
 namespace engine::elements {
 namespace {
@@ -31,7 +33,8 @@ TEST_F(Elements, AValueChangeIsAnnouncedOnlyWhenItDiffersWithBothValuesInOrder) 
     Show(R"({"children": [{"type": "Slider", "name": "s"}, {"type": "Toggle", "name": "t"}]})");
     const Ref<Slider> slider = Root().Query<Slider>("s");
     std::vector<std::string> heard;
-    slider->ValueChanged += [&](const ChangeEvent<float>& c) { heard.push_back(fmt::format("a {}>{}", c.previousValue, c.newValue)); };
+    slider->ValueChanged +=
+        [&](const ChangeEvent<float>& c) { heard.push_back(fmt::format("a {}>{}", c.previousValue, c.newValue)); };
     slider->ValueChanged += [&](const ChangeEvent<float>& c) {
         heard.push_back(fmt::format("b {}>{}", c.previousValue, c.newValue));
         if (c.newValue == 0.5f)
@@ -122,21 +125,29 @@ TEST_F(Elements, AListMakesOnlyTheRowsOnScreenAndFollowsItsSource) {
     Show(R"({"children": [{"type": "ListView", "name": "list", "style": {"fixedHeight": 200}}]})");
     const Ref<ListView> list = Root().Query<ListView>("list");
     int count = 10000;
-    std::map<int, int> bound; // Row slot by item.
+    std::set<int> bound;
     list->itemCount = [&] { return count; };
     list->makeItem = [] { return Element::Create<Label>().As<Element>(); };
-    list->bindItem = [&](Element& row, int index) { static_cast<Label&>(row).SetText(std::to_string(index)); ++bound[index]; };
+    list->bindItem = [&](Element& row, int index) {
+        static_cast<Label&>(row).SetText(std::to_string(index));
+        bound.insert(index);
+    };
     list->SetItemHeight(20);
     list->RefreshItems();
     program.Step();
-    EXPECT_EQ(list->RowCount(), 11);
-    EXPECT_EQ(bound.size(), 11u);
+    EXPECT_EQ(list->RowCount(), 10);
+    EXPECT_EQ(bound.size(), 10u);
 
+    list->SetOffset(30);
+    program.Step();
+    EXPECT_EQ(list->FirstShown(), 1);
+    EXPECT_EQ(list->RowCount(), 11);
     list->ScrollToItem(-1);
     program.Step();
     EXPECT_EQ(list->FirstShown(), 9990);
-    EXPECT_EQ(list->ChildAt(0).As<Label>()->Text().size() > 0, true);
     EXPECT_EQ(list->RowCount(), 11);
+    EXPECT_TRUE(bound.contains(9999));
+
     count = 3;
     list->RefreshItems();
     EXPECT_EQ(list->FirstShown(), 0);
@@ -144,6 +155,35 @@ TEST_F(Elements, AListMakesOnlyTheRowsOnScreenAndFollowsItsSource) {
     for (const Ref<Element>& row : list->Children())
         shown += row->IsDisplayed();
     EXPECT_EQ(shown, 3);
+}
+
+TEST_F(Elements, AListOfVaryingRowsPlacesEachUnderTheOneAbove) {
+    Show(R"({"children": [{"type": "ListView", "name": "list", "style": {"fixedHeight": 300}}]})");
+    const Ref<ListView> list = Root().Query<ListView>("list");
+    list->itemCount = [] { return 1000; };
+    list->makeItem = [] { return Element::Create<Label>().As<Element>(); };
+    // Every third item has three lines.
+    list->bindItem = [](Element& row, int index) {
+        static_cast<Label&>(row).SetText(index % 3 == 0 ? "one\ntwo\nthree" : "one");
+    };
+    list->SetItemHeight(10);
+    list->SetVaryingHeights(true);
+    program.Step();
+    const std::vector<Ref<Element>> rows = list->Children();
+    // Screen points have y up, so a rectangle's position is its bottom.
+    const auto top = [](const Element& e) {
+        return e.Widget().ScreenRect().position.y + e.Widget().ScreenRect().size.y;
+    };
+    const auto bottom = [](const Element& e) { return e.Widget().ScreenRect().position.y; };
+    for (std::size_t i = 1; i < rows.size() && rows[i]->IsDisplayed(); ++i)
+        EXPECT_NEAR(top(*rows[i]), bottom(*rows[i - 1]), 0.5) << i;
+    EXPECT_GT(rows[0]->Widget().Size().y, 2 * rows[1]->Widget().Size().y);
+
+    list->ScrollToItem(-1);
+    program.Step();
+    const Ref<Element> last = list->ChildAt(999 - list->FirstShown());
+    EXPECT_EQ(last.As<Label>()->Text(), "one\ntwo\nthree"); // 999 is a third item.
+    EXPECT_NEAR(bottom(*last), bottom(*list), 0.5);
 }
 
 TEST_F(Elements, DroppingADocumentKeepsOnlyWhatItsOwnerKeeps) {

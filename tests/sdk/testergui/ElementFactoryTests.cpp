@@ -1,6 +1,6 @@
+#include "sdk/testergui/elements/ProgressBar.h"
 #include "sdk/testergui/foldouts/ElementFactory.h"
 #include "sdk/testergui/foldouts/LogFoldout.h"
-#include "sdk/testergui/elements/ProgressBar.h"
 #include "tests/sdk/testergui/TesterGUIFixture.h"
 
 namespace Halvern::TesterGUI {
@@ -56,9 +56,12 @@ TEST_F(ElementFactories, WorkEveryIntervalRunsWhileShownAndSkipsAShutBranch) {
     std::shared_ptr<IElementFactory> row;
     Open([&](IElementFactory& factory) {
         row = Add::AddRow(factory, "Row");
-        Add::ExecuteEvery(*row, [&] { ++rows; }, 100, true);
-        Add::ExecuteEvery(factory, [&] { ++sections; }, 100, true);
-        Add::ExecuteEvery(factory, [&] { ++always; }, 100);
+        Add::ExecuteEvery(
+            *row, [&] { ++rows; }, 100, true);
+        Add::ExecuteEvery(
+            factory, [&] { ++sections; }, 100, true);
+        Add::ExecuteEvery(
+            factory, [&] { ++always; }, 100);
     });
     program.StepSeconds(0.55);
     EXPECT_EQ(rows, 0);
@@ -121,6 +124,33 @@ TEST_F(ElementFactories, ParameterControlsStartAtTheStoredValueAndStoreOnlyChang
     EXPECT_EQ(Preferences::GetString("TesterGuiPrefs_stored"), "1");
 }
 
+TEST_F(ElementFactories, TextFieldsAndDropDownsReportEachChange) {
+    Ref<TextField> field;
+    Ref<DropDown> choice;
+    Ref<Elements::IBoolStatusDisplay> status;
+    std::vector<std::string> heard;
+    Open([&](IElementFactory& factory) {
+        field = Add::AddTextField(factory, "Custom:", "abc", [&](const std::string& text) { heard.push_back(text); });
+        choice = Add::AddDropdownField(factory, "Mode", [&](const std::string& text) { heard.push_back(text); },
+                                       {"fast", "slow"});
+        status = Add::AddBoolStatus(factory, "Ready", false);
+        factory.SetIsExpanded(true);
+    });
+    EXPECT_EQ(field->Value(), "abc");
+    EXPECT_EQ(choice->Value(), "fast");
+    EXPECT_TRUE(choice->HasClass("dropdownField"));
+    program.Tap("Custom:"); // The first tap selects the text, so typing replaces it.
+    program.Type("d");
+    choice->SetValue("slow");
+    choice->SetValue("slow");
+    EXPECT_EQ(heard, (std::vector<std::string>{"d", "slow"}));
+    EXPECT_EQ(choice->Index(), 1);
+
+    EXPECT_FALSE(status->GetVisualElement().HasClass("boolStatusBoxActive"));
+    status->SetValue(true);
+    EXPECT_TRUE(status->GetVisualElement().HasClass("boolStatusBoxActive"));
+}
+
 TEST_F(ElementFactories, AProgressBarClampsAndRoundsHalvesToEven) {
     Ref<Elements::IProgressBar> bar;
     Open([&](IElementFactory& factory) { bar = Add::AddProgressBar(factory, "Loading"); });
@@ -149,7 +179,8 @@ TEST_F(ElementFactories, RowsValuesAndTheOnOffRowShowWhatTheyAreGiven) {
         missing = Add::AddValueLabel(factory, "Id", std::nullopt, true);
         copyable = Add::AddCopiableValue(factory, "Token", "abc");
         auto& own = static_cast<Foldouts::ElementFactory&>(factory);
-        onOff = own.GetOnOffToggle("Ads", true, [&] { ++ons; }, [&] { ++offs; });
+        onOff = own.GetOnOffToggle(
+            "Ads", true, [&] { ++ons; }, [&] { ++offs; });
         factory.Add(*onOff);
         factory.SetIsExpanded(true);
     });

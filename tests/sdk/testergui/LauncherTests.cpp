@@ -35,8 +35,8 @@ TEST(CornerGesture, CornersAreTheOuterFifthsOfTheScreen) {
         base::Vec2 at;
         ScreenCorner corner;
     } cases[] = {
-        {{150, 1900}, TopLeft}, {{500, 1900}, None},       {{200, 1600}, TopLeft},     {{201, 1600}, None},
-        {{0, 0}, BottomLeft},   {{1000, 0}, BottomRight}, {{800, 1999}, TopRight},    {{900, 401}, None},
+        {{150, 1900}, TopLeft}, {{500, 1900}, None},      {{200, 1600}, TopLeft},  {{201, 1600}, None},
+        {{0, 0}, BottomLeft},   {{1000, 0}, BottomRight}, {{800, 1999}, TopRight}, {{900, 401}, None},
     };
     for (const auto& c : cases)
         EXPECT_EQ(tracker.CornerOf(c.at), c.corner) << c.at.x << ", " << c.at.y;
@@ -55,9 +55,15 @@ TEST(CornerGesture, OnlyTheWholeSequenceInOneTouchOpens) {
         {"staying in a corner counts it once", {TopLeft, TopLeft, TopLeft, TopRight}, false, 2},
         {"a wrong corner starts over", {TopLeft, TopRight, BottomLeft}, false, 0},
         {"after a reset the first corner counts at once", {TopLeft, BottomLeft, TopLeft}, false, 1},
-        {"a wrong corner that opens the sequence counts on its next sample", {TopLeft, TopRight, TopLeft, TopLeft}, false, 1},
+        {"a wrong corner that opens the sequence counts on its next sample",
+         {TopLeft, TopRight, TopLeft, TopLeft},
+         false,
+         1},
         {"halfway", {TopLeft, TopRight, BottomRight}, false, 3},
-        {"the last corner twice in a row is one visit", {TopLeft, TopRight, BottomRight, BottomLeft, BottomLeft}, false, 4},
+        {"the last corner twice in a row is one visit",
+         {TopLeft, TopRight, BottomRight, BottomLeft, BottomLeft},
+         false,
+         4},
     };
     for (const auto& c : cases) {
         CornerTracker tracker = Portrait();

@@ -65,5 +65,19 @@ TEST_F(PrefsParams, UnreadableStoredTextIsReportedOnceAndTheDefaultStands) {
     EXPECT_EQ(FloatParam("zoomFrom", 20).Value(), 25);
 }
 
+TEST_F(PrefsParams, TheOlderFormReadsTheStoreOnEveryUseAndSavesEveryWrite) {
+    PrefsParamPrefs<float> older("opacity", 0.8f);
+    EXPECT_FALSE(older.IsSet());
+    EXPECT_EQ(older.Value(), 0.8f);
+    int changes = 0;
+    older.onChanged += [&] { ++changes; };
+    older.SetValue(0.8f);
+    EXPECT_EQ(changes, 1);
+    EXPECT_EQ(Preferences::GetString("PrefsParam_opacity"), "0.8");
+    Preferences::SetString("PrefsParam_opacity", "0.5");
+    EXPECT_EQ(older.Value(), 0.5f);
+    EXPECT_TRUE(program.HasLogged("Writing PrefsParam_opacity = 0.8"));
+}
+
 } // namespace
 } // namespace Halvern::TesterGUI::Configuration

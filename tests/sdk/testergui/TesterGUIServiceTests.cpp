@@ -97,6 +97,35 @@ TEST_F(TesterGUIShowing, APanelThatAddsNothingOrThrowsGetsNoSection) {
     EXPECT_TRUE(program.Find("Application Metadata"));
 }
 
+TEST(TesterGUIStart, AWindowThatFailsToLayOutIsTakenDownAgain) {
+    struct NamelessPanel : TestPanel {
+        std::string Name() const override { throw base::Error("no name"); }
+    };
+    TesterGUIProgram program(
+        [](const ModuleTypes& types) { types.Class<NamelessPanel, ITesterGUIFoldout>("Test.NamelessPanel"); });
+    program.Service()->Show();
+    EXPECT_EQ(program.TakeErrors("[TesterGUI] Exception no name"), 1);
+    EXPECT_EQ(program.TakeErrors("Could not show UI Document"), 1);
+    EXPECT_FALSE(program.Service()->IsVisible());
+    EXPECT_FALSE(TesterGUIDocumentHandler::IsShowing());
+    EXPECT_TRUE(GameInputOn());
+    EXPECT_FALSE(TesterGUIDocumentHandler::Instance()->Document()->Root());
+    EXPECT_NE(Preferences::GetInt(Visibility), 1);
+}
+
+TEST(TesterGUIStart, PanelsAreOrderedAsPeopleReadNotByBytes) {
+    const struct {
+        const char* left;
+        const char* right;
+        bool less;
+    } cases[] = {
+        {"Banana", "apple", false}, {"apple", "Banana", true}, {"éclair", "Fruit", true},
+        {"Zeta", "élan", false},    {"a", "A", true},          {"ete", "été", true},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(InvariantLess(c.left, c.right), c.less) << c.left << " < " << c.right;
+}
+
 TEST(TesterGUIStart, ItShowsAtStartOnlyAsTheConfigurationAndTheLastRunSay) {
     const struct {
         const char* general;
