@@ -6,6 +6,7 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/core/utility/Platform.h"
 #include "sdk/crosspromo/NetworkHandler.h"
+#include "sdk/crosspromo/formats/BannerController.h"
 #include "sdk/crosspromo/formats/InterstitialController.h"
 #include "sdk/crosspromo/formats/RewardedController.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
@@ -26,7 +27,7 @@ std::vector<std::shared_ptr<T>> CreateDiscovered() {
 CrossPromoService::CrossPromoService()
     : embeddedSquareController(std::make_shared<QueueOnlyController>(*this, AdUnit::EmbeddedSquare)),
       interstitialController(std::make_shared<InterstitialController>(*this)),
-      bannerController(std::make_shared<QueueOnlyController>(*this, AdUnit::Banner)),
+      bannerController(std::make_shared<BannerController>(*this)),
       rewardedController(std::make_shared<RewardedController>(*this)),
       moreGamesController(std::make_shared<QueueOnlyController>(*this, AdUnit::MoreGames)),
       interactiveIconsController(std::make_shared<QueueOnlyController>(*this, AdUnit::InteractiveIcon)),
