@@ -209,5 +209,32 @@ TEST_F(Fullscreen, EventsThatCannotBeMatchedOrReadAreDroppedWithALine) {
     EXPECT_THAT(seen.events, IsEmpty());
 }
 
+TEST_F(Fullscreen, TheLastListenerGivenStillReportsForEveryAdById) {
+    const auto first = Get<Interstitial>(AdUnit::Interstitial);
+    const auto second = Get<Interstitial>(AdUnit::Interstitial);
+    ASSERT_TRUE(first && second);
+    first->Show();
+    program.Step(3);
+    second->Show();
+    program.Step(3);
+    EXPECT_THAT(seen.events, ElementsAre("Shown", "ShowFailed")) << "the web view shows one page at a time";
+    program.Tap("WebViewPage/close");
+    program.Step(3);
+    EXPECT_THAT(seen.events, ElementsAre("Shown", "ShowFailed", "Hidden"));
+    EXPECT_TRUE(first->IsDestroyed());
+    EXPECT_FALSE(second->IsDestroyed());
+}
+
+TEST(FullscreenContents, ALocalFileBecomesAnAddressThatNamesItExactly) {
+    const std::pair<const char*, const char*> cases[] = {
+        {"/data/files/Temp/a.mp4", "file:///data/files/Temp/a.mp4"},
+        {"/data/my files/p?x=1#top.png", "file:///data/my%20files/p%3Fx=1%23top.png"},
+        {"/data/100%/caf\xc3\xa9.png", "file:///data/100%25/caf%C3%A9.png"},
+        {"/a-b_c~d/(1)+@:,;.html", "file:///a-b_c~d/(1)+@:,;.html"},
+    };
+    for (const auto& [path, uri] : cases)
+        EXPECT_EQ(LocalFileUri(path), uri);
+}
+
 } // namespace
 } // namespace Halvern::CrossPromo
