@@ -209,8 +209,7 @@ Task<std::shared_ptr<SelectorData>> CrossPromoService::GetPatternSelectorDataAsy
                                        std::move(token), timeout);
 }
 
-Task<std::shared_ptr<SelectorData>> CrossPromoService::GetPatternSelectorDataAsync(AdUnit adUnit,
-                                                                                   std::string queueName,
+Task<std::shared_ptr<SelectorData>> CrossPromoService::GetPatternSelectorDataAsync(AdUnit adUnit, std::string queueName,
                                                                                    base::CancellationToken token,
                                                                                    std::optional<double> timeout) {
     if (!waterfallsSource) {
@@ -302,12 +301,18 @@ Task<> CrossPromoService::ExecuteImpression(AdInfoPtr adInfo, std::vector<std::s
 
 IAdUnitController& CrossPromoService::GetAdUnitController(AdUnit adUnit) const {
     switch (adUnit) {
-    case AdUnit::EmbeddedSquare: return *embeddedSquareController;
-    case AdUnit::Banner: return *bannerController;
-    case AdUnit::Interstitial: return *interstitialController;
-    case AdUnit::Rewarded: return *rewardedController;
-    case AdUnit::MoreGames: return *moreGamesController;
-    case AdUnit::InteractiveIcon: return *interactiveIconsController;
+    case AdUnit::EmbeddedSquare:
+        return *embeddedSquareController;
+    case AdUnit::Banner:
+        return *bannerController;
+    case AdUnit::Interstitial:
+        return *interstitialController;
+    case AdUnit::Rewarded:
+        return *rewardedController;
+    case AdUnit::MoreGames:
+        return *moreGamesController;
+    case AdUnit::InteractiveIcon:
+        return *interactiveIconsController;
     }
     throw base::ArgumentError(fmt::format("Specified argument was out of the range of valid values. (Parameter "
                                           "'adUnit') Actual value was {}.",
@@ -319,12 +324,18 @@ const AdUnitConfiguration* CrossPromoService::GetAdUnitConfiguration(AdUnit adUn
     if (!configNode)
         return nullptr;
     switch (adUnit) {
-    case AdUnit::EmbeddedSquare: return &configNode->embeddedSquareConfiguration;
-    case AdUnit::Banner: return &configNode->bannerConfiguration;
-    case AdUnit::Interstitial: return &configNode->interstitialConfiguration;
-    case AdUnit::Rewarded: return &configNode->rewardedConfiguration;
-    case AdUnit::MoreGames: return &configNode->moreGamesConfiguration;
-    case AdUnit::InteractiveIcon: return &configNode->interactiveIconsConfiguration;
+    case AdUnit::EmbeddedSquare:
+        return &configNode->embeddedSquareConfiguration;
+    case AdUnit::Banner:
+        return &configNode->bannerConfiguration;
+    case AdUnit::Interstitial:
+        return &configNode->interstitialConfiguration;
+    case AdUnit::Rewarded:
+        return &configNode->rewardedConfiguration;
+    case AdUnit::MoreGames:
+        return &configNode->moreGamesConfiguration;
+    case AdUnit::InteractiveIcon:
+        return &configNode->interactiveIconsConfiguration;
     }
     return nullptr;
 }

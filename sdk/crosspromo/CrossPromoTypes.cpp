@@ -55,8 +55,9 @@ void RegisterRecords(const ModuleTypes& types) {
 
 void RegisterConfiguration(const ModuleTypes& types) {
     using enum EmbeddedSquareBehaviourOnClick;
-    types.Enum<EmbeddedSquareBehaviourOnClick>(Named("EmbeddedSquareBehaviourOnClick"),
-                                               {{"DoNothing", DoNothing}, {"ShowNextVideo", ShowNextVideo}, {"Hide", Hide}});
+    types.Enum<EmbeddedSquareBehaviourOnClick>(
+        Named("EmbeddedSquareBehaviourOnClick"),
+        {{"DoNothing", DoNothing}, {"ShowNextVideo", ShowNextVideo}, {"Hide", Hide}});
     types.Enum<EditorEventBehaviour>(Named("EditorEventBehaviour"),
                                      {{"SendSuccessEvents", EditorEventBehaviour::SendSuccessEvents},
                                       {"SendFailedEvents", EditorEventBehaviour::SendFailedEvents},
@@ -69,9 +70,10 @@ void RegisterConfiguration(const ModuleTypes& types) {
     types.Class<InteractiveIconsConfiguration, AdUnitConfiguration>(Named("InteractiveIconsConfiguration"));
     types.Class<EmbeddedSquareAdUnitConfiguration>(Named("EmbeddedSquareAdUnitConfiguration"));
     types.Class<CrossPromoConfigNode>(Named("CrossPromoConfigNode"));
-    types.Enum<EmulatedStore>(Named("WaterfallSource.EmulatedStore"), {{"GooglePlay", EmulatedStore::GooglePlay},
-                                                                       {"AmazonApps", EmulatedStore::AmazonApps},
-                                                                       {"SamsungGalaxy", EmulatedStore::SamsungGalaxy}});
+    types.Enum<EmulatedStore>(Named("WaterfallSource.EmulatedStore"),
+                              {{"GooglePlay", EmulatedStore::GooglePlay},
+                               {"AmazonApps", EmulatedStore::AmazonApps},
+                               {"SamsungGalaxy", EmulatedStore::SamsungGalaxy}});
     types.Class<CrossPromoWaterfallSourceConfigNode>(Named("WaterfallSource.CrossPromoWaterfallSourceConfigNode"));
 }
 
