@@ -118,6 +118,7 @@ TEST_F(Fullscreen, HiddenComesAFrameAfterTheCloseAndOnlyTheWordTrueGrantsTheRewa
         EXPECT_TRUE(Service()->IsFullscreenAdCurrentlyDisplayed());
         Send(AdUnit::Rewarded, *ad, c.eventId, c.data);
         EXPECT_THAT(order, IsEmpty());
+        EXPECT_FALSE(ad->IsDestroyed()) << "until the next frame";
         EXPECT_FALSE(Service()->IsFullscreenAdCurrentlyDisplayed());
         program.Step();
         const bool g = c.granted;
