@@ -35,10 +35,11 @@ public:
     bool IsNextAdAvailable(bool requireHostContent, bool requireAssetContent);
     /// The app to show next, or none. An app found by rotation keeps coming back until the queue advances.
     AdDataPtr GetNextReadyQueueElement(bool requireHostContent, bool requireAssetContent);
+    /// Fetches the missing files of the first app from the current one on that lacks any.
+    void QueueNextAdForDownload();
 
 private:
     bool IsAdReadyAtIndex(int index, bool addToNotReady, bool requireHostContent, bool requireAssetContent);
-    void QueueNextAdForDownload();
     void StepIndex();
 
     std::string placementId;

@@ -6,6 +6,9 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/core/utility/Platform.h"
 #include "sdk/crosspromo/NetworkHandler.h"
+#include "sdk/crosspromo/formats/BannerController.h"
+#include "sdk/crosspromo/formats/InterstitialController.h"
+#include "sdk/crosspromo/formats/RewardedController.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
 namespace Halvern::CrossPromo {
@@ -23,9 +26,9 @@ std::vector<std::shared_ptr<T>> CreateDiscovered() {
 
 CrossPromoService::CrossPromoService()
     : embeddedSquareController(std::make_shared<QueueOnlyController>(*this, AdUnit::EmbeddedSquare)),
-      interstitialController(std::make_shared<QueueOnlyController>(*this, AdUnit::Interstitial)),
-      bannerController(std::make_shared<QueueOnlyController>(*this, AdUnit::Banner)),
-      rewardedController(std::make_shared<QueueOnlyController>(*this, AdUnit::Rewarded)),
+      interstitialController(std::make_shared<InterstitialController>(*this)),
+      bannerController(std::make_shared<BannerController>(*this)),
+      rewardedController(std::make_shared<RewardedController>(*this)),
       moreGamesController(std::make_shared<QueueOnlyController>(*this, AdUnit::MoreGames)),
       interactiveIconsController(std::make_shared<QueueOnlyController>(*this, AdUnit::InteractiveIcon)),
       assetsDownloadManager(std::make_unique<Halvern::CrossPromo::AssetsDownloadManager>()) {}

@@ -8,6 +8,9 @@
 #include "sdk/crosspromo/TrackingEvents.h"
 #include "sdk/crosspromo/android/AdFilterAndroid.h"
 #include "sdk/crosspromo/android/ClickTargetAndroid.h"
+#include "sdk/crosspromo/formats/Banner.h"
+#include "sdk/crosspromo/formats/Interstitial.h"
+#include "sdk/crosspromo/formats/Rewarded.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSource.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
@@ -94,6 +97,13 @@ void RegisterExtensionPoints(const ModuleTypes& types) {
         CrossPromoConfigNode::DefaultCrossPromoWaterfallSourceType);
 }
 
+// The ad classes that the service hands out, by which callers ask for an ad of their kind.
+void RegisterFormats(const ModuleTypes& types) {
+    types.Class<Banner>(Named("Banner"));
+    types.Class<Interstitial>(Named("Interstitial"));
+    types.Class<Rewarded>(Named("Rewarded"));
+}
+
 } // namespace
 
 void RegisterCrossPromoTypes() {
@@ -101,6 +111,7 @@ void RegisterCrossPromoTypes() {
     RegisterRecords(types);
     RegisterConfiguration(types);
     RegisterExtensionPoints(types);
+    RegisterFormats(types);
     types.Interface<ICrossPromoService, ICoreService>(Named("ICrossPromoService"), ServiceIdentifyingTypeAttribute{});
     types.Class<CrossPromoService, ICrossPromoService>(
         Named("CrossPromoService"),
