@@ -99,9 +99,9 @@ void RegisterExtensionPoints(const ModuleTypes& types) {
 
 // The ad classes that the service hands out, by which callers ask for an ad of their kind.
 void RegisterFormats(const ModuleTypes& types) {
-    types.Class<Banner>(Named("Banner"));
-    types.Class<Interstitial>(Named("Interstitial"));
-    types.Class<Rewarded>(Named("Rewarded"));
+    types.Class<Banner>(Named("Banner"), AdUnitAttribute{AdUnit::Banner});
+    types.Class<Interstitial>(Named("Interstitial"), AdUnitAttribute{AdUnit::Interstitial});
+    types.Class<Rewarded>(Named("Rewarded"), AdUnitAttribute{AdUnit::Rewarded});
 }
 
 } // namespace
