@@ -8,6 +8,8 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/testergui/Styles.h"
 #include "sdk/testergui/TesterGUIDocumentHandler.h"
+#include "sdk/testergui/console/StatusDisplayer.h"
+#include "sdk/testergui/foldouts/ElementFactory.h"
 #include "sdk/testergui/launcher/DocumentBinding.h"
 
 #include <chrono>
@@ -62,6 +64,9 @@ bool InvariantLess(std::string_view left, std::string_view right) {
     return leftCases < rightCases;
 }
 
+TesterGUIService::TesterGUIService() = default;
+TesterGUIService::~TesterGUIService() = default;
+
 std::shared_ptr<TesterGUIConfigNode> TesterGUIService::ConfigNode() {
     if (!configNode)
         configNode = Core::Config()->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey);
@@ -75,6 +80,12 @@ void TesterGUIService::Initialize() {
         OnCoreReady();
     else
         Core::InitializationSucceeded() += {this, &TesterGUIService::OnCoreReady};
+    const std::vector<const Type*> consoles = ReflectionUtility::GetInheritingTypes<Output::IOutputPanel>();
+    if (!consoles.empty()) {
+        console = ReflectionUtility::CreateInstance(consoles.front()).As<Output::IOutputPanel>();
+        if (console)
+            console->Setup(std::make_shared<Foldouts::ElementFactory>());
+    }
     Core::Deinitialized() += {this, &TesterGUIService::OnCoreDeinitialized};
 }
 
@@ -92,19 +103,14 @@ void TesterGUIService::Deinitialize() {
         if (auto* hooked = dynamic_cast<IStartOnTesterGUIServiceInitialize*>(panel.get()))
             base::CallAndLog([&] { hooked->OnDeinitialize(); });
     }
+    if (console)
+        base::CallAndLog([&] { console->Teardown(); });
     isInitialized = false;
 }
 
 bool TesterGUIService::AttachToDocument(engine::elements::Document& document) {
     try {
-        using Styles::UIObjectNames;
-        const Ref<engine::elements::Element> bar = document.Root()->Query(UIObjectNames::StatusBar);
-        statusLabel = bar ? bar->Query<engine::elements::Label>() : nullptr;
-        if (bar && !statusLabel) {
-            statusLabel = engine::elements::Element::Create<engine::elements::Label>();
-            statusLabel->AddClass(Styles::UIStyles::statusText);
-            bar->Add(*statusLabel);
-        }
+        statusDisplayHandler = std::make_unique<Output::StatusDisplayer>(document);
         if (!foldoutsCreated)
             CreateToolInstances();
         Launcher::DocumentBinding binding(document, *this);
@@ -124,7 +130,8 @@ void TesterGUIService::CreateToolInstances() {
     const auto started = std::chrono::steady_clock::now();
     foldoutsCreated = true;
     std::vector<const Type*> types = ReflectionUtility::GetInheritingTypes<ITesterGUIFoldout>();
-    std::ranges::stable_sort(types, [](const Type* a, const Type* b) { return InvariantLess(a->ShortName(), b->ShortName()); });
+    std::ranges::stable_sort(
+        types, [](const Type* a, const Type* b) { return InvariantLess(a->ShortName(), b->ShortName()); });
     std::vector<std::string> skipped;
     const Configuration::FoldoutVisibility& visibility = ConfigNode()->enabledStatusConfiguration;
     for (const Type* type : types) {
@@ -133,7 +140,8 @@ void TesterGUIService::CreateToolInstances() {
             continue;
         }
         try {
-            const std::shared_ptr<ITesterGUIFoldout> panel = ReflectionUtility::CreateInstance(type).As<ITesterGUIFoldout>();
+            const std::shared_ptr<ITesterGUIFoldout> panel =
+                ReflectionUtility::CreateInstance(type).As<ITesterGUIFoldout>();
             if (!panel)
                 continue;
             if (auto* hooked = dynamic_cast<IStartOnTesterGUIServiceInitialize*>(panel.get()))
@@ -178,8 +186,8 @@ void TesterGUIService::Hide(bool savePreference) {
 }
 
 void TesterGUIService::DisplayStatus(const std::string& message) {
-    if (isVisible && statusLabel)
-        statusLabel->SetText(message);
+    if (isVisible && statusDisplayHandler)
+        statusDisplayHandler->DisplayStatus(message);
 }
 
 void TesterGUIService::ShowFPSCounter() {

@@ -1,11 +1,12 @@
 #pragma once
 
+#include "sdk/testergui/IOutputPanel.h"
 #include "sdk/testergui/ITesterGUIFoldout.h"
 #include "sdk/testergui/ITesterGUIService.h"
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 
-namespace engine::elements {
-class Label;
+namespace Halvern::TesterGUI::Output {
+class StatusDisplayer;
 }
 
 namespace Halvern::TesterGUI {
@@ -22,6 +23,9 @@ public:
 /// The tester GUI. It creates every tool panel at its first showing, and lays the GUI out afresh on every showing.
 class TesterGUIService : public ServiceObject, public ITesterGUIService {
 public:
+    TesterGUIService();
+    ~TesterGUIService() override;
+
     /// Stays false until the whole SDK has started.
     void Initialize() override;
     void Deinitialize() override;
@@ -43,6 +47,8 @@ public:
     std::shared_ptr<Configuration::TesterGUIConfigNode> ConfigNode();
     /// The panels made at the first showing, sorted by their class names.
     const std::vector<std::shared_ptr<ITesterGUIFoldout>>& ToolFoldouts() const { return toolFoldouts; }
+    /// The console, when one is registered; made when the service starts.
+    const std::shared_ptr<Output::IOutputPanel>& Console() const { return console; }
     /// Holds a panel's factory for as long as this showing lasts.
     void KeepUntilHidden(std::shared_ptr<IElementFactory> factory) { shownFactories.push_back(std::move(factory)); }
 
@@ -57,8 +63,9 @@ private:
     bool foldoutsCreated = false;
     std::shared_ptr<Configuration::TesterGUIConfigNode> configNode;
     std::vector<std::shared_ptr<ITesterGUIFoldout>> toolFoldouts;
+    std::shared_ptr<Output::IOutputPanel> console;
     std::vector<std::shared_ptr<IElementFactory>> shownFactories;
-    Ref<engine::elements::Label> statusLabel;
+    std::unique_ptr<Output::StatusDisplayer> statusDisplayHandler; ///< Made anew on every showing.
 };
 
 /// Orders as people read: by letters whatever their case or accents first, accents and then case deciding a tie.

@@ -81,13 +81,25 @@ DocumentBinding::DocumentBinding(Document& document, TesterGUIService& service) 
 
     if (!panels)
         return;
-    if (!console)
+    const std::shared_ptr<Output::IOutputPanel>& output = service.Console();
+    if (console && output) {
+        if (const Ref<ScrollView> placeholder = console->Query<ScrollView>())
+            placeholder->Destroy();
+        Element& shown = output->GetVisualElement();
+        shown.SetKept(true);
+        console->Add(shown);
+        output->SetContainer(*console);
+        output->SetIsVisible(node->console.showConsole);
+    } else if (!console) {
         Log::InfoFormat("[{0}] No output element found.", "TesterGUIService");
+    }
     panels->Clear();
     auto lastOpened = std::make_shared<Configuration::StringParam>(FoldoutPrefKey, std::string());
     for (const std::shared_ptr<ITesterGUIFoldout>& panel : service.ToolFoldouts()) {
         const std::string name = panel->Name();
         try {
+            if (output)
+                output->OfferFoldout(*panel);
             auto factory = std::make_shared<Foldouts::FoldoutFactory>(*panel);
             const Ref<Foldout> section = factory->Foldout();
             section->AddClass(UIStyles::toolbarFoldout);

@@ -57,7 +57,7 @@ TEST_F(TesterGUIShowing, ShowingWhileShownDoesNothingAndEachShowingFillsThePanel
     program.Tap("CloseButton");
     program.Service()->Show();
     EXPECT_EQ(TestPanel::fills, 2);
-    EXPECT_EQ(program.Service()->ToolFoldouts().size(), 2u); // The test panel and the core's metadata panel.
+    EXPECT_EQ(program.Service()->ToolFoldouts().size(), 4u); // The test panel and the SDK's own three.
 }
 
 TEST_F(TesterGUIShowing, TheCoreStoppingClosesItWithoutForgettingThatItWasOpen) {
@@ -129,10 +129,12 @@ TEST(TesterGUIStart, TheConfigurationDecidesWhichPanelsAreMadeByTheirClassNames)
         const char* status;
         std::vector<std::string> made;
     } cases[] = {
-        {"[]", {"Application Metadata", "Test Panel"}},
-        {R"([{"foldoutName": "TestPanel", "enabled": false}])", {"Application Metadata"}},
-        {R"([{"foldoutName": "Test Panel", "enabled": false}])", {"Application Metadata", "Test Panel"}},
-        {R"([{"foldoutName": "HiddenPanel", "enabled": true}])", {"Application Metadata", "Hidden", "Test Panel"}},
+        {"[]", {"Application Metadata", "Console", "FPS Counter", "Test Panel"}},
+        {R"([{"foldoutName": "TestPanel", "enabled": false}])", {"Application Metadata", "Console", "FPS Counter"}},
+        {R"([{"foldoutName": "Test Panel", "enabled": false}])",
+         {"Application Metadata", "Console", "FPS Counter", "Test Panel"}},
+        {R"([{"foldoutName": "HiddenPanel", "enabled": true}, {"foldoutName": "ConsoleLogReplayFoldout", "enabled": true}])",
+         {"Application Metadata", "Console", "Console Log Files", "FPS Counter", "Hidden", "Test Panel"}},
     };
     for (const auto& c : cases) {
         TesterGUIProgram program([](const ModuleTypes& types) {
