@@ -74,6 +74,7 @@ void StringFilter::OnBuilt() {
     content->SetName(label);
     customText = std::make_shared<StringParam>("Custom Filter");
     customField = factory.GetTextField("Custom:", customText->Value().value_or(""), {});
+    customField->SetName("Custom:");
     customField->SetEnabledSelf(false);
     content->Add(*customField);
     useCustom = factory.GetToggle("Use Custom Filter", false, {});

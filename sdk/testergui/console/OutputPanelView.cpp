@@ -22,7 +22,7 @@ constexpr float TopButtonWidth = 50;
 } // namespace
 
 void OutputPanel::BuildView() {
-    content = Element::Create("console");
+    content = Element::Create("consoleView");
     content->SetFlexGrow(1);
 
     const Ref<Element> topBar = Element::Create("consoleTopBar");
