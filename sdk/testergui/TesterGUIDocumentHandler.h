@@ -27,7 +27,8 @@ public:
     void HideUIDocument();
     Ref<engine::elements::Document> Document() const { return document; }
 
-    /// Every frame, also while the GUI is hidden: the place to draw over the game.
+    /// Every frame while the document shows, after the frame's updates. What draws over the game, as the frame-rate
+    /// counter does, listens to engine::ImmediateDrawing::Pass instead, which runs also while the GUI is hidden.
     Event<> onGUIEvent;
     Event<> onApplicationQuitEvent;
 
