@@ -27,7 +27,7 @@ public:
     void HideUIDocument();
     Ref<engine::elements::Document> Document() const { return document; }
 
-    /// Every frame while the document shows, after the frame's updates. What draws over the game, as the frame-rate
+    /// After the frame's updates, at least while the document shows. What draws over the game, as the frame-rate
     /// counter does, listens to engine::ImmediateDrawing::Pass instead, which runs also while the GUI is hidden.
     Event<> onGUIEvent;
     Event<> onApplicationQuitEvent;
