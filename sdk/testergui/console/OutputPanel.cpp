@@ -55,7 +55,10 @@ void OutputPanel::Setup(std::shared_ptr<IElementFactory> made) {
     BuildView();
     view.displayStatus = [this](const std::string& text) { DisplayStatusViaService(text); };
     view.showList = [this](const MessageList& list) { SetListView(list); };
-    view.scrollToLastLine = [this] { listView->ScrollToItem(-1); };
+    view.scrollToLastLine = [this] {
+        if (listView)
+            listView->ScrollToItem(-1);
+    };
     view.rebindRows = [this] { RebindRows(); };
     StartCapture();
     // Closed, the GUI needs no refresh of its rows.

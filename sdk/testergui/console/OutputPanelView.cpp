@@ -108,7 +108,7 @@ void OutputPanel::OfferFoldout(ITesterGUIFoldout& panel) {
 }
 
 void OutputPanel::SetFrameVisible(bool visible) {
-    // Over range on purpose, as the frame has always been: it shows as opaque red.
+    // The channels are over range; drawn clamped, the frame is opaque red.
     listView->SetBorder(visible ? 2 : 0, {7, 0, 0, 7});
     listView->SetMargins(0, 2, 0, 0);
 }
