@@ -9,6 +9,7 @@
 #include "sdk/ads/AdTypes.h"
 #include "sdk/core/CoreTypes.h"
 #include "sdk/crosspromo/CrossPromoTypes.h"
+#include "sdk/facade/FacadeTypes.h"
 #include "sdk/purchases/PurchaseTypes.h"
 #include "sdk/revenue/RevenueTypes.h"
 #include "sdk/services/ServicesTypes.h"
@@ -42,6 +43,7 @@ void Wire() {
     Halvern::Advertisements::RegisterAdTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();
     Halvern::BusinessLogic::RegisterRevenueTypes();
+    Quenmark::Swiftplay::RegisterFacadeTypes();
     Halvern::TesterGUI::RegisterTesterGUITypes();
     game::RegisterGameTypes();
 }

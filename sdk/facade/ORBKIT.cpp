@@ -12,6 +12,7 @@
 #include "sdk/services/consent/IConsentService.h"
 #include "sdk/services/firebase/CrashlyticsService.h"
 #include "sdk/services/social/IFacebookService.h"
+#include "sdk/testergui/ITesterGUIService.h"
 
 // The facade's own members are deprecated for its callers, not for itself.
 #pragma GCC diagnostic ignored "-Wdeprecated-declarations"
@@ -284,9 +285,15 @@ std::optional<Attribution::ConversionValues> ORBKIT::ConversionData() {
     return attribution ? attribution->ConversionData() : std::nullopt;
 }
 
-void ORBKIT::ShowFPSCounter(float, float) {}
+void ORBKIT::ShowFPSCounter(float, float) {
+    if (const auto gui = Core::GetService<TesterGUI::ITesterGUIService>())
+        gui->ShowFPSCounter();
+}
 
-void ORBKIT::HideFPSCounter() {}
+void ORBKIT::HideFPSCounter() {
+    if (const auto gui = Core::GetService<TesterGUI::ITesterGUIService>())
+        gui->HideFPSCounter();
+}
 
 void ORBKIT::SetReviewMode(bool) {}
 

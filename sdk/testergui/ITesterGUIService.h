@@ -8,7 +8,7 @@ class Document;
 
 namespace Halvern::TesterGUI {
 
-/// A rectangle in fractions of the screen, from its lower corner.
+/// A rectangle in fractions of the screen, from its top left corner, y down.
 struct NormalizedRect {
     float x = 0;
     float y = 0;

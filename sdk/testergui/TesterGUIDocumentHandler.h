@@ -27,7 +27,8 @@ public:
     void HideUIDocument();
     Ref<engine::elements::Document> Document() const { return document; }
 
-    /// Every frame, also while the GUI is hidden: the place to draw over the game.
+    /// After the frame's updates, at least while the document shows. What draws over the game, as the frame-rate
+    /// counter does, listens to engine::ImmediateDrawing::Pass instead, which runs also while the GUI is hidden.
     Event<> onGUIEvent;
     Event<> onApplicationQuitEvent;
 

@@ -8,6 +8,7 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/testergui/Styles.h"
 #include "sdk/testergui/TesterGUIDocumentHandler.h"
+#include "sdk/testergui/console/StatusDisplayer.h"
 #include "sdk/testergui/foldouts/ElementFactory.h"
 #include "sdk/testergui/launcher/DocumentBinding.h"
 
@@ -63,6 +64,9 @@ bool InvariantLess(std::string_view left, std::string_view right) {
     return leftCases < rightCases;
 }
 
+TesterGUIService::TesterGUIService() = default;
+TesterGUIService::~TesterGUIService() = default;
+
 std::shared_ptr<TesterGUIConfigNode> TesterGUIService::ConfigNode() {
     if (!configNode)
         configNode = Core::Config()->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey);
@@ -106,14 +110,7 @@ void TesterGUIService::Deinitialize() {
 
 bool TesterGUIService::AttachToDocument(engine::elements::Document& document) {
     try {
-        using Styles::UIObjectNames;
-        const Ref<engine::elements::Element> bar = document.Root()->Query(UIObjectNames::StatusBar);
-        statusLabel = bar ? bar->Query<engine::elements::Label>() : nullptr;
-        if (bar && !statusLabel) {
-            statusLabel = engine::elements::Element::Create<engine::elements::Label>();
-            statusLabel->AddClass(Styles::UIStyles::statusText);
-            bar->Add(*statusLabel);
-        }
+        statusDisplayHandler = std::make_unique<Output::StatusDisplayer>(document);
         if (!foldoutsCreated)
             CreateToolInstances();
         Launcher::DocumentBinding binding(document, *this);
@@ -189,8 +186,8 @@ void TesterGUIService::Hide(bool savePreference) {
 }
 
 void TesterGUIService::DisplayStatus(const std::string& message) {
-    if (isVisible && statusLabel)
-        statusLabel->SetText(message);
+    if (isVisible && statusDisplayHandler)
+        statusDisplayHandler->DisplayStatus(message);
 }
 
 void TesterGUIService::ShowFPSCounter() {

@@ -5,8 +5,8 @@
 #include "sdk/testergui/ITesterGUIService.h"
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 
-namespace engine::elements {
-class Label;
+namespace Halvern::TesterGUI::Output {
+class StatusDisplayer;
 }
 
 namespace Halvern::TesterGUI {
@@ -23,6 +23,9 @@ public:
 /// The tester GUI. It creates every tool panel at its first showing, and lays the GUI out afresh on every showing.
 class TesterGUIService : public ServiceObject, public ITesterGUIService {
 public:
+    TesterGUIService();
+    ~TesterGUIService() override;
+
     /// Stays false until the whole SDK has started.
     void Initialize() override;
     void Deinitialize() override;
@@ -62,7 +65,7 @@ private:
     std::vector<std::shared_ptr<ITesterGUIFoldout>> toolFoldouts;
     std::shared_ptr<Output::IOutputPanel> console;
     std::vector<std::shared_ptr<IElementFactory>> shownFactories;
-    Ref<engine::elements::Label> statusLabel;
+    std::unique_ptr<Output::StatusDisplayer> statusDisplayHandler; ///< Made anew on every showing.
 };
 
 /// Orders as people read: by letters whatever their case or accents first, accents and then case deciding a tie.

@@ -7,7 +7,10 @@
 #include "sdk/testergui/TesterGUIDocumentHandler.h"
 #include "sdk/testergui/TesterGUIService.h"
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
-#include "sdk/testergui/console/ConsoleCaptureService.h"
+#include "sdk/testergui/console/ConsoleFoldout.h"
+#include "sdk/testergui/console/ConsoleLogReplayFoldout.h"
+#include "sdk/testergui/console/OutputPanel.h"
+#include "sdk/testergui/fps/FpsCounterFoldout.h"
 #include "sdk/testergui/fps/FpsCounterService.h"
 #include "sdk/testergui/launcher/TesterGUILauncherService.h"
 #include "sdk/testergui/panels/ApplicationMetadataFoldout.h"
@@ -43,14 +46,13 @@ void RegisterConfiguration(const ModuleTypes& types) {
 void RegisterTesterGUITypes() {
     const ModuleTypes types("TesterGUI");
     RegisterConfiguration(types);
-    const auto frameHost = RequiredServicesAttribute::Of<Engine::IFrameHostService>();
-    types.Class<Output::ConsoleCaptureService, CoreService>("Halvern.TesterGUI.Output.ConsoleCaptureService",
-                                                            frameHost);
-    types.Class<FpsCounter::FpsCounterService, CoreService>(
-        "Halvern.TesterGUI.FpsCounter.FpsCounterService", frameHost,
-        InitializeAfterServicesAttribute::Named({"Halvern.TesterGUI.TesterGUIService"}));
+    types.Interface<IFpsCounterControl, ICoreService>("Halvern.TesterGUI.IFpsCounterControl");
+    types.Class<FpsCounter::FpsCounterService, CoreService, IFpsCounterControl>(
+        "Halvern.TesterGUI.FpsCounter.FpsCounterService",
+        RequiredServicesAttribute::Of<Engine::IFrameHostService>({"Halvern.TesterGUI.TesterGUIService"}));
     types.Interface<ITesterGUIFoldout>("Halvern.TesterGUI.ITesterGUIFoldout");
     types.Interface<Output::IOutputPanel>("Halvern.TesterGUI.Output.IOutputPanel");
+    types.Class<Output::OutputPanel, Output::IOutputPanel>("Halvern.TesterGUI.Output.OutputPanel");
     types.Interface<ITesterGUIService, ICoreService>("Halvern.TesterGUI.ITesterGUIService",
                                                      ServiceIdentifyingTypeAttribute{});
     types.Class<TesterGUIService, ITesterGUIService>("Halvern.TesterGUI.TesterGUIService");
@@ -60,6 +62,10 @@ void RegisterTesterGUITypes() {
         "Halvern.TesterGUI.Launcher.OpenTesterGUIButton");
 
     types.Class<Metadata::ApplicationMetadataFoldout, ITesterGUIFoldout>("Halvern.Metadata.ApplicationMetadataFoldout");
+    types.Class<Output::ConsoleFoldout, ITesterGUIFoldout>("Halvern.TesterGUI.Output.ConsoleFoldout");
+    types.Class<Output::ConsoleLogReplayFoldout, ITesterGUIFoldout>("Halvern.TesterGUI.Output.ConsoleLogReplayFoldout",
+                                                                    DefaultVisibilityAttribute{false});
+    types.Class<FpsCounter::FpsCounterFoldout, ITesterGUIFoldout>("Halvern.TesterGUI.FpsCounter.FpsCounterFoldout");
 }
 
 } // namespace Halvern::TesterGUI

@@ -3,8 +3,10 @@
 #include "base/Log.h"
 #include "base/ProcessState.h"
 #include "base/text/Text.h"
+#include "engine/ui/elements/ListView.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/frame/IFrameHostService.h"
+#include "sdk/testergui/ITesterGUIService.h"
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 
 namespace Halvern::TesterGUI::Output {
@@ -17,20 +19,56 @@ base::ProcessState<MessageList> allMessages;
 
 } // namespace
 
+namespace {
+
+Configuration::ConsoleConfiguration ConfiguredConsole() {
+    using Configuration::TesterGUIConfigNode;
+    const auto config = Core::Config();
+    const auto node = config ? config->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey) : nullptr;
+    return node ? node->console : Configuration::ConsoleConfiguration();
+}
+
+} // namespace
+
+OutputPanel::OutputPanel() : OutputPanel(ConfiguredConsole()) {}
+
 OutputPanel::OutputPanel(const Configuration::ConsoleConfiguration& settings)
     : settings(settings), filteredMessages(settings.bufferLength, settings.bufferRemoveChunk) {
     *allMessages = MessageList(settings.bufferLength, settings.bufferRemoveChunk);
+    lineConfig.settings = settings;
+    lineConfig.maxMessageLen = settings.maxMessageLen;
 }
 
 OutputPanel::~OutputPanel() {
     CloseRecording();
+    base::LogWritten() -= {this, &OutputPanel::OnLogLine};
+    if (content)
+        content->Destroy();
 }
 
 const MessageList& OutputPanel::AllMessages() {
     return *allMessages;
 }
 
-void OutputPanel::Setup() {
+void OutputPanel::Setup(std::shared_ptr<IElementFactory> made) {
+    factory = std::move(made);
+    BuildView();
+    view.displayStatus = [this](const std::string& text) { DisplayStatusViaService(text); };
+    view.showList = [this](const MessageList& list) { SetListView(list); };
+    view.scrollToLastLine = [this] {
+        if (listView)
+            listView->ScrollToItem(-1);
+    };
+    view.rebindRows = [this] { RebindRows(); };
+    StartCapture();
+    // Closed, the GUI needs no refresh of its rows.
+    if ((service = Core::GetService<ITesterGUIService>())) {
+        service->OnVisibilityChanged() += {this, &OutputPanel::SetVisible};
+        isVisible = service->IsVisible();
+    }
+}
+
+void OutputPanel::StartCapture() {
     using Configuration::TesterGUIConfigNode;
     const auto node = Core::Config()->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey);
     if (node->generalConfiguration.disableTesterGUI)
@@ -41,6 +79,10 @@ void OutputPanel::Setup() {
 }
 
 void OutputPanel::Teardown() {
+    if (IsRecording())
+        StopRecordingLog();
+    if (service)
+        service->OnVisibilityChanged() -= {this, &OutputPanel::SetVisible};
     base::LogWritten() -= {this, &OutputPanel::OnLogLine};
     if (const auto host = Core::GetService<Engine::IFrameHostService>()) {
         host->Frame -= {this, &OutputPanel::RefreshView};
@@ -82,7 +124,7 @@ void OutputPanel::RefreshView() {
 }
 
 void OutputPanel::SetFilters(std::vector<std::string> strings, bool inverted) {
-    if (caseInsensitive) {
+    if (lineConfig.caseInsensitive) {
         std::erase(strings, std::string());
         for (std::string& each : strings)
             each = base::ToLower(each);
@@ -94,7 +136,7 @@ void OutputPanel::SetFilters(std::vector<std::string> strings, bool inverted) {
 
 void OutputPanel::SetFilterEnabled(bool on) {
     filtersEnabled = on;
-    filter.ignoreCase = caseInsensitive;
+    filter.ignoreCase = lineConfig.caseInsensitive;
     if (!on) {
         DisplayStatus("Filters disabled. ");
         Show();

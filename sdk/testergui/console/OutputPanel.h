@@ -1,17 +1,31 @@
 #pragma once
 
 #include "base/Log.h"
+#include "sdk/testergui/IOutputPanel.h"
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
+#include "sdk/testergui/console/ConsoleLineHandler.h"
 #include "sdk/testergui/console/ConsoleMessageFilter.h"
 
 #include <cstdio>
 #include <functional>
 
+namespace engine::elements {
+class ListView;
+}
+
+namespace Halvern::TesterGUI {
+class ITesterGUIService;
+}
+
 namespace Halvern::TesterGUI::Output {
 
+class ConsoleFoldout;
+
 /// The console: it captures every line of the engine's log from Setup to Teardown into bounded stores, records them to
-/// a file on request, and replays a recorded file in place of the live lines. Main thread only, like the log event.
-class OutputPanel : public base::Tracked {
+/// a file on request, and replays a recorded file in place of the live lines. Its view is a list that makes only the
+/// rows on screen, under a bar with "Auto Scroll", "More" and "Clear"; the tester GUI puts it into its output column
+/// on every showing. Main thread only, like the log event.
+class OutputPanel : public base::Tracked, public IOutputPanel {
 public:
     /// What the console's view connects, so that the capture side needs nothing of the view.
     struct ViewHooks {
@@ -21,15 +35,17 @@ public:
         std::function<void()> rebindRows; ///< The rows on screen read their store again.
     };
 
-    /// Replaces the process's store of every captured line.
+    /// Replaces the process's store of every captured line. Without settings, those of the configuration.
+    OutputPanel();
     explicit OutputPanel(const Configuration::ConsoleConfiguration& settings);
-    ~OutputPanel();
+    ~OutputPanel() override;
     OutputPanel(const OutputPanel&) = delete;
     OutputPanel& operator=(const OutputPanel&) = delete;
 
-    /// Starts capture, unless the configuration disables the tester GUI.
-    void Setup();
-    void Teardown();
+    /// Builds the view and starts capture, unless the configuration disables the tester GUI.
+    void Setup(std::shared_ptr<IElementFactory> factory) override;
+    /// Ends an open recording as stopping it does, and every subscription of Setup.
+    void Teardown() override;
     void HandleLog(const std::string& text, const std::string& stackTrace, LogType kind);
 
     /// Every captured line, in the order of capture.
@@ -64,12 +80,40 @@ public:
     void SetAutoScroll(bool value) { autoScroll = value; }
     /// Follows the tester GUI's visibility; the view is refreshed only while it shows.
     void SetVisible(bool visible) { isVisible = visible; }
-    bool CaseInsensitive() const { return caseInsensitive; }
-    void SetCaseInsensitive(bool value) { caseInsensitive = value; }
+    bool CaseInsensitive() const { return lineConfig.caseInsensitive; }
+    void SetCaseInsensitive(bool value) { lineConfig.caseInsensitive = value; }
+
+    // The view.
+
+    engine::elements::Element& GetVisualElement() override { return *content; }
+    void SetContainer(engine::elements::Element& element) override { container = &element; }
+    /// Whether the column it sits in shows; true before it has one.
+    bool IsVisible() const;
+    /// Shows or hides the column, and pauses the refresh while hidden.
+    void SetIsVisible(bool visible) override;
+    /// Remembers the "Console" panel, for "More" to open.
+    void OfferFoldout(ITesterGUIFoldout& panel) override;
+    /// The store whose lines the list shows.
+    void SetListView(const MessageList& store);
+    /// The rows on screen read their lines again.
+    void RebindRows();
+    /// The red frame that says a text filter is on.
+    void SetFrameVisible(bool visible);
+    /// Every stored line on the clipboard.
+    void CopyToClipboard();
+    /// On the status line, while the tester GUI shows.
+    void DisplayStatusViaService(const std::string& text) const;
+    ConsoleLineHandlerConfiguration& LineConfig() { return lineConfig; }
+    const ConsoleLineHandler& LineHandler() const { return lineHandler; }
+    const Ref<engine::elements::ListView>& ListView() const { return listView; }
+    const Ref<ConsoleFoldout>& ConsolePanel() const { return consoleFoldout; }
 
     ViewHooks view;
 
 private:
+    void StartCapture();
+    void BuildView();
+    void OnMore();
     void OnLogLine(const base::LogLine& line);
     void Refilter(const MessageList& from, MessageList& into) const;
     void Show() const;
@@ -79,13 +123,20 @@ private:
     void CloseRecording();
 
     Configuration::ConsoleConfiguration settings;
+    ConsoleLineHandlerConfiguration lineConfig;
+    ConsoleLineHandler lineHandler{lineConfig};
+    std::shared_ptr<IElementFactory> factory;
+    Ref<engine::elements::Element> content;
+    Ref<engine::elements::ListView> listView;
+    Ref<engine::elements::Element> container;
+    Ref<ConsoleFoldout> consoleFoldout;
+    Ref<ITesterGUIService> service;
     MessageList filteredMessages;
     MessageList fileMessages{0, 0};
     MessageList filteredFileMessages{0, 0};
     ConsoleMessageFilter filter;
     int messageSequenceNumber = 0;
     bool filtersEnabled = false;
-    bool caseInsensitive = false;
     bool liveFeed = true;
     bool autoScroll = true;
     bool refreshRequested = false;

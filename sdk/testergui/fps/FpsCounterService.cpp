@@ -1,25 +1,20 @@
 #include "sdk/testergui/fps/FpsCounterService.h"
 
 #include "base/Clock.h"
-#include "base/text/Numbers.h"
-#include "engine/storage/Preferences.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/frame/IFrameHostService.h"
+#include "sdk/testergui/configuration/PrefsParam.h"
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 
 namespace Halvern::TesterGUI::FpsCounter {
 namespace {
 
-/// The tester GUI's stored parameters are float texts under keys of their own.
-float StoredFraction(std::string_view key, float fallback) {
-    const std::string text = engine::Preferences::GetString(fmt::format("TesterGuiPrefs_{}", key));
-    return base::ParseFloat(text).value_or(fallback);
-}
-
+// The same parameters as the panel's position sliders, with defaults of their own: the bottom of the screen.
 FpsPosition ReadStoredPosition() {
     const FpsPosition defaults;
-    return {StoredFraction("fpsXStart", defaults.xStart), StoredFraction("fpsXEnd", defaults.xEnd),
-            StoredFraction("fpsYStart", defaults.yStart), StoredFraction("fpsYEnd", defaults.yEnd)};
+    using Configuration::FloatParam;
+    return {FloatParam("fpsXStart", defaults.xStart).Value(), FloatParam("fpsXEnd", defaults.xEnd).Value(),
+            FloatParam("fpsYStart", defaults.yStart).Value(), FloatParam("fpsYEnd", defaults.yEnd).Value()};
 }
 
 } // namespace
@@ -34,9 +29,13 @@ void FpsCounterService::OnInitialize() {
     displayer = std::make_unique<FpsGraphDisplayer>(settings, *samples);
     if (settings.captureInTheBackground)
         StartMeasuring();
+    else if (const auto gui = Core::GetService<ITesterGUIService>())
+        gui->OnVisibilityChanged() += {this, &FpsCounterService::OnTesterGUIVisibilityChanged};
 }
 
 void FpsCounterService::OnDeinitialize() {
+    if (const auto gui = Core::GetService<ITesterGUIService>())
+        gui->OnVisibilityChanged() -= {this, &FpsCounterService::OnTesterGUIVisibilityChanged};
     SetVisbile(false);
     StopMeasuring();
 }
@@ -72,7 +71,7 @@ void FpsCounterService::SetVisbile(bool visible) {
     if (isVisible == visible || !displayer)
         return;
     if (visible) {
-        const FpsPosition position = storedPosition ? storedPosition() : ReadStoredPosition();
+        const FpsPosition position = ReadStoredPosition();
         displayer->SetFractions(position.xStart, position.xEnd, position.yStart, position.yEnd);
     }
     isVisible = visible;

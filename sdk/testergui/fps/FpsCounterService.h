@@ -1,9 +1,8 @@
 #pragma once
 
-#include "sdk/core/services/CoreService.h"
+#include "sdk/testergui/TesterGUIService.h"
 #include "sdk/testergui/fps/FpsGraphDisplayer.h"
 
-#include <functional>
 #include <memory>
 
 namespace Halvern::TesterGUI::FpsCounter {
@@ -16,19 +15,18 @@ struct FpsPosition {
     float yEnd = 0.95f;
 };
 
-/// Measures every frame and, while visible, draws the frame times over the game.
-class FpsCounterService : public CoreService {
+/// Measures every frame and, while visible, draws the frame times over the game. The tester GUI's frame-rate
+/// operations, and through them the facade's, come here.
+class FpsCounterService : public CoreService, public IFpsCounterControl {
 public:
-    /// The stored position, read at every showing. Without one, the stored values under the tester GUI's keys.
-    std::function<FpsPosition()> storedPosition;
-
-    void SetVisbile(bool visible);
+    /// Showing puts the graph where the tester parameters "fpsXStart", "fpsXEnd", "fpsYStart" and "fpsYEnd" say.
+    void SetVisbile(bool visible) override;
     void Show() { SetVisbile(true); }
     void Hide() { SetVisbile(false); }
     bool IsVisible() const { return isVisible; }
     bool IsMeasuring() const { return isMeasuring; }
     /// Puts a marker column into the graph.
-    void PlaceFPSMarker();
+    void PlaceFPSMarker() override;
     /// Empties the samples.
     void Reset();
 
@@ -40,8 +38,8 @@ public:
 
     /// Without capture in the background, measuring starts when the tester GUI first shows.
     void OnTesterGUIVisibilityChanged(bool visible);
-    /// In fractions of the screen, without storing them.
-    void SetFPSPosition(float xStart, float xEnd, float yStart, float yEnd);
+    /// In fractions of the screen from its top left corner, without storing them.
+    void SetFPSPosition(float xStart, float xEnd, float yStart, float yEnd) override;
 
 private:
     void OnInitialize() override;

@@ -4,9 +4,9 @@
 #include "sdk/core/utility/Application.h"
 #include "sdk/testergui/TesterGUITypes.h"
 #include "sdk/testergui/console/Buffer.h"
-#include "sdk/testergui/console/ConsoleCaptureService.h"
 #include "sdk/testergui/console/ConsoleLogFiles.h"
 #include "tests/sdk/core/SdkProgram.h"
+#include "tests/sdk/testergui/ConsoleFixture.h"
 
 #include <filesystem>
 
@@ -76,7 +76,7 @@ TEST(ConsoleLogFiles, LinesEndAtACarriageReturnALineFeedOrBoth) {
 }
 
 struct Console : testing::Test {
-    static OutputPanel& Panel() { return *Core::GetService<ConsoleCaptureService>()->Console(); }
+    static OutputPanel& Panel() { return TheConsole(); }
     static std::vector<std::string> Texts(const MessageList& list) {
         std::vector<std::string> texts;
         for (const ConsoleMessage& message : list.Items())

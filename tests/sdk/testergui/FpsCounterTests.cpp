@@ -1,6 +1,7 @@
 #include "engine/scene/Application.h"
 #include "engine/storage/Preferences.h"
 #include "engine/ui/ImmediateDrawing.h"
+#include "sdk/testergui/ITesterGUIService.h"
 #include "sdk/testergui/TesterGUITypes.h"
 #include "sdk/testergui/fps/FpsCounterService.h"
 #include "tests/sdk/core/SdkProgram.h"
@@ -156,10 +157,12 @@ TEST_F(FpsCounter, MeasuresOnlyOnceShownWhenNotToldToMeasureInTheBackground) {
     program.StepSeconds(1);
     EXPECT_FALSE(service->IsMeasuring());
     EXPECT_EQ(service->Samples()->Count(), 0);
-    service->OnTesterGUIVisibilityChanged(false);
-    EXPECT_FALSE(service->IsMeasuring());
-    service->OnTesterGUIVisibilityChanged(true);
-    service->OnTesterGUIVisibilityChanged(false);
+    // Opening the tester GUI starts it; closing it again does not stop it.
+    const auto gui = Core::GetService<ITesterGUIService>();
+    gui->Show();
+    EXPECT_TRUE(service->IsMeasuring());
+    gui->Hide();
+    EXPECT_TRUE(service->IsMeasuring());
     program.StepSeconds(1);
     EXPECT_EQ(service->Samples()->Count(), 60);
     service->Show();

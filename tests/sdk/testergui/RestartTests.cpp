@@ -2,10 +2,10 @@
 #include "engine/ui/ImmediateDrawing.h"
 #include "sdk/core/utility/Application.h"
 #include "sdk/testergui/TesterGUITypes.h"
-#include "sdk/testergui/console/ConsoleCaptureService.h"
 #include "sdk/testergui/console/ConsoleLogFiles.h"
 #include "sdk/testergui/fps/FpsCounterService.h"
 #include "tests/sdk/core/SdkProgram.h"
+#include "tests/sdk/testergui/ConsoleFixture.h"
 
 namespace Halvern::TesterGUI {
 namespace {
@@ -13,7 +13,7 @@ namespace {
 TEST(TesterGuiRestart, LeavesNoHandlerOfTheOldConsoleOrCounterBehind) {
     test::SdkProgram program{[](const ModuleTypes&) { RegisterTesterGUITypes(); }};
     Core::GetService<FpsCounter::FpsCounterService>()->Show();
-    Output::OutputPanel* console = Core::GetService<Output::ConsoleCaptureService>()->Console();
+    Output::OutputPanel* console = &TheConsole();
     console->StartRecordingLog(false);
     const std::string file =
         Engine::Application::PersistentDataPath() + "/" + Output::LogFiles::RecordingName(false, base::DateTime::Now());

@@ -57,7 +57,8 @@ TEST_F(TesterGUIShowing, ShowingWhileShownDoesNothingAndEachShowingFillsThePanel
     program.Tap("CloseButton");
     program.Service()->Show();
     EXPECT_EQ(TestPanel::fills, 2);
-    EXPECT_EQ(program.Service()->ToolFoldouts().size(), 2u); // The test panel and the core's metadata panel.
+    EXPECT_EQ(
+        std::ranges::count(program.Service()->ToolFoldouts(), std::string("Test Panel"), &ITesterGUIFoldout::Name), 1);
 }
 
 TEST_F(TesterGUIShowing, TheCoreStoppingClosesItWithoutForgettingThatItWasOpen) {
@@ -158,10 +159,12 @@ TEST(TesterGUIStart, TheConfigurationDecidesWhichPanelsAreMadeByTheirClassNames)
         const char* status;
         std::vector<std::string> made;
     } cases[] = {
-        {"[]", {"Application Metadata", "Test Panel"}},
-        {R"([{"foldoutName": "TestPanel", "enabled": false}])", {"Application Metadata"}},
-        {R"([{"foldoutName": "Test Panel", "enabled": false}])", {"Application Metadata", "Test Panel"}},
-        {R"([{"foldoutName": "HiddenPanel", "enabled": true}])", {"Application Metadata", "Hidden", "Test Panel"}},
+        {"[]", {"Application Metadata", "Console", "FPS Counter", "Test Panel"}},
+        {R"([{"foldoutName": "TestPanel", "enabled": false}])", {"Application Metadata", "Console", "FPS Counter"}},
+        {R"([{"foldoutName": "Test Panel", "enabled": false}])",
+         {"Application Metadata", "Console", "FPS Counter", "Test Panel"}},
+        {R"([{"foldoutName": "HiddenPanel", "enabled": true}, {"foldoutName": "ConsoleLogReplayFoldout", "enabled": true}])",
+         {"Application Metadata", "Console", "Console Log Files", "FPS Counter", "Hidden", "Test Panel"}},
     };
     for (const auto& c : cases) {
         TesterGUIProgram program([](const ModuleTypes& types) {
@@ -172,8 +175,13 @@ TEST(TesterGUIStart, TheConfigurationDecidesWhichPanelsAreMadeByTheirClassNames)
         program.Boot();
         program.Service()->Show();
         std::vector<std::string> made;
-        for (const auto& panel : program.Service()->ToolFoldouts())
-            made.push_back(panel->Name());
+        // Other modules' panels come and go with what the test binary has registered so far.
+        const std::set<std::string> watched{"Application Metadata", "Console", "Console Log Files",
+                                            "FPS Counter",          "Hidden",  "Test Panel"};
+        for (const auto& panel : program.Service()->ToolFoldouts()) {
+            if (watched.contains(panel->Name()))
+                made.push_back(panel->Name());
+        }
         EXPECT_EQ(made, c.made) << c.status;
     }
 }

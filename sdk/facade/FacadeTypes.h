@@ -1,0 +1,8 @@
+#pragma once
+
+namespace Quenmark::Swiftplay {
+
+/// The facade's tester GUI panels.
+void RegisterFacadeTypes();
+
+} // namespace Quenmark::Swiftplay
