@@ -6,6 +6,7 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/core/utility/Platform.h"
 #include "sdk/crosspromo/NetworkHandler.h"
+#include "sdk/crosspromo/moregames/MoreGamesController.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
 namespace Halvern::CrossPromo {
@@ -26,7 +27,7 @@ CrossPromoService::CrossPromoService()
       interstitialController(std::make_shared<QueueOnlyController>(*this, AdUnit::Interstitial)),
       bannerController(std::make_shared<QueueOnlyController>(*this, AdUnit::Banner)),
       rewardedController(std::make_shared<QueueOnlyController>(*this, AdUnit::Rewarded)),
-      moreGamesController(std::make_shared<QueueOnlyController>(*this, AdUnit::MoreGames)),
+      moreGamesController(std::make_shared<MoreGamesController>()),
       interactiveIconsController(std::make_shared<QueueOnlyController>(*this, AdUnit::InteractiveIcon)),
       assetsDownloadManager(std::make_unique<Halvern::CrossPromo::AssetsDownloadManager>()) {}
 

@@ -8,6 +8,7 @@
 #include "sdk/crosspromo/TrackingEvents.h"
 #include "sdk/crosspromo/android/AdFilterAndroid.h"
 #include "sdk/crosspromo/android/ClickTargetAndroid.h"
+#include "sdk/crosspromo/moregames/MoreGamesController.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSource.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
@@ -48,6 +49,9 @@ void RegisterRecords(const ModuleTypes& types) {
     types.Class<CrossPromoWaterfallResponse>(Named("WaterfallSource.CrossPromoWaterfallResponse"));
     types.Class<SignRequest>(Named("WaterfallSource.SignRequest"));
     types.Class<SignResponse, IAdSignature>(Named("WaterfallSource.SignResponse"));
+    types.Class<MoreGamesResponse>(Named("MoreGamesResponse"));
+    types.Class<MoreGamesClickCallbackData>(Named("MoreGamesClickCallbackData"));
+    types.Class<MoreGamesImpressionCallbackData>(Named("MoreGamesImpressionCallbackData"));
 }
 
 void RegisterConfiguration(const ModuleTypes& types) {
@@ -94,6 +98,10 @@ void RegisterExtensionPoints(const ModuleTypes& types) {
         CrossPromoConfigNode::DefaultCrossPromoWaterfallSourceType);
 }
 
+void RegisterAds(const ModuleTypes& types) {
+    types.Class<MoreGames>(Named("MoreGames"), AdUnitAttribute{AdUnit::MoreGames});
+}
+
 } // namespace
 
 void RegisterCrossPromoTypes() {
@@ -101,6 +109,7 @@ void RegisterCrossPromoTypes() {
     RegisterRecords(types);
     RegisterConfiguration(types);
     RegisterExtensionPoints(types);
+    RegisterAds(types);
     types.Interface<ICrossPromoService, ICoreService>(Named("ICrossPromoService"), ServiceIdentifyingTypeAttribute{});
     types.Class<CrossPromoService, ICrossPromoService>(
         Named("CrossPromoService"),
