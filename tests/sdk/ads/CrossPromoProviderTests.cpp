@@ -210,3 +210,33 @@ TEST_F(CrossPromoProviders, ABannerThatFailsToShowIsNotCountedAsShowing) {
 
 } // namespace
 } // namespace Halvern::Advertisements
+
+namespace Halvern::Advertisements {
+namespace {
+
+TEST(CrossPromoMoreGames, TheAdvertisingServiceShowsThePageOfTheCrossPromotionService) {
+    test::SdkProgram program{[](const ModuleTypes&) {
+        standins::InstallStandIns();
+        RegisterServicesTypes();
+        CrossPromo::RegisterCrossPromoTypes();
+        RegisterAdTypes();
+        RegisterCrossPromoProviderTypes();
+    }};
+    AfterFirstSceneLoad();
+    const Ref<IAdUnitController<IMoreGamesAdResult>> moreGames =
+        Core::GetService<IAdvertisementsService>()->GetAdUnitController<IMoreGamesAdResult>();
+    ASSERT_TRUE(moreGames);
+    ASSERT_TRUE(program.StepUntil([&] { return moreGames->IsReady(); }, 10));
+
+    std::vector<std::string> results;
+    moreGames->Show([&](const IMoreGamesAdResult& result) { results.push_back(result.ToString()); });
+    ASSERT_TRUE(program.StepUntil([] { return test::Program::Sees("WebViewPage/close"); }, 6));
+    program.Tap("WebViewPage/close");
+    program.Step(3);
+    ASSERT_THAT(results, testing::SizeIs(1));
+    EXPECT_THAT(results[0], testing::HasSubstr("WasSuccess: True"));
+    EXPECT_THAT(results[0], testing::HasSubstr("Provider: CrossPromoMoreGamesProvider"));
+}
+
+} // namespace
+} // namespace Halvern::Advertisements
