@@ -41,6 +41,7 @@ void Wire() {
     Halvern::RegisterServicesTypes();
     Halvern::CrossPromo::RegisterCrossPromoTypes();
     Halvern::Advertisements::RegisterAdTypes();
+    Halvern::Advertisements::RegisterCrossPromoProviderTypes();
     Halvern::InAppPurchases::RegisterPurchaseTypes();
     Halvern::BusinessLogic::RegisterRevenueTypes();
     Quenmark::Swiftplay::RegisterFacadeTypes();

@@ -21,6 +21,8 @@ public:
 class IInterstitialAdResult : public IAdResult {};
 class IBannerAdResult : public IAdResult {};
 class IAppOpenAdResult : public IAdResult {};
+/// Of the publisher's more-games page.
+class IMoreGamesAdResult : public IAdResult {};
 
 class IRewardedAdResult : public IAdResult {
 public:
@@ -48,6 +50,10 @@ class BannerAdResult : public AdResultBase<IBannerAdResult> {
 };
 
 class AppOpenAdResult : public AdResultBase<IAppOpenAdResult> {
+    using AdResultBase::AdResultBase;
+};
+
+class MoreGamesResult : public AdResultBase<IMoreGamesAdResult> {
     using AdResultBase::AdResultBase;
 };
 

@@ -3,6 +3,8 @@
 #include "sdk/ads/OptionalServices.h"
 #include "sdk/ads/controllers/BannerController.h"
 #include "sdk/ads/controllers/FullscreenControllers.h"
+#include "sdk/ads/crosspromo/CrossPromoProviders.h"
+#include "sdk/ads/crosspromo/MoreGamesController.h"
 #include "sdk/ads/mediation/MediationBannerProvider.h"
 #include "sdk/ads/mediation/MediationFullscreenProviders.h"
 #include "sdk/ads/selectors/FirstReadySelector.h"
@@ -30,9 +32,9 @@ void RegisterFormat(const ModuleTypes& types, const std::string& unit) {
 
 /// A format becomes a unit of the service by having a controller.
 template <class Result, class Controller>
-void RegisterUnit(const ModuleTypes& types, std::string_view controllerName) {
+void RegisterUnit(const ModuleTypes& types, const std::string& controllerName) {
     types.Generic<AdUnitController, Result>();
-    types.Class<Controller, AdUnitController<Result>>(Named(controllerName));
+    types.Class<Controller, AdUnitController<Result>>(controllerName);
     types.Generic<FirstReadySelector, Result>();
     types.Generic<CrossPromoFirstSelector, Result>();
     types.Generic<CrossPromoLastSelector, Result>();
@@ -64,9 +66,9 @@ void RegisterAdTypes() {
     RegisterFormat<IRewardedAdResult, MediationRewardedProvider>(types, "Rewarded");
     RegisterFormat<IBannerAdResult, MediationBannerProvider>(types, "Banner");
     RegisterFormat<IAppOpenAdResult, MediationAppOpenProvider>(types, "AppOpen");
-    RegisterUnit<IInterstitialAdResult, InterstitialController>(types, "InterstitialController");
-    RegisterUnit<IRewardedAdResult, Rewarded::RewardedController>(types, "Rewarded.RewardedController");
-    RegisterUnit<IBannerAdResult, Banners::BannerController>(types, "Banners.BannerController");
+    RegisterUnit<IInterstitialAdResult, InterstitialController>(types, Named("InterstitialController"));
+    RegisterUnit<IRewardedAdResult, Rewarded::RewardedController>(types, Named("Rewarded.RewardedController"));
+    RegisterUnit<IBannerAdResult, Banners::BannerController>(types, Named("Banners.BannerController"));
 
     types.Interface<IAdvertisementsService, ICoreService>(Named("IAdvertisementsService"),
                                                           ServiceIdentifyingTypeAttribute{});
@@ -74,6 +76,26 @@ void RegisterAdTypes() {
         Named("AdvertisementsService"),
         InitializeAfterServicesAttribute::Of<Engine::IFrameHostService, Attribution::IAttributionService,
                                              Privacy::IConsentService, IUserJourneyService>());
+}
+
+void RegisterCrossPromoProviderTypes() {
+    using namespace CrossPromo::AdvertisementsProvider;
+    const ModuleTypes types("Advertisements");
+    const auto named = [](std::string_view name) {
+        return fmt::format("Halvern.CrossPromo.AdvertisementsProvider.{}", name);
+    };
+    types.Interface<IMoreGamesAdResult, IAdResult>(Named("IMoreGamesAdResult"),
+                                                   AdUnitNameAttribute{"CrossPromoMoreGames"});
+    types.Class<CrossPromoInterstitialProvider, IAdUnitProvider<IInterstitialAdResult>, ICrossPromoProvider>(
+        named("CrossPromoInterstitialProvider"));
+    types.Class<CrossPromoRewardedProvider, IAdUnitProvider<IRewardedAdResult>, ICrossPromoProvider>(
+        named("CrossPromoRewardedProvider"));
+    types.Class<CrossPromoBannerProvider, IAdUnitProvider<IBannerAdResult>, ICrossPromoProvider>(
+        named("CrossPromoBannerProvider"));
+    types.Class<CrossPromoMoreGamesProvider, IAdUnitProvider<IMoreGamesAdResult>, ICrossPromoProvider>(
+        named("CrossPromoMoreGamesProvider"));
+    types.Interface<MoreGames::ICrossPromoMoreGamesController>(named("MoreGames.ICrossPromoMoreGamesController"));
+    RegisterUnit<IMoreGamesAdResult, MoreGames::MoreGamesController>(types, named("MoreGames.MoreGamesController"));
 }
 
 } // namespace Halvern::Advertisements

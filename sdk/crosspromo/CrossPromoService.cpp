@@ -9,6 +9,7 @@
 #include "sdk/crosspromo/formats/BannerController.h"
 #include "sdk/crosspromo/formats/InterstitialController.h"
 #include "sdk/crosspromo/formats/RewardedController.h"
+#include "sdk/crosspromo/moregames/MoreGamesController.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
 namespace Halvern::CrossPromo {
@@ -29,7 +30,7 @@ CrossPromoService::CrossPromoService()
       interstitialController(std::make_shared<InterstitialController>(*this)),
       bannerController(std::make_shared<BannerController>(*this)),
       rewardedController(std::make_shared<RewardedController>(*this)),
-      moreGamesController(std::make_shared<QueueOnlyController>(*this, AdUnit::MoreGames)),
+      moreGamesController(std::make_shared<MoreGamesController>()),
       interactiveIconsController(std::make_shared<QueueOnlyController>(*this, AdUnit::InteractiveIcon)),
       assetsDownloadManager(std::make_unique<Halvern::CrossPromo::AssetsDownloadManager>()) {}
 

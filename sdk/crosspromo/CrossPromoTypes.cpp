@@ -11,6 +11,7 @@
 #include "sdk/crosspromo/formats/Banner.h"
 #include "sdk/crosspromo/formats/Interstitial.h"
 #include "sdk/crosspromo/formats/Rewarded.h"
+#include "sdk/crosspromo/moregames/MoreGamesController.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSource.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
@@ -51,6 +52,9 @@ void RegisterRecords(const ModuleTypes& types) {
     types.Class<CrossPromoWaterfallResponse>(Named("WaterfallSource.CrossPromoWaterfallResponse"));
     types.Class<SignRequest>(Named("WaterfallSource.SignRequest"));
     types.Class<SignResponse, IAdSignature>(Named("WaterfallSource.SignResponse"));
+    types.Class<MoreGamesResponse>(Named("MoreGamesResponse"));
+    types.Class<MoreGamesClickCallbackData>(Named("MoreGamesClickCallbackData"));
+    types.Class<MoreGamesImpressionCallbackData>(Named("MoreGamesImpressionCallbackData"));
 }
 
 void RegisterConfiguration(const ModuleTypes& types) {
@@ -102,6 +106,7 @@ void RegisterFormats(const ModuleTypes& types) {
     types.Class<Banner>(Named("Banner"), AdUnitAttribute{AdUnit::Banner});
     types.Class<Interstitial>(Named("Interstitial"), AdUnitAttribute{AdUnit::Interstitial});
     types.Class<Rewarded>(Named("Rewarded"), AdUnitAttribute{AdUnit::Rewarded});
+    types.Class<MoreGames>(Named("MoreGames"), AdUnitAttribute{AdUnit::MoreGames});
 }
 
 } // namespace

@@ -72,4 +72,12 @@ public:
     virtual void Impress(const std::string& appId, const std::vector<std::string>& impressionEndpoints) = 0;
 };
 
+/// A promotion that pays a reward once watched.
+class IRewardedAd {
+public:
+    virtual ~IRewardedAd() = default;
+    /// Whether the viewer earned the reward. Known when the ad closes, before its Hidden is raised.
+    virtual bool GrantReward() const = 0;
+};
+
 } // namespace Halvern::CrossPromo

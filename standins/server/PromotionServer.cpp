@@ -17,9 +17,12 @@ constexpr char StoreHost[] = "play.google.com";
 constexpr char AppPrefix[] = "com.halvernplay.";
 
 struct Settings {
-    static void Describe(base::TypeBuilder<Settings>& type) { type.Field("status", &Settings::status); }
+    static void Describe(base::TypeBuilder<Settings>& type) {
+        type.Field("status", &Settings::status).Field("noInterstitials", &Settings::noInterstitials);
+    }
 
     int status = 0;
+    bool noInterstitials = false; ///< The replies promote no interstitials.
 };
 
 /// Only plain names reach the file system, so an address can name nothing outside the served folders.
@@ -111,6 +114,9 @@ public:
         reply->Set("productId", (*query)["productId"].IsText() ? (*query)["productId"] : Json(""));
         reply->Set("queueName", name);
         DropMissingCreatives(*reply);
+        if (settings.noInterstitials && (*reply)["queues"].IsArray())
+            std::erase_if(reply->AsObject()["queues"].AsArray(),
+                          [](const Json& queue) { return queue["adUnit"] == Json("interstitial"); });
         return JsonReply(*reply);
     }
 

@@ -10,7 +10,7 @@ namespace standins {
 /// redirects twice and ends at the app's store page, as an attribution service's would.
 ///
 /// The section "crosspromo" of the device's settings gives a `status` with which the queue routes then answer, to
-/// try a failing server.
+/// try a failing server, and with `noInterstitials` leaves the interstitial queue out of the replies.
 void InstallPromotionServer();
 
 } // namespace standins

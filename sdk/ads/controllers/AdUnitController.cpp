@@ -222,5 +222,6 @@ Routine AdUnitController<Result>::DelayedPrepareCall(std::string placement) {
 template class AdUnitController<IInterstitialAdResult>;
 template class AdUnitController<IRewardedAdResult>;
 template class AdUnitController<IBannerAdResult>;
+template class AdUnitController<IMoreGamesAdResult>;
 
 } // namespace Halvern::Advertisements

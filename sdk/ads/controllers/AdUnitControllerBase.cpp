@@ -159,5 +159,6 @@ void AdUnitControllerBase<Result>::LogCycle(const std::string& message) const {
 template class AdUnitControllerBase<IInterstitialAdResult>;
 template class AdUnitControllerBase<IRewardedAdResult>;
 template class AdUnitControllerBase<IBannerAdResult>;
+template class AdUnitControllerBase<IMoreGamesAdResult>;
 
 } // namespace Halvern::Advertisements

@@ -91,6 +91,7 @@ OrderedMap<std::string, NullableText>& CrossPromoWaterfallSource::CachedWaterfal
 }
 
 void CrossPromoWaterfallSource::Initialize(ControllerLookup getAdController) {
+    moreGamesWaterfallSource = std::make_shared<MoreGamesWaterfallSource>();
     GetAdController = std::move(getAdController);
     const auto config = Core::Config();
     configNode = config ? config->GetDeserializedPropertyTree<CrossPromoWaterfallSourceConfigNode>(
@@ -179,6 +180,8 @@ void CrossPromoWaterfallSource::QueryServiceForAds() {
     if (configNode && (configNode->queryForEmbeddedSquare || configNode->queryForInterstitials ||
                        configNode->queryForRewarded || configNode->queryForInteractiveIcons))
         QueryForAdUnitsQueue(GetQuery("default"), false);
+    if (configNode && configNode->queryForMoreGames && moreGamesWaterfallSource)
+        moreGamesWaterfallSource->QueryForMoreGames(appId, idfa, idfv);
 }
 
 void CrossPromoWaterfallSource::PrepareQueueByName(const std::string& queueName, bool cache) {
@@ -462,7 +465,8 @@ Task<std::shared_ptr<SelectorData>> CrossPromoWaterfallSource::GetPatternSelecto
 }
 
 void CrossPromoWaterfallSource::AttachMoreGamesController(std::shared_ptr<IMoreGamesController> controller) {
-    moreGamesController = std::move(controller);
+    if (moreGamesWaterfallSource)
+        moreGamesWaterfallSource->AttachController(std::move(controller));
 }
 
 } // namespace Halvern::CrossPromo::WaterfallSource

@@ -2,6 +2,7 @@
 
 #include "sdk/crosspromo/waterfall/ApiRecords.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSourceConfigNode.h"
+#include "sdk/crosspromo/waterfall/MoreGamesWaterfallSource.h"
 #include "sdk/services/consent/IConsentService.h"
 
 namespace Halvern::CrossPromo::WaterfallSource {
@@ -45,8 +46,8 @@ public:
                                                                     std::optional<double> timeoutSeconds) override;
     void AttachMoreGamesController(std::shared_ptr<IMoreGamesController> controller) override;
 
-    /// What the more-games page will be given.
-    const std::shared_ptr<IMoreGamesController>& MoreGamesController() const { return moreGamesController; }
+    /// Where the more-games page comes from; none before Initialize.
+    MoreGamesWaterfallSource* MoreGamesSource() const { return moreGamesWaterfallSource.get(); }
 
 private:
     void ProcessConsentStatus(Privacy::ConsentStatus status);
@@ -71,7 +72,7 @@ private:
     std::string appId;
     Privacy::ConsentStatus lastConsentStatus = Privacy::ConsentStatus::Unknown;
     bool isFirstConsentCallback = true;
-    std::shared_ptr<IMoreGamesController> moreGamesController;
+    std::shared_ptr<MoreGamesWaterfallSource> moreGamesWaterfallSource;
     OrderedMap<std::string, std::shared_ptr<CrossPromoWaterfallResponse>> lastResponses;
     bool isInitialized = false;
 };

@@ -50,6 +50,8 @@ struct CrossPromoTest : testing::Test {
         std::vector<std::string> queries;               ///< The bodies, in order.
         std::vector<std::string> gets;                  ///< Path and query of each tracking or creative request.
         std::map<std::string, ServerResponse> tracking; ///< By path; 200 for the others.
+        ServerResponse moreGames{.status = 204};        ///< The more-games reply.
+        std::vector<std::string> moreGamesQueries;      ///< Its bodies.
     };
 
     CrossPromoTest() { program.Ship(config); }
@@ -89,9 +91,32 @@ struct CrossPromoTest : testing::Test {
         }
         return found;
     }
+    void AnswerMoreGames(ServerResponse response) {
+        const std::lock_guard lock(server->mutex);
+        server->moreGames = std::move(response);
+    }
+    std::vector<std::string> MoreGamesQueries() {
+        const std::lock_guard lock(server->mutex);
+        return server->moreGamesQueries;
+    }
     static Ref<CrossPromoService> Service() { return Core::GetService<CrossPromoService>(); }
 
+    /// The files of assets/crosspromo/creatives, as the promotion server serves them.
+    static ServerResponse ServeCreative(const std::string& name) {
+        const std::string file = engine::Resources::Find("crosspromo/creatives/" + name);
+        if (file.empty())
+            return {.status = 404};
+        return {base::ReadFile(file), name.ends_with(".html") ? "text/html" : "image/png"};
+    }
+
     static ServerResponse Serve(const std::shared_ptr<Server>& server, const ServerRequest& request) {
+        if (request.path.starts_with("/creatives/")) {
+            {
+                const std::lock_guard lock(server->mutex);
+                server->gets.push_back(request.target);
+            }
+            return ServeCreative(request.path.substr(std::string_view("/creatives/").size()));
+        }
         const std::lock_guard lock(server->mutex);
         const std::string address = request.target;
         if (request.path == "/api/runtime/queue") {
@@ -99,6 +124,10 @@ struct CrossPromoTest : testing::Test {
             const std::string queue = base::Json::Parse(request.body).Find("queueName")->AsText();
             const auto found = server->replies.find(queue);
             return found == server->replies.end() ? ServerResponse{.status = 204} : found->second;
+        }
+        if (request.path == "/api/runtime/MoreGamesQueue") {
+            server->moreGamesQueries.push_back(request.body);
+            return server->moreGames;
         }
         server->gets.push_back(address);
         if (request.path.starts_with("/c/"))

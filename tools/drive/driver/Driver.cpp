@@ -36,7 +36,7 @@ void GrantPermissionsUnlessAnswered() {
 void KeepInterstitialsAwayUnlessSet() {
     const std::string settings = engine::Folders::Device() + "/settings.json";
     if (!base::FileExists(settings))
-        base::ReplaceFile(settings, R"({"ads": {"noInterstitials": true}})");
+        base::ReplaceFile(settings, R"({"ads": {"noInterstitials": true}, "crosspromo": {"noInterstitials": true}})");
 }
 
 } // namespace
