@@ -57,7 +57,8 @@ TEST_F(TesterGUIShowing, ShowingWhileShownDoesNothingAndEachShowingFillsThePanel
     program.Tap("CloseButton");
     program.Service()->Show();
     EXPECT_EQ(TestPanel::fills, 2);
-    EXPECT_EQ(program.Service()->ToolFoldouts().size(), 2u); // The test panel and the core's metadata panel.
+    // The test panel, the core's metadata panel and the GUI's own four that are shown by default.
+    EXPECT_EQ(program.Service()->ToolFoldouts().size(), 6u);
 }
 
 TEST_F(TesterGUIShowing, TheCoreStoppingClosesItWithoutForgettingThatItWasOpen) {
@@ -158,10 +159,17 @@ TEST(TesterGUIStart, TheConfigurationDecidesWhichPanelsAreMadeByTheirClassNames)
         const char* status;
         std::vector<std::string> made;
     } cases[] = {
-        {"[]", {"Application Metadata", "Test Panel"}},
-        {R"([{"foldoutName": "TestPanel", "enabled": false}])", {"Application Metadata"}},
-        {R"([{"foldoutName": "Test Panel", "enabled": false}])", {"Application Metadata", "Test Panel"}},
-        {R"([{"foldoutName": "HiddenPanel", "enabled": true}])", {"Application Metadata", "Hidden", "Test Panel"}},
+        {"[]", {"Application Metadata", "Basic App Info", "Cleanup", "Core Module Versions", "Test Panel", "Time"}},
+        {R"([{"foldoutName": "TestPanel", "enabled": false}])",
+         {"Application Metadata", "Basic App Info", "Cleanup", "Core Module Versions", "Time"}},
+        {R"([{"foldoutName": "Test Panel", "enabled": false}])",
+         {"Application Metadata", "Basic App Info", "Cleanup", "Core Module Versions", "Test Panel", "Time"}},
+        {R"([{"foldoutName": "HiddenPanel", "enabled": true}, {"foldoutName": "CleanupFoldout", "enabled": false}])",
+         {"Application Metadata", "Basic App Info", "Hidden", "Core Module Versions", "Test Panel", "Time"}},
+        {R"([{"foldoutName": "BasicInspectorFoldout", "enabled": true},
+             {"foldoutName": "CustomParameters", "enabled": true}])",
+         {"Application Metadata", "Basic App Info", "Basic Inspector", "Cleanup", "Custom Params",
+          "Core Module Versions", "Test Panel", "Time"}},
     };
     for (const auto& c : cases) {
         TesterGUIProgram program([](const ModuleTypes& types) {
