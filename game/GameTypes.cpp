@@ -11,6 +11,7 @@ void RegisterHudTypes();
 void RegisterComputerTypes();
 void RegisterTutorialTypes();
 void RegisterAdaptersTypes();
+void RegisterTesterTypes();
 
 void RegisterGameTypes() {
     RegisterCoreTypes();
@@ -21,6 +22,7 @@ void RegisterGameTypes() {
     RegisterComputerTypes();
     RegisterTutorialTypes();
     RegisterAdaptersTypes();
+    RegisterTesterTypes();
 }
 
 } // namespace game

@@ -24,6 +24,8 @@ struct Device {
     base::Event<const std::string&> OpenUrl;
 
     RunKind runKind = RunKind::Release;
+    std::string productName = "Supermarket";
+    std::string companyName = "PVL Games";
     std::string applicationId = "com.pvl.supermarket";
     std::string applicationVersion = "1.0.0";
     std::string installerId = "com.android.vending"; ///< The store that installed the app.

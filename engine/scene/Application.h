@@ -9,6 +9,9 @@ namespace engine {
 /// The running program as components see it. The host keeps it up to date.
 class Application {
 public:
+    /// Of this engine layer, as the app's information panels show it.
+    static std::string_view Version() { return "1.0.0"; }
+
     /// In pixels.
     static int ScreenWidth();
     static int ScreenHeight();

@@ -99,6 +99,8 @@ void TesterGUIService::OnCoreReady() {
 void TesterGUIService::Deinitialize() {
     // The core ends every service's subscriptions before it announces that it has stopped, so the GUI closes here.
     Hide(false);
+    Core::InitializationSucceeded() -= {this, &TesterGUIService::OnCoreReady};
+    Core::Deinitialized() -= {this, &TesterGUIService::OnCoreDeinitialized};
     for (const std::shared_ptr<ITesterGUIFoldout>& panel : toolFoldouts) {
         if (auto* hooked = dynamic_cast<IStartOnTesterGUIServiceInitialize*>(panel.get()))
             base::CallAndLog([&] { hooked->OnDeinitialize(); });

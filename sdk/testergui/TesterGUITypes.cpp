@@ -14,6 +14,13 @@
 #include "sdk/testergui/fps/FpsCounterService.h"
 #include "sdk/testergui/launcher/TesterGUILauncherService.h"
 #include "sdk/testergui/panels/ApplicationMetadataFoldout.h"
+#include "sdk/testergui/panels/BasicAppInfoFoldout.h"
+#include "sdk/testergui/panels/BasicInspectorFoldout.h"
+#include "sdk/testergui/panels/CleanupFoldout.h"
+#include "sdk/testergui/panels/CustomParameters.h"
+#include "sdk/testergui/panels/ICustomParameter.h"
+#include "sdk/testergui/panels/ModuleInfoFoldout.h"
+#include "sdk/testergui/panels/TimeFoldout.h"
 
 namespace Halvern::TesterGUI {
 
@@ -66,6 +73,16 @@ void RegisterTesterGUITypes() {
     types.Class<Output::ConsoleLogReplayFoldout, ITesterGUIFoldout>("Halvern.TesterGUI.Output.ConsoleLogReplayFoldout",
                                                                     DefaultVisibilityAttribute{false});
     types.Class<FpsCounter::FpsCounterFoldout, ITesterGUIFoldout>("Halvern.TesterGUI.FpsCounter.FpsCounterFoldout");
+    types.Class<ModuleInfo::TesterGUI::ModuleInfoFoldout, ITesterGUIFoldout>(
+        "Halvern.ModuleInfo.TesterGUI.ModuleInfoFoldout");
+    types.Class<BasicAppInfoFoldout, ITesterGUIFoldout>("Halvern.TesterGUI.BasicAppInfoFoldout");
+    types.Class<BasicInspectorFoldout, ITesterGUIFoldout>("Halvern.TesterGUI.BasicInspectorFoldout",
+                                                          DefaultVisibilityAttribute{false});
+    types.Class<CleanupFoldout, ITesterGUIFoldout>("Halvern.TesterGUI.CleanupFoldout");
+    types.Interface<ICustomParameter>("Halvern.TesterGUI.ICustomParameter");
+    types.Class<CustomParameters, ITesterGUIFoldout>("Halvern.TesterGUI.CustomParameters",
+                                                     DefaultVisibilityAttribute{false});
+    types.Class<TimeFoldout, ITesterGUIFoldout>("Halvern.TesterGUI.TimeFoldout");
 }
 
 } // namespace Halvern::TesterGUI

@@ -3,12 +3,17 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/elements/Controls.h"
 #include "engine/ui/elements/Document.h"
+#include "sdk/core/Core.h"
 #include "sdk/testergui/TesterGUIDocumentHandler.h"
+#include "sdk/testergui/TesterGUIService.h"
 
 namespace game {
 
 void Tour::VisitTesterGUI() {
     SkipTutorial();
+    // The inspector is off unless the configuration names it; the panels are made at the first showing.
+    if (const auto service = Halvern::Core::GetService<Halvern::TesterGUI::TesterGUIService>())
+        service->ConfigNode()->enabledStatusConfiguration.foldoutStatus.push_back({"", "BasicInspectorFoldout", true});
     // The drag of docs/testing.md: top left, top right, bottom right, bottom left and top left again.
     const float w = float(engine::Application::ScreenWidth());
     const float h = float(engine::Application::ScreenHeight());
@@ -29,6 +34,32 @@ void Tour::VisitTesterGUI() {
     driver.Tap("Application Metadata/title");
     driver.Tap("Copy");
     Shoot("panel");
+    driver.Tap("Application Metadata/title");
+    driver.Tap("Simple Cheats/title");
+    Shoot("cheats");
+    driver.Tap("Add Cash (5K)");
+    driver.Step(30);
+    Shoot("cheats-cash");
+    driver.Tap("Simple Cheats/title");
+    driver.Tap("Basic Inspector/title");
+    {
+        // The first scene, and the first object in it.
+        using namespace engine::elements;
+        Ref<Element> section =
+            Halvern::TesterGUI::TesterGUIDocumentHandler::Instance()->Document()->Root()->Query("Basic Inspector");
+        for (int depth = 0; depth < 3 && section; ++depth) {
+            Ref<Foldout> first;
+            for (const Ref<Element>& child : section->Children())
+                if ((first = child.As<Foldout>()))
+                    break;
+            if (first)
+                first->SetExpanded(true);
+            driver.Step(2);
+            section = first;
+        }
+    }
+    Shoot("inspector");
+    driver.Tap("Basic Inspector/title");
 
     using namespace engine::elements;
     const Ref<Element> root = Halvern::TesterGUI::TesterGUIDocumentHandler::Instance()->Document()->Root();

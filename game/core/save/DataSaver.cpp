@@ -175,7 +175,7 @@ void DataSaver::DataReady() {
 }
 
 void DataSaver::SaveData(bool force) {
-    if (!dataLoaded)
+    if (!dataLoaded || savingStopped)
         return;
     lastSaveTime = Clock::Time();
     needSave = false;

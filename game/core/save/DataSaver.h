@@ -54,6 +54,8 @@ public:
 
     static void ClearLocalSave();
     static void ClearCloudSave();
+    /// After the save has been cleared: nothing more is written, to the files or to the cloud, in this run.
+    void StopSavingUntilRestart() { savingStopped = true; }
 
     // Written now.
 
@@ -255,6 +257,7 @@ private:
 
     engine::RecordDatabase data;
     bool dataLoaded = false;
+    bool savingStopped = false;
     bool worldRestored = false;
     bool needSave = false;
     double lastSaveTime = 0;

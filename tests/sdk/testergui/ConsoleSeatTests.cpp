@@ -47,8 +47,11 @@ TEST(TesterGUIConsole, TheConsoleTakesThePlaceOfTheOutputColumnsScrollViewAndOut
         program.Step();
         EXPECT_TRUE(console.content);
     }
-    EXPECT_EQ(console.offered,
-              (std::vector<std::string>{"Application Metadata", "Test Panel", "Application Metadata", "Test Panel"}));
+    const std::vector<std::string> panels = {"Application Metadata", "Basic App Info", "Cleanup",
+                                             "Core Module Versions", "Test Panel",     "Time"};
+    std::vector<std::string> twice = panels;
+    twice.insert(twice.end(), panels.begin(), panels.end());
+    EXPECT_EQ(console.offered, twice);
     Core::Deinitialize();
     program.Step(3);
     EXPECT_EQ(FakeConsole::teardowns, 1);

@@ -159,12 +159,21 @@ TEST(TesterGUIStart, TheConfigurationDecidesWhichPanelsAreMadeByTheirClassNames)
         const char* status;
         std::vector<std::string> made;
     } cases[] = {
-        {"[]", {"Application Metadata", "Console", "FPS Counter", "Test Panel"}},
-        {R"([{"foldoutName": "TestPanel", "enabled": false}])", {"Application Metadata", "Console", "FPS Counter"}},
+        {"[]", {"Application Metadata", "Basic App Info", "Cleanup", "Console", "FPS Counter", "Core Module Versions",
+                "Test Panel", "Time"}},
+        {R"([{"foldoutName": "TestPanel", "enabled": false}])",
+         {"Application Metadata", "Basic App Info", "Cleanup", "Console", "FPS Counter", "Core Module Versions", "Time"}},
         {R"([{"foldoutName": "Test Panel", "enabled": false}])",
-         {"Application Metadata", "Console", "FPS Counter", "Test Panel"}},
-        {R"([{"foldoutName": "HiddenPanel", "enabled": true}, {"foldoutName": "ConsoleLogReplayFoldout", "enabled": true}])",
-         {"Application Metadata", "Console", "Console Log Files", "FPS Counter", "Hidden", "Test Panel"}},
+         {"Application Metadata", "Basic App Info", "Cleanup", "Console", "FPS Counter", "Core Module Versions",
+          "Test Panel", "Time"}},
+        {R"([{"foldoutName": "HiddenPanel", "enabled": true}, {"foldoutName": "ConsoleLogReplayFoldout", "enabled": true},
+             {"foldoutName": "CleanupFoldout", "enabled": false}])",
+         {"Application Metadata", "Basic App Info", "Console", "Console Log Files", "FPS Counter", "Hidden",
+          "Core Module Versions", "Test Panel", "Time"}},
+        {R"([{"foldoutName": "BasicInspectorFoldout", "enabled": true},
+             {"foldoutName": "CustomParameters", "enabled": true}])",
+         {"Application Metadata", "Basic App Info", "Basic Inspector", "Cleanup", "Console", "Custom Params",
+          "FPS Counter", "Core Module Versions", "Test Panel", "Time"}},
     };
     for (const auto& c : cases) {
         TesterGUIProgram program([](const ModuleTypes& types) {
