@@ -1,6 +1,7 @@
 #include "sdk/ads/testergui/CrossPromoTesterGUIFoldout.h"
 
 #include "sdk/core/Core.h"
+#include "sdk/core/frame/ThreadUtility.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/crosspromo/CrossPromoConfigNode.h"
 #include "sdk/crosspromo/ICrossPromoService.h"
@@ -29,12 +30,14 @@ const char* UnitName(AdUnit unit) {
     return "";
 }
 
-/// A line in the panel while it is on screen, and in the log.
+/// A line in the panel while it is on screen, and in the log. The web views may tell of an ad on their own thread.
 void Report(const Ref<TesterGUI::IElementFactory>& panel, const std::string& text) {
-    if (panel)
-        panel->LogResult(text);
-    else
-        Log::Info(text);
+    ThreadUtility::ExecuteOnMainThread([panel, text] {
+        if (panel)
+            panel->LogResult(text);
+        else
+            Log::Info(text);
+    });
 }
 
 /// Reports the ad's events, each under its own name after `prefix`.
