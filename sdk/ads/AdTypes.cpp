@@ -9,6 +9,10 @@
 #include "sdk/ads/mediation/MediationFullscreenProviders.h"
 #include "sdk/ads/selectors/FirstReadySelector.h"
 #include "sdk/ads/selectors/OrbkitSelector.h"
+#include "sdk/ads/testergui/AdvertisementsFoldout.h"
+#include "sdk/ads/testergui/CrossPromoTesterGUIFoldout.h"
+#include "sdk/ads/testergui/MediationTesterFoldout.h"
+#include "sdk/ads/testergui/UserJourneyFoldout.h"
 #include "sdk/core/frame/IFrameHostService.h"
 #include "sdk/core/services/ServiceAttributes.h"
 #include "sdk/services/attribution/IAttributionService.h"
@@ -39,6 +43,15 @@ void RegisterUnit(const ModuleTypes& types, const std::string& controllerName) {
     types.Generic<CrossPromoFirstSelector, Result>();
     types.Generic<CrossPromoLastSelector, Result>();
     types.Generic<OrbkitSelector, Result>();
+}
+
+void RegisterPanels(const ModuleTypes& types) {
+    using TesterGUI::ITesterGUIFoldout;
+    types.Class<AdvertisementsFoldout, ITesterGUIFoldout>(Named("TesterGUI.AdvertisementsFoldout"));
+    types.Class<MediationTesterFoldout, ITesterGUIFoldout>(Named("Mediation.TesterGUI.MediationTesterFoldout"));
+    types.Class<CrossPromo::CrossPromoTesterGUIFoldout, ITesterGUIFoldout>(
+        "Halvern.CrossPromo.TesterGUI.CrossPromoTesterGUIFoldout");
+    types.Class<UserJourneyFoldout, ITesterGUIFoldout>(Named("TesterGUI.UserJourneyFoldout"));
 }
 
 void RegisterConfiguration(const ModuleTypes& types) {
@@ -76,6 +89,7 @@ void RegisterAdTypes() {
         Named("AdvertisementsService"),
         InitializeAfterServicesAttribute::Of<Engine::IFrameHostService, Attribution::IAttributionService,
                                              Privacy::IConsentService, IUserJourneyService>());
+    RegisterPanels(types);
 }
 
 void RegisterCrossPromoProviderTypes() {

@@ -39,16 +39,23 @@ void AdImpressionTracking::TrackAdImpression(const AdImpressionInfo& impression)
 void AdImpressionTracking::AddRevenue(double revenue) {
     total.Increase(revenue);
     firebaseThresholds.CalculateThreshold([this](float threshold) {
-        if (audiences.analytics)
+        if (audiences.analytics) {
+            history.AddToHistory("firebase: ad_revenue_over_" + base::ToText(threshold));
             audiences.analytics->LogEventOnce(OverEventName(threshold));
+        }
     });
     mmpThresholds.CalculateThreshold([this](float threshold) {
-        if (mmpSources.AllowsThisInstall("IsMmpWhitelisted"))
+        if (mmpSources.AllowsThisInstall("IsMmpWhitelisted") && audiences.attribution) {
             audiences.ToAttribution(OverEventName(threshold));
+            history.AddToHistory("ad_revenue_over_" + base::ToText(threshold));
+        }
     });
     facebookThresholds.CalculateThreshold([this](float threshold) {
-        if (facebookSources.AllowsThisInstall("IsFbWhitelisted"))
-            audiences.ToSocial("ad_revenue_" + base::ReplaceAll(base::ToFixed(threshold), ".", "_") + "_usd");
+        if (facebookSources.AllowsThisInstall("IsFbWhitelisted") && audiences.social) {
+            const std::string name = "ad_revenue_" + base::ReplaceAll(base::ToFixed(threshold), ".", "_") + "_usd";
+            audiences.ToSocial(name);
+            history.AddToHistory(name);
+        }
     });
     SendDynamicAdRevenueEvent();
 }
@@ -57,13 +64,17 @@ void AdImpressionTracking::SendDynamicAdRevenueEvent() {
     if (dynamicReached || !(dynamicFacebook || dynamicMmp) || total.Revenue() < dynamicThreshold)
         return;
     dynamicReached = true;
-    if (dynamicFacebook)
+    if (dynamicFacebook && audiences.social) {
         audiences.ToSocial("ad_revenue_dynamic_fb");
-    if (dynamicMmp)
+        history.AddToHistory("ad_revenue_dynamic_fb");
+    }
+    if (dynamicMmp && audiences.attribution) {
         audiences.ToAttribution("ad_revenue_dynamic_mmp");
+        history.AddToHistory("ad_revenue_dynamic_mmp");
+    }
 }
 
-void AdImpressionTracking::Report(const AdImpressionInfo& impression) const {
+void AdImpressionTracking::Report(const AdImpressionInfo& impression) {
     const bool levelPlay = impression.Mediation == "LevelPlay";
     if (audiences.analytics) {
         const Firebase::Parameters parameters{{"ad_platform", std::string(levelPlay ? "ironSource" : "appLovinMAX")},
@@ -81,6 +92,9 @@ void AdImpressionTracking::Report(const AdImpressionInfo& impression) const {
         audiences.attribution->LogAdRevenue(impression.AdNetwork, mediation, impression.Revenue, "USD",
                                             {{"ad_unit", impression.AdFormat}});
     }
+    if (audiences.analytics || audiences.attribution)
+        history.AddToHistory(fmt::format("ad impression :{} revenue {} ({}/{}) ", impression.AdFormat,
+                                         base::ToText(impression.Revenue), impression.Mediation, impression.AdNetwork));
 }
 
 void AdImpressionTracking::SetConfiguration(const RemoteSettings& remote) {

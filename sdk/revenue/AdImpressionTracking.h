@@ -2,6 +2,7 @@
 
 #include "sdk/ads/IAdvertisementsService.h"
 #include "sdk/revenue/Audiences.h"
+#include "sdk/revenue/EventHistory.h"
 #include "sdk/revenue/RemoteSettings.h"
 #include "sdk/revenue/Thresholds.h"
 
@@ -16,6 +17,8 @@ public:
     void TrackAdImpression(const Advertisements::AdImpressionInfo& impression);
     void SetConfiguration(const RemoteSettings& remote);
 
+    EventHistory history{"AdImpressionTracking"};
+
 private:
     static constexpr double DefaultDynamicThreshold = 0.05;
 
@@ -28,7 +31,7 @@ private:
 
     void AddRevenue(double revenue);
     void SendDynamicAdRevenueEvent();
-    void Report(const Advertisements::AdImpressionInfo& impression) const;
+    void Report(const Advertisements::AdImpressionInfo& impression);
 
     BusinessLogicConfigNode& node;
     Audiences audiences;

@@ -22,8 +22,10 @@ NullableText TextOf(const Attribution::ConversionValues& data, const std::string
 } // namespace
 
 BasicAnalyticsTracking::BasicAnalyticsTracking(const BusinessLogicConfigNode& node) : node(node) {
-    if (audiences.analytics && !IsTablet())
+    if (audiences.analytics && !IsTablet()) {
         audiences.analytics->LogEventOnce("no_tablet");
+        history.AddToHistory("firebase: no_tablet");
+    }
     SetConfiguration({});
 }
 
@@ -43,26 +45,41 @@ void BasicAnalyticsTracking::SetConfiguration(const RemoteSettings& given) {
 }
 
 void BasicAnalyticsTracking::TrackAdDisplay(const std::string& adType, const std::string& placement) {
+    if (!audiences.analytics)
+        return;
     LogEvent("ad", {{"ad_type", adType}, {"ad_location", placement}});
     if (adType == "rewarded")
         LogEvent("ad_video", {{"ad_location", placement}});
+    history.AddToHistory("ad: " + adType + " - " + placement);
 }
 
 void BasicAnalyticsTracking::TrackAdFill(const std::string& adType) {
+    if (!audiences.analytics) {
+        history.AddToHistory("No firebase service.");
+        return;
+    }
     LogEvent("ad_fill", {{"ad_type", adType}});
+    history.AddToHistory("ad_fill: " + adType);
 }
 
 void BasicAnalyticsTracking::TrackAdFail(const std::string& adType, const std::string& placement) {
+    if (!audiences.analytics)
+        return;
     LogEvent("ad_fail", {{"ad_type", adType}, {"ad_location", placement}});
+    history.AddToHistory("ad_fail: " + adType + " - " + placement);
 }
 
 void BasicAnalyticsTracking::TrackAdClick(bool isCrossPromotion) {
     const ClickAudiences& wanted = isCrossPromotion ? crossPromotionClicks : mediationClicks;
     const std::string name = isCrossPromotion ? "cp_click" : "mediation_click";
-    if (wanted.facebook)
+    if (wanted.facebook && audiences.social) {
         audiences.ToSocial(name);
-    if (wanted.mmp)
+        history.AddToHistory("facebook: " + name);
+    }
+    if (wanted.mmp && audiences.attribution) {
         audiences.ToAttribution(name);
+        history.AddToHistory("mmp: " + name);
+    }
 }
 
 void BasicAnalyticsTracking::ConversionDataReceived(const Attribution::ConversionValues& data) {

@@ -2,6 +2,7 @@
 
 #include "sdk/revenue/Audiences.h"
 #include "sdk/revenue/BusinessLogicConfigNode.h"
+#include "sdk/revenue/EventHistory.h"
 #include "sdk/revenue/RemoteSettings.h"
 
 namespace Halvern::BusinessLogic {
@@ -20,6 +21,8 @@ public:
     void TrackAdClick(bool isCrossPromotion);
     void ConversionDataReceived(const Attribution::ConversionValues& data);
     void ConversionDataFail(const std::string& error);
+
+    EventHistory history{"BasicAnalyticsTracking"};
 
 private:
     struct ClickAudiences {

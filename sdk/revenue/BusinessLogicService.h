@@ -9,6 +9,8 @@ public:
     void TrackCustomAdImpression(const Advertisements::AdImpressionInfo& impression) override;
     void TrackCustomPurchase(double revenue, const std::string& currency, const std::string& contentId) override;
     IPurchaseDataSource& PurchaseStatus() override { return Rules().purchases; }
+    /// The trackers while the service runs, else none.
+    RevenueRules* Trackers() const { return rules.get(); }
 
 private:
     void OnInitialize() override;

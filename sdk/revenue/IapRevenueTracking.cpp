@@ -47,16 +47,28 @@ void IapRevenueTracking::TrackPurchase(const InAppPurchases::IPurchase& purchase
     if (const auto cost = base::ParseDouble(purchase.BaseCost()))
         total.Increase(*cost);
     audiences.ToSocial(SocialPurchaseEvent);
-    mmpThresholds.CalculateThreshold([this](float over) { audiences.ToAttribution(OverEventName(over) + "_mmp"); });
-    facebookThresholds.CalculateThreshold([this](float over) { audiences.ToSocial(OverEventName(over) + "_fb"); });
+    mmpThresholds.CalculateThreshold([this](float over) {
+        if (audiences.attribution) {
+            audiences.ToAttribution(OverEventName(over) + "_mmp");
+            history.AddToHistory(OverEventName(over) + "_mmp");
+        }
+    });
+    facebookThresholds.CalculateThreshold([this](float over) {
+        if (audiences.social) {
+            audiences.ToSocial(OverEventName(over) + "_fb");
+            history.AddToHistory(OverEventName(over) + "_fb");
+        }
+    });
     RecordPurchase();
 }
 
 void IapRevenueTracking::TrackCustomPurchase() {
     RecordPurchase();
     audiences.ToSocial(SocialPurchaseEvent);
-    if (audiences.social)
+    if (audiences.social) {
+        history.AddToHistory(SocialPurchaseEvent);
         Log::Info("BusinessLogicService :: TrackCustomPurchase");
+    }
 }
 
 void IapRevenueTracking::RecordPurchase() {

@@ -2,6 +2,7 @@
 
 #include "sdk/purchases/IPurchase.h"
 #include "sdk/revenue/Audiences.h"
+#include "sdk/revenue/EventHistory.h"
 #include "sdk/revenue/IBusinessLogicService.h"
 #include "sdk/revenue/RemoteSettings.h"
 #include "sdk/revenue/Thresholds.h"
@@ -20,6 +21,8 @@ public:
     void TrackCustomPurchase();
     void SetConfiguration(const RemoteSettings& remote);
     void ClearPurchaseStatus();
+
+    EventHistory history{"IapRevenueTracking"};
 
 private:
     void RecordPurchase();

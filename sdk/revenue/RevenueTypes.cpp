@@ -1,7 +1,9 @@
 #include "sdk/revenue/RevenueTypes.h"
 
 #include "sdk/core/services/ServiceAttributes.h"
+#include "sdk/revenue/BusinessLogicFoldout.h"
 #include "sdk/revenue/BusinessLogicService.h"
+#include "sdk/testergui/ITesterGUIFoldout.h"
 
 namespace Halvern::BusinessLogic {
 
@@ -22,6 +24,8 @@ void RegisterRevenueTypes() {
         ServiceInitializationConfigurationAttribute{true});
     types.Class<AttributionLogicService, CoreService>("Halvern.BusinessLogic.AttributionLogicService",
                                                       After::Of<IAttributionService>(), RequiredServicesAttribute{});
+    types.Class<TesterGUIFoldouts::BusinessLogicFoldout, TesterGUI::ITesterGUIFoldout>(
+        "Halvern.BusinessLogic.TesterGUIFoldouts.BusinessLogicFoldout");
 }
 
 } // namespace Halvern::BusinessLogic

@@ -11,19 +11,26 @@
 #include "sdk/services/firebase/AndroidFirebase.h"
 #include "sdk/services/firebase/AndroidFirebaseRemoteConfig.h"
 #include "sdk/services/firebase/CrashlyticsService.h"
+#include "sdk/services/firebase/FirebaseCrashlyticsFoldout.h"
+#include "sdk/services/firebase/FirebaseRemoteConfigFoldout.h"
 #include "sdk/services/firebase/FirebaseRemoteConfigHandler.h"
+#include "sdk/services/firebase/FirebaseSDKFoldout.h"
 #include "sdk/services/messaging/AndroidFirebaseMessagingService.h"
 #include "sdk/services/messaging/FirebaseCloudMessagingConfigNode.h"
 #include "sdk/services/permissions/AndroidNativePermissionsService.h"
 #include "sdk/services/placements/GadsmeService.h"
 #include "sdk/services/review/AndroidRateMeService.h"
+#include "sdk/services/review/RateMeFoldout.h"
+#include "sdk/services/social/FacebookFoldout.h"
 #include "sdk/services/social/FacebookService.h"
+#include "sdk/testergui/ITesterGUIFoldout.h"
 
 namespace Halvern {
 namespace {
 
 using Requires = RequiredServicesAttribute;
 using Privacy::IConsentService, Privacy::IConsentView;
+using TesterGUI::ITesterGUIFoldout;
 
 constexpr ServiceIdentifyingTypeAttribute Identifies;
 constexpr ServiceInitializationConfigurationAttribute FailsCore{true};
@@ -91,6 +98,10 @@ void RegisterFirebase() {
         "Halvern.Firebase.Android.AndroidFirebaseMessagingComponent");
     types.Class<Firebase::Configuration::FirebaseCloudMessagingConfigNode>(
         "Halvern.Firebase.Configuration.FirebaseCloudMessagingConfigNode");
+
+    types.Class<FirebaseSDKFoldout, ITesterGUIFoldout>("Halvern.Firebase.FirebaseSDKFoldout");
+    types.Class<FirebaseCrashlyticsFoldout, ITesterGUIFoldout>("Halvern.Firebase.FirebaseCrashlyticsFoldout");
+    types.Class<FirebaseRemoteConfigFoldout, ITesterGUIFoldout>("Halvern.Firebase.FirebaseRemoteConfigFoldout");
 }
 
 void RegisterPrivacy() {
@@ -153,6 +164,7 @@ void RegisterFacebook() {
         "Halvern.Facebook.FacebookService",
         InitializeAfterServicesAttribute::Of<IConsentService, AdvertisingId::IAdvertisingIdService>());
     types.Class<Facebook::Configuration::FacebookConfigNode>("Halvern.Facebook.Configuration.FacebookConfigNode");
+    types.Class<FacebookFoldout, ITesterGUIFoldout>("Halvern.Facebook.FacebookFoldout");
 }
 
 void RegisterRateMe() {
@@ -160,6 +172,7 @@ void RegisterRateMe() {
     types.Interface<RateMe::IRateMeService, ICoreService>("Halvern.RateMe.IRateMeService", Identifies);
     types.Class<RateMe::AndroidRateMeService, CoreService, RateMe::IRateMeService>(
         "Halvern.RateMe.Android.AndroidRateMeService", Requires{});
+    types.Class<RateMe::RateMeFoldout, ITesterGUIFoldout>("Halvern.RateMe.RateMeFoldout");
 }
 
 } // namespace

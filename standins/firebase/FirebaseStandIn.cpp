@@ -1,8 +1,36 @@
 #include "standins/firebase/FirebaseStandIn.h"
 
+#include "engine/scene/Application.h"
 #include "standins/device/Plugin.h"
 
 namespace standins {
+namespace {
+
+// The crash reporter sits in the main thread's uncaught-exception handler, as on the phone: it records the crash, and
+// the app then ends.
+void DefineMainThread(const DeviceRecord& crashes) {
+    Bridge::DefineClass("java.lang.Exception").Define(Bridge::Constructor, [](const JavaArguments& arguments) {
+        const JavaObjectPtr exception = JavaObject::Make();
+        exception->Set("message", arguments.empty() ? "" : arguments.at(0).AsText());
+        return JavaValue(exception);
+    });
+    const auto handler = JavaObject::Make();
+    handler->Define("uncaughtException", [crashes](const JavaArguments& arguments) {
+        const JavaObjectPtr exception = arguments.at(1).AsObject();
+        crashes.Write("uncaughtException main java.lang.Exception: " +
+                      (exception ? exception->Get("message").AsText() : std::string()));
+        engine::Application::Quit();
+    });
+    const auto thread = JavaObject::Make();
+    thread->Define("getUncaughtExceptionHandler", [handler](const JavaArguments&) { return JavaValue(handler); });
+    const auto looper = JavaObject::Make();
+    looper->Define("getThread", [thread](const JavaArguments&) { return JavaValue(thread); });
+    Bridge::DefineClass("android.os.Looper").Define("getMainLooper", [looper](const JavaArguments&) {
+        return JavaValue(looper);
+    });
+}
+
+} // namespace
 
 void InstallFirebase() {
     DefineBundle();
@@ -17,6 +45,7 @@ void InstallFirebase() {
     DefineRecorded(*Bridge::Class(analytics), DeviceRecord("firebase-analytics"),
                    {"logEvent", "setConsent", "setUserId", "setUserProperty", "setSessionTimeoutDuration"});
 
+    DefineMainThread(DeviceRecord("crashlytics"));
     DefineRecorded(Bridge::DefineClass("com.quenmark.sdk.firebase.FCrashlytics"), DeviceRecord("crashlytics"),
                    {"setCustomKey", "logMessage", "setUserId", "reportException", "setCrashlyticsCollectionEnabled"});
 }
