@@ -5,7 +5,8 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImmediateDrawing.h"
 #include "sdk/core/utility/Application.h"
-#include "sdk/testergui/console/ConsoleCaptureService.h"
+#include "sdk/testergui/TesterGUIService.h"
+#include "sdk/testergui/console/OutputPanel.h"
 #include "sdk/testergui/console/ConsoleLogFiles.h"
 #include "sdk/testergui/fps/FpsCounterService.h"
 #include "sdk/testergui/panels/ICustomParameter.h"
@@ -232,7 +233,8 @@ TEST_F(BuiltInPanels, CleanupActionsWaitForConfirmation) {
 
 TEST_F(BuiltInPanels, CoreReinitFromItsOwnButtonRestartsTheSdkAndReopensTheGui) {
     Core::GetService<FpsCounter::FpsCounterService>()->Show();
-    Output::OutputPanel* console = Core::GetService<Output::ConsoleCaptureService>()->Console();
+    auto* console = dynamic_cast<Output::OutputPanel*>(Core::GetService<TesterGUIService>()->Console().get());
+    ASSERT_TRUE(console);
     console->StartRecordingLog(false);
     const std::string file =
         Engine::Application::PersistentDataPath() + "/" + Output::LogFiles::RecordingName(false, base::DateTime::Now());
