@@ -9,6 +9,7 @@
 #include "sdk/ads/mediation/MediationFullscreenProviders.h"
 #include "sdk/ads/selectors/FirstReadySelector.h"
 #include "sdk/ads/selectors/OrbkitSelector.h"
+#include "sdk/ads/testergui/AdUnitTesterAttribute.h"
 #include "sdk/ads/testergui/AdvertisementsFoldout.h"
 #include "sdk/ads/testergui/CrossPromoTesterGUIFoldout.h"
 #include "sdk/ads/testergui/MediationTesterFoldout.h"
@@ -30,7 +31,8 @@ std::string Named(std::string_view name) {
 
 template <class Result, class Provider>
 void RegisterFormat(const ModuleTypes& types, const std::string& unit) {
-    types.Interface<Result, IAdResult>(Named("I" + unit + "AdResult"), AdUnitNameAttribute{unit});
+    types.Interface<Result, IAdResult>(Named("I" + unit + "AdResult"), AdUnitNameAttribute{unit},
+                                       AdUnitTesterAttribute::For<Result>());
     types.Class<Provider, IAdUnitProvider<Result>>(Named("Mediation.Mediation" + unit + "Provider"));
 }
 

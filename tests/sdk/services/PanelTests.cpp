@@ -17,7 +17,9 @@ struct ServicePanels : testing::Test {
     /// Shows the tester GUI with the panel open.
     void Open(const std::string& panel) {
         TesterGUI::TesterGUIProgram::Service()->Show();
-        program.Tap(panel + "/title");
+        // The last panel opened opens again by itself.
+        if (!TesterGUI::TesterGUIProgram::Find(panel).As<engine::elements::Foldout>()->IsExpanded())
+            program.Tap(panel + "/title");
     }
     bool Logged(std::string_view part) const { return program.HasLogged(part); }
     static std::vector<std::string> Record(const char* name) { return standins::DeviceRecord(name).Lines(); }
@@ -38,12 +40,21 @@ TEST_F(ServicePanels, TheTestEventReachesAnalyticsWithItsTypedParameters) {
 }
 
 TEST_F(ServicePanels, TheCrashButtonHasTheCrashReporterRecordACrashAndEndsTheApp) {
-    Open("FirebaseCrashlytics");
-    program.Tap("Crash");
-    EXPECT_TRUE(Logged("FirebaseCrashlyticsFoldout :: CrashTest"));
-    EXPECT_EQ(Record("crashlytics").back(),
-              "uncaughtException main java.lang.Exception: This is a test crash, ignore.");
-    EXPECT_TRUE(engine::Application::IsQuitting());
+    // Accepted in advance, then refused: without consent the report stays on the phone.
+    for (const char* sent : {"", " (unsent: collection is off)"}) {
+        SCOPED_TRACE(sent);
+        Open("FirebaseCrashlytics");
+        program.Tap("Crash");
+        EXPECT_TRUE(Logged("FirebaseCrashlyticsFoldout :: CrashTest"));
+        EXPECT_EQ(Record("crashlytics").back(),
+                  std::string("uncaughtException main java.lang.Exception: This is a test crash, ignore.") + sent);
+        EXPECT_TRUE(engine::Application::IsQuitting());
+
+        base::ReplaceFile(program.DataFolder() + "/device/consent.json", R"({"*": false})");
+        program.Restart();
+        program.Boot();
+        program.StepSeconds(0.5);
+    }
 }
 
 TEST_F(ServicePanels, TheFetchLogsEveryRemoteValue) {
