@@ -195,6 +195,8 @@ TEST_F(ConsolePanel, TheTextMatchFiltersTheListIgnoringCaseOrInvertedAndRemember
     EXPECT_TRUE(TheConsole().ConsolePanel()->TextMatch()->UseCustomToggle()->Value());
     EXPECT_THAT(Listed(), testing::ElementsAre("Error while loading", "all is fine"));
     EXPECT_EQ(Preferences::GetString("TesterGuiPrefs_Custom Filter"), "fine");
+    program.Tap("Text match/Use Custom Filter");
+    EXPECT_THAT(Listed(), testing::ElementsAre("Error while loading"));
 
     program.Tap("Text match/Enabled");
     EXPECT_EQ(Status(), "Filters disabled. ");
