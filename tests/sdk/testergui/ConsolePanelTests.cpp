@@ -233,6 +233,21 @@ TEST_F(ConsolePanel, ColourPresetsAndTheZoomChangeHowTheRowsShow) {
     EXPECT_EQ(Preferences::GetString("TesterGuiPrefs_zoomFrom"), "30");
 }
 
+TEST(ConsoleWithoutItsPanel, MoreSaysThatThePanelIsMissingAndTheListStillShows) {
+    TesterGUIProgram program;
+    program.Ship(R"({"TesterGUIConfigNode": {"enabledStatusConfiguration": {"foldoutStatus": [
+        {"foldoutName": "ConsoleFoldout", "enabled": false}]}}})");
+    program.Restart();
+    program.Boot();
+    program.Service()->Show();
+    base::LogInfo("still listed");
+    program.Step(2);
+    program.Tap("consoleTopBar/More");
+    EXPECT_EQ(program.TakeErrors("[TesterGUI:GetConsoleTop] Console Foldout not enabled? Exception "), 1);
+    EXPECT_FALSE(program.Find("Console"));
+    EXPECT_EQ(std::ranges::count(TheConsole().GetList().Items(), "still listed", &ConsoleMessage::message), 1);
+}
+
 TEST_F(ConsolePanel, ANoticeFadesToDimWhiteAndASecondOneStartsTheFadeAgain) {
     Open();
     const Ref<Label> label = program.Find("statusBar")->Query<Label>();
