@@ -195,6 +195,8 @@ TEST_F(ConsolePanel, TheTextMatchFiltersTheListIgnoringCaseOrInvertedAndRemember
     EXPECT_TRUE(TheConsole().ConsolePanel()->TextMatch()->UseCustomToggle()->Value());
     EXPECT_THAT(Listed(), testing::ElementsAre("Error while loading", "all is fine"));
     EXPECT_EQ(Preferences::GetString("TesterGuiPrefs_Custom Filter"), "fine");
+    program.Tap("Text match/Use Custom Filter");
+    EXPECT_THAT(Listed(), testing::ElementsAre("Error while loading"));
 
     program.Tap("Text match/Enabled");
     EXPECT_EQ(Status(), "Filters disabled. ");
@@ -229,6 +231,21 @@ TEST_F(ConsolePanel, ColourPresetsAndTheZoomChangeHowTheRowsShow) {
     EXPECT_EQ(length->Value(), 40);
     EXPECT_EQ(lines.zoomLength, 40);
     EXPECT_EQ(Preferences::GetString("TesterGuiPrefs_zoomFrom"), "30");
+}
+
+TEST(ConsoleWithoutItsPanel, MoreSaysThatThePanelIsMissingAndTheListStillShows) {
+    TesterGUIProgram program;
+    program.Ship(R"({"TesterGUIConfigNode": {"enabledStatusConfiguration": {"foldoutStatus": [
+        {"foldoutName": "ConsoleFoldout", "enabled": false}]}}})");
+    program.Restart();
+    program.Boot();
+    program.Service()->Show();
+    base::LogInfo("still listed");
+    program.Step(2);
+    program.Tap("consoleTopBar/More");
+    EXPECT_EQ(program.TakeErrors("[TesterGUI:GetConsoleTop] Console Foldout not enabled? Exception "), 1);
+    EXPECT_FALSE(program.Find("Console"));
+    EXPECT_EQ(std::ranges::count(TheConsole().GetList().Items(), "still listed", &ConsoleMessage::message), 1);
 }
 
 TEST_F(ConsolePanel, ANoticeFadesToDimWhiteAndASecondOneStartsTheFadeAgain) {

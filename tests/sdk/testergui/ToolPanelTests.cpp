@@ -119,6 +119,9 @@ TEST_F(ToolPanels, TheFrameRatePanelShowsPlacesAndMarksTheGraphAndSetsTheFrameRa
     EXPECT_EQ(Preferences::GetString("TesterGuiPrefs_fpsYStart"), "0.86");
     program.Tap("Positioning/Position on top");
     EXPECT_EQ(graph.YEnd(), 0.12f);
+    program.Find("X Start").As<Slider>()->SetValue(0.25f);
+    EXPECT_EQ(graph.XStart(), 0.25f);
+    EXPECT_EQ(graph.CurrentRect().x, 0.25f * 1000);
 
     program.Find("Target Frame Rate").As<Slider>()->SetValue(30.7f);
     EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
