@@ -45,7 +45,6 @@ void Wire() {
     Halvern::InAppPurchases::RegisterPurchaseTypes();
     Halvern::BusinessLogic::RegisterRevenueTypes();
     Quenmark::Swiftplay::RegisterFacadeTypes();
-    Halvern::TesterGUI::RegisterTesterGUITypes();
     game::RegisterGameTypes();
 }
 

@@ -1,7 +1,7 @@
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Resources.h"
-#include "tools/bake/baking/promo/PromoRecipes.h"
 #include "tools/bake/baking/pictures/SvgRecipes.h"
+#include "tools/bake/baking/promo/PromoRecipes.h"
 #include "tools/bake/baking/shapes/ModelRecipes.h"
 #include "tools/bake/baking/sound/SoundRecipes.h"
 
