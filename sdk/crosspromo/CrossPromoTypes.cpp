@@ -8,6 +8,7 @@
 #include "sdk/crosspromo/TrackingEvents.h"
 #include "sdk/crosspromo/android/AdFilterAndroid.h"
 #include "sdk/crosspromo/android/ClickTargetAndroid.h"
+#include "sdk/crosspromo/moregames/FullScreenHideMoreGamesMock.h"
 #include "sdk/crosspromo/moregames/MoreGamesController.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSource.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
@@ -100,6 +101,7 @@ void RegisterExtensionPoints(const ModuleTypes& types) {
 
 void RegisterAds(const ModuleTypes& types) {
     types.Class<MoreGames>(Named("MoreGames"), AdUnitAttribute{AdUnit::MoreGames});
+    types.Class<FullScreenHideMoreGamesMock>(Named("FullScreenHideMoreGamesMock"));
 }
 
 } // namespace
