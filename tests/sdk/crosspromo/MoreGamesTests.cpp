@@ -132,6 +132,21 @@ TEST_F(MoreGamesTest, TheServerIsAskedUntilItAnswersAndThenNeverAgain) {
               CrossPromoService::ZeroAdvertisingId);
 }
 
+TEST_F(MoreGamesTest, AnAmazonInstallListsOnlyTheAppsThatAmazonsStoreCarries) {
+    OnDevice("settings.json", R"({"device":{"installer":"com.amazon.venezia"}})");
+    program.Restart();
+    AnswerMoreGames({R"({"htmlUrl":"https://promo.test/creatives/moregames.html","clickTargets":{
+        "com.halvernplay.pinecart":{"googlePlay":{"bundleId":"com.halvernplay.pinecart"},
+                                    "amazonStore":{"bundleId":"com.halvernplay.pinecart"}},
+        "com.halvernplay.tidepool":{"googlePlay":{"bundleId":"com.halvernplay.tidepool"}}}})"});
+    Start(2);
+    EXPECT_EQ(base::Json::Parse(MoreGamesQueries().at(0)).Find("osType")->AsText(), "amazon");
+    EXPECT_EQ(program.TakeErrors("There is missing a click target. The entry will be skipped!. ProductId: "
+                                 "com.halvernplay.tidepool"),
+              1);
+    EXPECT_TRUE(Service()->IsAdAvailable(AdUnit::MoreGames));
+}
+
 TEST_F(MoreGamesTest, PageEventsThatDoNotReadAreDroppedWithAnError) {
     Start(2);
     const std::shared_ptr<IAd> page = Page();
