@@ -11,6 +11,7 @@
 #include "sdk/crosspromo/formats/Banner.h"
 #include "sdk/crosspromo/formats/Interstitial.h"
 #include "sdk/crosspromo/formats/Rewarded.h"
+#include "sdk/crosspromo/moregames/FullScreenHideMoreGamesMock.h"
 #include "sdk/crosspromo/moregames/MoreGamesController.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSource.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
@@ -107,6 +108,7 @@ void RegisterFormats(const ModuleTypes& types) {
     types.Class<Interstitial>(Named("Interstitial"), AdUnitAttribute{AdUnit::Interstitial});
     types.Class<Rewarded>(Named("Rewarded"), AdUnitAttribute{AdUnit::Rewarded});
     types.Class<MoreGames>(Named("MoreGames"), AdUnitAttribute{AdUnit::MoreGames});
+    types.Class<FullScreenHideMoreGamesMock>(Named("FullScreenHideMoreGamesMock"));
 }
 
 } // namespace

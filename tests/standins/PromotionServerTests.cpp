@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "base/Json.h"
 #include "engine/http/Http.h"
 #include "standins/device/DeviceRecord.h"
@@ -23,6 +24,12 @@ std::set<std::string> Keys(const Json& object) {
 }
 
 struct PromotionServerTest : testing::Test {
+    // Settings of its own, or the program's defaults would keep the interstitials out of the replies.
+    PromotionServerTest() {
+        base::ReplaceFile(program.DataFolder() + "/device/settings.json", "{}");
+        program.Restart();
+    }
+
     engine::HttpResponse Send(engine::HttpRequest request) {
         std::optional<engine::HttpResponse> response;
         const auto task = [](engine::HttpRequest request, auto& response) -> base::Task<> {
@@ -166,6 +173,13 @@ TEST_F(PromotionServerTest, TheMoreGamesReplyListsEachAppWithItsOwnAddresses) {
                 << id << ": the page sends its addresses raw";
     EXPECT_EQ(Send({.url = reply["htmlUrl"].AsText()}).status, 200);
     EXPECT_THAT(DeviceRecord("crosspromo").Lines(), ElementsAre(R"(moregames {"adUnits":["moreGames"]})"));
+}
+
+TEST_F(PromotionServerTest, ASettingKeepsInterstitialsOutOfTheReplies) {
+    base::ReplaceFile(program.DataFolder() + "/device/settings.json", R"({"crosspromo": {"noInterstitials": true}})");
+    program.Restart();
+    for (const Json& queue : Queue("default")["queues"].AsArray())
+        EXPECT_NE(queue["adUnit"], Json("interstitial"));
 }
 
 } // namespace

@@ -6,7 +6,7 @@ namespace Halvern::CrossPromo {
 
 /// A promotion shown full screen in return for a reward, which the player earns by watching it long enough. The
 /// plug-in tells when it closes whether the reward was earned.
-class Rewarded : public FullscreenAd {
+class Rewarded : public FullscreenAd, public IRewardedAd {
 public:
     using FullscreenAd::FullscreenAd;
 
@@ -19,7 +19,7 @@ public:
     void HideWithResult(bool grantReward);
 
     /// Whether the last close granted the reward; false until the ad is closed. Already set when Hidden is raised.
-    bool GrantReward() const { return grantReward; }
+    bool GrantReward() const override { return grantReward; }
     void SetGrantReward(bool value) { grantReward = value; }
 
 protected:

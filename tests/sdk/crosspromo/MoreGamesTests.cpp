@@ -1,3 +1,6 @@
+#include "engine/scene/SceneObject.h"
+#include "engine/ui/elements/Document.h"
+#include "sdk/crosspromo/moregames/FullScreenHideMoreGamesMock.h"
 #include "sdk/crosspromo/moregames/MoreGamesController.h"
 #include "sdk/services/consent/IConsentService.h"
 #include "standins/device/DeviceRecord.h"
@@ -129,6 +132,21 @@ TEST_F(MoreGamesTest, TheServerIsAskedUntilItAnswersAndThenNeverAgain) {
               CrossPromoService::ZeroAdvertisingId);
 }
 
+TEST_F(MoreGamesTest, AnAmazonInstallListsOnlyTheAppsThatAmazonsStoreCarries) {
+    OnDevice("settings.json", R"({"device":{"installer":"com.amazon.venezia"}})");
+    program.Restart();
+    AnswerMoreGames({R"({"htmlUrl":"https://promo.test/creatives/moregames.html","clickTargets":{
+        "com.halvernplay.pinecart":{"googlePlay":{"bundleId":"com.halvernplay.pinecart"},
+                                    "amazonStore":{"bundleId":"com.halvernplay.pinecart"}},
+        "com.halvernplay.tidepool":{"googlePlay":{"bundleId":"com.halvernplay.tidepool"}}}})"});
+    Start(2);
+    EXPECT_EQ(base::Json::Parse(MoreGamesQueries().at(0)).Find("osType")->AsText(), "amazon");
+    EXPECT_EQ(program.TakeErrors("There is missing a click target. The entry will be skipped!. ProductId: "
+                                 "com.halvernplay.tidepool"),
+              1);
+    EXPECT_TRUE(Service()->IsAdAvailable(AdUnit::MoreGames));
+}
+
 TEST_F(MoreGamesTest, PageEventsThatDoNotReadAreDroppedWithAnError) {
     Start(2);
     const std::shared_ptr<IAd> page = Page();
@@ -160,6 +178,28 @@ TEST_F(MoreGamesTest, PageEventsThatDoNotReadAreDroppedWithAnError) {
     }
     EXPECT_THAT(Gets("/track/impression?app=pinecart"), SizeIs(1));
     EXPECT_TRUE(Service()->IsFullscreenAdCurrentlyDisplayed()) << "the page is still open";
+}
+
+} // namespace
+} // namespace Halvern::CrossPromo
+
+namespace Halvern::CrossPromo {
+namespace {
+
+TEST(FullScreenHideMoreGamesMock, ItsButtonSaysSoAndTakesItAway) {
+    test::SdkProgram program;
+    const Ref<engine::SceneObject> object = engine::SceneObject::Create("Cover");
+    const Ref<engine::elements::Document> document = object->Add<engine::elements::Document>();
+    document->SetEnabled(false);
+    document->SetLayout(base::Json::Parse(R"({"children": [{"type": "Label"}, {"type": "Button", "name": "hide"}]})"));
+    document->SetEnabled(true);
+    int clicks = 0;
+    object->Add<FullScreenHideMoreGamesMock>()->Clicked += [&] { ++clicks; };
+    program.Step(2);
+    program.Tap("hide");
+    program.Step(2);
+    EXPECT_EQ(clicks, 1);
+    EXPECT_FALSE(object);
 }
 
 } // namespace
