@@ -12,6 +12,8 @@ using testing::Contains, testing::HasSubstr;
 /// The shipped promotion server with its real replies, creatives and tracking routes.
 struct OnThePromotionServer : CrossPromoTest {
     OnThePromotionServer() {
+        // Scripted runs keep the server's interstitials away unless the settings say otherwise.
+        OnDevice("settings.json", "{}");
         standins::InstallPromotionServer();
         Start(3);
     }

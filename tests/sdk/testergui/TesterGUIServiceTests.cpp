@@ -185,8 +185,10 @@ TEST(TesterGUIStart, TheConfigurationDecidesWhichPanelsAreMadeByTheirClassNames)
         program.Service()->Show();
         std::vector<std::string> made;
         // Other modules' panels come and go with what the test binary has registered so far.
-        const std::set<std::string> watched{"Application Metadata", "Console", "Console Log Files",
-                                            "FPS Counter",          "Hidden",  "Test Panel"};
+        const std::set<std::string> watched{"Application Metadata", "Basic App Info", "Basic Inspector",
+                                            "Cleanup",              "Console",        "Console Log Files",
+                                            "Core Module Versions", "Custom Params",  "FPS Counter",
+                                            "Hidden",               "Test Panel",     "Time"};
         for (const auto& panel : program.Service()->ToolFoldouts()) {
             if (watched.contains(panel->Name()))
                 made.push_back(panel->Name());
