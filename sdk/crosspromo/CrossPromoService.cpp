@@ -6,6 +6,8 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/core/utility/Platform.h"
 #include "sdk/crosspromo/NetworkHandler.h"
+#include "sdk/crosspromo/embedded/EmbeddedSquareController.h"
+#include "sdk/crosspromo/icons/InteractiveIconsController.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
 namespace Halvern::CrossPromo {
@@ -22,12 +24,12 @@ std::vector<std::shared_ptr<T>> CreateDiscovered() {
 } // namespace
 
 CrossPromoService::CrossPromoService()
-    : embeddedSquareController(std::make_shared<QueueOnlyController>(*this, AdUnit::EmbeddedSquare)),
+    : embeddedSquareController(std::make_shared<EmbeddedSquareController>(*this)),
       interstitialController(std::make_shared<QueueOnlyController>(*this, AdUnit::Interstitial)),
       bannerController(std::make_shared<QueueOnlyController>(*this, AdUnit::Banner)),
       rewardedController(std::make_shared<QueueOnlyController>(*this, AdUnit::Rewarded)),
       moreGamesController(std::make_shared<QueueOnlyController>(*this, AdUnit::MoreGames)),
-      interactiveIconsController(std::make_shared<QueueOnlyController>(*this, AdUnit::InteractiveIcon)),
+      interactiveIconsController(std::make_shared<InteractiveIconsController>(*this)),
       assetsDownloadManager(std::make_unique<Halvern::CrossPromo::AssetsDownloadManager>()) {}
 
 CrossPromoService::~CrossPromoService() = default;

@@ -8,6 +8,8 @@
 #include "sdk/crosspromo/TrackingEvents.h"
 #include "sdk/crosspromo/android/AdFilterAndroid.h"
 #include "sdk/crosspromo/android/ClickTargetAndroid.h"
+#include "sdk/crosspromo/embedded/EmbeddedSquare.h"
+#include "sdk/crosspromo/icons/InteractiveIcon.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSource.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
@@ -101,6 +103,9 @@ void RegisterCrossPromoTypes() {
     RegisterRecords(types);
     RegisterConfiguration(types);
     RegisterExtensionPoints(types);
+    types.Class<EmbeddedSquare>(Named("EmbeddedSquare"), AdUnitAttribute{AdUnit::EmbeddedSquare});
+    types.Class<InteractiveIcons::InteractiveIcon>(Named("InteractiveIcons.InteractiveIcon"),
+                                                   AdUnitAttribute{AdUnit::InteractiveIcon});
     types.Interface<ICrossPromoService, ICoreService>(Named("ICrossPromoService"), ServiceIdentifyingTypeAttribute{});
     types.Class<CrossPromoService, ICrossPromoService>(
         Named("CrossPromoService"),
