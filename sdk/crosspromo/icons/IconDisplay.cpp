@@ -39,7 +39,8 @@ Routine IconDisplay::LoadStill(std::function<void(bool)> shownCallback) {
         base::RunInBackground([path] { return engine::Bitmap::Decode(base::ReadFile(path)); });
     std::shared_ptr<engine::Texture> loaded;
     try {
-        loaded = std::make_shared<engine::Texture>(co_await loading);
+        engine::Bitmap bitmap = co_await loading;
+        loaded = std::make_shared<engine::Texture>(std::move(bitmap));
     } catch (const std::exception& error) {
         Log::WarningFormat("[CP] Icon picture {0} could not be loaded: {1}", path, error.what());
     }
@@ -54,13 +55,15 @@ Routine IconDisplay::LoadStill(std::function<void(bool)> shownCallback) {
 
 Routine IconDisplay::LoadGif() {
     const std::string path = assetPath;
-    const std::string bytes = co_await base::RunInBackground([path] {
+    // A file that cannot be read gives no bytes, which the decoder then refuses.
+    const Task<std::string> reading = base::RunInBackground([path] {
         try {
             return base::ReadFile(path);
         } catch (const std::exception&) {
             return std::string();
         }
     });
+    const std::string bytes = co_await reading;
     if (disposed)
         co_return;
 
