@@ -1,5 +1,6 @@
 #include "sdk/crosspromo/CrossPromoTypes.h"
 
+#include "engine/scene/Component.h"
 #include "sdk/core/assets/IAssetsService.h"
 #include "sdk/core/metadata/ApplicationMetadataService.h"
 #include "sdk/core/services/ServiceAttributes.h"
@@ -9,7 +10,10 @@
 #include "sdk/crosspromo/android/AdFilterAndroid.h"
 #include "sdk/crosspromo/android/ClickTargetAndroid.h"
 #include "sdk/crosspromo/embedded/EmbeddedSquare.h"
+#include "sdk/crosspromo/embedded/NativeAdVideoPlayerSample.h"
 #include "sdk/crosspromo/icons/InteractiveIcon.h"
+#include "sdk/crosspromo/icons/ui/InteractiveIconsUiOverlay.h"
+#include "sdk/crosspromo/icons/ui/InteractiveIconsUiSingleDisplay.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSource.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
@@ -96,6 +100,19 @@ void RegisterExtensionPoints(const ModuleTypes& types) {
         CrossPromoConfigNode::DefaultCrossPromoWaterfallSourceType);
 }
 
+// The scene components that show embedded squares and icons, and the layout element that keeps icons off the notch.
+void RegisterViews() {
+    using namespace InteractiveIconsUI;
+    base::RegisterType<Samples::NativeAdVideoPlayerSample, engine::Component>(
+        Named("Samples.NativeAdVideoPlayerSample"));
+    base::RegisterType<InteractiveIconsUiSingleDisplay, engine::Component>(
+        Named("InteractiveIconsUI.InteractiveIconsUiSingleDisplay"));
+    base::RegisterType<IconContainer, engine::Component>(Named("InteractiveIconsUI.IconContainer"));
+    base::RegisterType<InteractiveIconsUiOverlay, engine::Component>(
+        Named("InteractiveIconsUI.InteractiveIconsUiOverlay"));
+    base::RegisterType<SafeArea, engine::Component>(Named("InteractiveIconsUI.SafeArea"));
+}
+
 } // namespace
 
 void RegisterCrossPromoTypes() {
@@ -106,6 +123,7 @@ void RegisterCrossPromoTypes() {
     types.Class<EmbeddedSquare>(Named("EmbeddedSquare"), AdUnitAttribute{AdUnit::EmbeddedSquare});
     types.Class<InteractiveIcons::InteractiveIcon>(Named("InteractiveIcons.InteractiveIcon"),
                                                    AdUnitAttribute{AdUnit::InteractiveIcon});
+    RegisterViews();
     types.Interface<ICrossPromoService, ICoreService>(Named("ICrossPromoService"), ServiceIdentifyingTypeAttribute{});
     types.Class<CrossPromoService, ICrossPromoService>(
         Named("CrossPromoService"),

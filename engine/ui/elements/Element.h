@@ -4,6 +4,11 @@
 #include "engine/ui/Widget.h"
 
 #include <set>
+#include <span>
+
+namespace base {
+class Type;
+}
 
 namespace engine::elements {
 
@@ -11,8 +16,8 @@ class StyleSheet;
 
 /// One node of a tree of controls built in code rather than from a layout of its own: a box that lays its children
 /// out in a column or a row, with classes that a style sheet gives looks to. It stands on a scene object with a widget,
-/// so it is drawn, touched, hidden and destroyed like every other widget. An element that is in no tree waits, inactive,
-/// under a holding object; destroying it destroys what is below it.
+/// so it is drawn, touched, hidden and destroyed like every other widget. An element that is in no tree waits,
+/// inactive, under a holding object; destroying it destroys what is below it.
 ///
 /// Sizes are in layout units of the document that shows it.
 class Element : public Component {
@@ -26,6 +31,8 @@ public:
         return made;
     }
     static constexpr const char* LayoutName = "Element";
+    /// A new element of a registered class that derives from Element and draws as a plain one; none for another class.
+    static Ref<Element> CreateOfType(const base::Type& type, std::string name = {});
 
     std::string Name() const { return Object().Name(); }
     void SetName(std::string name) { Object().SetName(std::move(name)); }
@@ -52,7 +59,9 @@ public:
     template <std::derived_from<Element> T>
     Ref<T> Query(std::string_view name = {}) const {
         Ref<T> found;
-        Visit([&](Element& each) { return bool(found = name.empty() || each.Name() == name ? Ref<T>::From(&each) : nullptr); });
+        Visit([&](Element& each) {
+            return bool(found = name.empty() || each.Name() == name ? Ref<T>::From(&each) : nullptr);
+        });
         return found;
     }
     template <std::derived_from<Element> T>
@@ -103,6 +112,9 @@ public:
     /// Taken out of the flow and placed by the edges given, in units from the parent's edges. NaN leaves one free.
     void SetAbsolute(float left, float top, float right, float bottom);
     void SetBackground(Color color) { Set("background", color); }
+    /// A picture drawn over the background, fitted inside the box: rows of RGBA bytes, top row first.
+    void SetBackgroundImage(int width, int height, std::span<const std::uint8_t> rgba);
+    void ClearBackgroundImage();
     void SetBorder(float width, Color color);
     void SetRadius(float units) { Set("radius", units); }
     void SetClip(bool clip) { Set("clip", clip); }
@@ -148,7 +160,7 @@ private:
         TaskId id;
         std::function<void()> work;
         std::function<bool()> done; ///< Null for a timed task.
-        double interval = 0;       ///< Seconds.
+        double interval = 0;        ///< Seconds.
         double due = 0;
     };
 
@@ -161,7 +173,7 @@ private:
     void PlaceItem();
 
     std::set<std::string> classes;
-    std::set<std::string> ownStyles; ///< Set from code, so the classes leave them alone.
+    std::set<std::string> ownStyles;   ///< Set from code, so the classes leave them alone.
     std::set<std::string> classStyles; ///< Set by the classes, so that a change of classes can take them back.
     std::map<std::string, base::Json> originals; ///< What the class properties were before any class set them.
     const StyleSheet* appliedSheet = nullptr;

@@ -79,7 +79,9 @@ Routine IconDisplay::LoadGif() {
             std::this_thread::yield();
         }
     });
-    co_await base::Until([decoding] { return decoding.IsDone(); });
+    // Named, not a temporary of the await: the compiler mishandles temporaries that own something there.
+    const base::Wait finished = base::Until([decoding] { return decoding.IsDone(); });
+    co_await finished;
     if (disposed)
         co_return;
     if (decoding.Succeeded()) {
