@@ -1,6 +1,8 @@
 #include "base/Files.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneObject.h"
+#include "platform/Device.h"
 #include "sdk/crosspromo/embedded/NativeAdVideoPlayerSample.h"
 #include "sdk/crosspromo/icons/ui/InteractiveIconsUiOverlay.h"
 #include "sdk/crosspromo/icons/ui/InteractiveIconsUiSingleDisplay.h"
@@ -109,6 +111,72 @@ TEST_F(Sample, TheSquareHostShowsVideosAndForwardsTaps) {
     program.Tap("PromotionSample/square");
     ASSERT_TRUE(program.StepUntil([&] { return host->CurrentAd()->DisplayedAdInfo().PromotedAppId() != first; }, 5))
         << "a tap moves on to the next video";
+}
+
+TEST_F(Sample, DisplaysStartInPriorityOrderAndATapBringsAnotherApp) {
+    // Three displays, the two of priority 1 after the one of priority 2, over apps that are all cached.
+    program.WriteAsset("ui/test/ThreeIcons.qml", R"(import QtQuick
+import Controls
+Item {
+    anchors.fill: parent
+    Row {
+        Picture { objectName: "late"; width: 64; height: 64 }
+        Picture { objectName: "first"; width: 64; height: 64 }
+        Picture { objectName: "second"; width: 64; height: 64 }
+    }
+})");
+    program.WriteAsset("scenes/ThreeIcons.json", R"({"children": [{"name": "Icons", "layout": "test/ThreeIcons",
+        "children": [
+            {"find": "late", "components": [{"type": "Halvern.CrossPromo.InteractiveIconsUI.InteractiveIconsUiSingleDisplay", "priority": 2}]},
+            {"find": "first", "components": [{"type": "Halvern.CrossPromo.InteractiveIconsUI.InteractiveIconsUiSingleDisplay", "priority": 1}]},
+            {"find": "second", "components": [{"type": "Halvern.CrossPromo.InteractiveIconsUI.InteractiveIconsUiSingleDisplay", "priority": 1}]}]}]})");
+    Load();
+    program.Restart();
+    engine::Scene::Load("scenes/ThreeIcons");
+    Start(4);
+    const auto display = [](const char* name) {
+        return engine::Scene::Find(std::string("Icons/") + name)->Get<InteractiveIconsUiSingleDisplay>();
+    };
+    EXPECT_EQ(AppOf(display("first")->Ad()), "com.halvernplay.pinecart");
+    EXPECT_EQ(AppOf(display("second")->Ad()), "com.halvernplay.tidepool");
+    EXPECT_EQ(AppOf(display("late")->Ad()), "com.halvernplay.skybakery") << "the installed app is left out";
+
+    const std::string before = AppOf(display("first")->Ad());
+    program.Tap("Icons/first");
+    program.StepSeconds(1);
+    EXPECT_TRUE(display("first")->IsVisible());
+    EXPECT_NE(AppOf(display("first")->Ad()), before);
+    EXPECT_EQ(Recorded("click", "interactiveIcons").size(), 1);
+}
+
+TEST_F(Sample, TheGroupFadesOutOnlyWhenNoneOfItsDisplaysIsVisible) {
+    LoadCached();
+    const Ref<engine::Widget> group = engine::Scene::Find("PromotionSample/icons")->Get<engine::Widget>();
+    const auto singles = Singles();
+    ASSERT_EQ(singles.size(), 2u);
+    EXPECT_EQ(group->Opacity(), 1);
+    singles[0]->Hide();
+    EXPECT_EQ(group->Opacity(), 1);
+    singles[1]->Hide();
+    EXPECT_EQ(group->Opacity(), 0);
+    EXPECT_FALSE(group->IsInteractable());
+    singles[1]->Show();
+    EXPECT_EQ(group->Opacity(), 1);
+    EXPECT_TRUE(singles[1]->IsVisible());
+}
+
+TEST_F(Sample, TheSafeAreaKeepsTheSlotsOffTheNotch) {
+    LoadCached();
+    platform::Device::Current().notchWidth = 128;
+    program.Step(2);
+    const auto safeArea = Overlay()->Document()->Root()->Query<SafeArea>();
+    ASSERT_TRUE(safeArea);
+    const float panelWidth = Overlay()->Document()->Root()->Widget().Size().x;
+    const float margin = std::get<float>(safeArea->Widget().Property("marginLeft"));
+    EXPECT_NEAR(margin, 128 * panelWidth / float(engine::Application::ScreenWidth()), 0.01);
+    EXPECT_GT(margin, 0);
+    EXPECT_EQ(std::get<float>(safeArea->Widget().Property("marginTop")), 0);
+    EXPECT_EQ(std::get<float>(safeArea->Widget().Property("marginRight")), 0);
 }
 
 } // namespace
