@@ -101,8 +101,8 @@ TEST_F(Sample, ABrokenPictureHoldsNoOtherSlotBackAndUnloadingLetsTheSlotsFillAga
     EXPECT_FALSE(Overlay()->Ads().empty()) << "filled afresh";
 }
 
-TEST_F(Sample, TheSquareHostShowsVideosAndForwardsTaps) {
-    Load();
+TEST_F(Sample, TapsReachTheSquareThroughTheOverlayAndASlotClicksItsIcon) {
+    LoadCached();
     const auto host = engine::Scene::Find("PromotionSample/square")->Get<Samples::NativeAdVideoPlayerSample>();
     ASSERT_TRUE(host);
     ASSERT_TRUE(host->IsShowingAd());
@@ -111,6 +111,13 @@ TEST_F(Sample, TheSquareHostShowsVideosAndForwardsTaps) {
     program.Tap("PromotionSample/square");
     ASSERT_TRUE(program.StepUntil([&] { return host->CurrentAd()->DisplayedAdInfo().PromotedAppId() != first; }, 5))
         << "a tap moves on to the next video";
+
+    const auto icon = Overlay()->Ads()[0];
+    ASSERT_TRUE(icon && icon->IsReady());
+    program.Tap("slot0");
+    program.StepSeconds(1);
+    EXPECT_EQ(Recorded("click", "interactiveIcons").size(), 1);
+    EXPECT_EQ(Overlay()->Ads()[0], icon) << "an overlay keeps its icon after a tap";
 }
 
 TEST_F(Sample, DisplaysStartInPriorityOrderAndATapBringsAnotherApp) {

@@ -87,6 +87,8 @@ void InteractiveIconsUiOverlay::OnEnabled() {
         return;
     const auto* settings = iconLayoutDocument->Settings();
     const float dpi = settings ? settings->referenceDpi : engine::elements::PanelSettings::BaseDpi;
+    // The icons lie over the game, which keeps every touch that misses a slot.
+    iconLayoutDocument->Root()->Widget().SetProperty("blocksTouches", false);
     CollectSlots();
     iconCount = int(icons.size());
     if (displays.empty())
