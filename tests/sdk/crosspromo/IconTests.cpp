@@ -109,9 +109,13 @@ TEST_F(Icons, AShippedIconShowsOnceItsPictureLoadsAndReportsOneImpression) {
     EXPECT_TRUE(icon->IsReady());
     ASSERT_TRUE(program.StepUntil([&] { return icon->Display()->IsAnimating(); }, 5));
     EXPECT_GT(icon->Display()->Frames().size(), 1u);
+    auto& controller = dynamic_cast<AdUnitControllerBase&>(Service()->GetAdUnitController(AdUnit::InteractiveIcon));
+    const int position = controller.FindQueue("default")->CurrentAdIndex();
     icon->Impress();
     program.StepSeconds(1);
     EXPECT_EQ(Recorded("impression", "interactiveIcons").size(), 1) << "once, however often it is asked";
+    EXPECT_EQ(controller.FindQueue("default")->CurrentAdIndex(), position)
+        << "the queue moved on when the icon was handed out";
 
     icon->Click();
     ASSERT_TRUE(program.StepUntil([&] { return clicked == 1; }, 5));
