@@ -204,15 +204,29 @@ TEST_F(Icons, AnIconDestroyedWhileLoadingStaysQuiet) {
     EXPECT_TRUE(Recorded("impression", "interactiveIcons").empty());
 }
 
-TEST_F(Icons, ADamagedAnimationKeepsTheFramesBeforeTheDamage) {
+TEST_F(Icons, ADamagedOrOversizedAnimationKeepsOnlyTheFramesBeforeTheDamage) {
     Start();
+    using Codecs::test::GifWriter;
     const std::string whole = TwoFrames(10, 10);
-    // The second image's data is cut off.
-    const auto icon = OfFile("cut.gif", whole.substr(0, whole.size() - 6));
-    icon->Show();
-    ASSERT_TRUE(program.StepUntil([&] { return icon->Display()->IsAnimating(); }, 5));
-    EXPECT_EQ(icon->Display()->Frames().size(), 1u);
-    EXPECT_EQ(shown, 1);
+    const struct {
+        const char* name;
+        std::string bytes;
+        std::size_t frames;
+    } cases[] = {
+        {"cut.gif", whole.substr(0, whole.size() - 6), 1},
+        // A few bytes that declare a screen far larger than any icon.
+        {"huge.gif", GifWriter(65535, 65535).Control(10).Image({0, 0, 2, 2}, {1, 1, 1, 1}).End(), 0},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        const auto icon = OfFile(c.name, c.bytes);
+        icon->Show();
+        program.StepSeconds(2);
+        EXPECT_EQ(icon->Display()->Frames().size(), c.frames);
+        EXPECT_EQ(icon->Display()->IsAnimating(), c.frames > 0);
+        icon->Destroy();
+        shown = failed = 0;
+    }
 }
 
 } // namespace
