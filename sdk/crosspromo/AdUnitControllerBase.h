@@ -39,15 +39,4 @@ protected:
     bool isAvailable = false;
 };
 
-/// The controller of a unit whose ads are not drawn by this build: it keeps and prefetches the queues, and hands out
-/// no ad.
-class QueueOnlyController : public AdUnitControllerBase {
-public:
-    QueueOnlyController(IAdUnitControllerHost& host, AdUnit unit) : AdUnitControllerBase(host), unit(unit) {}
-    AdUnit SupportedAdUnit() const override { return unit; }
-
-private:
-    AdUnit unit;
-};
-
 } // namespace Halvern::CrossPromo

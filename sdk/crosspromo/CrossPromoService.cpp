@@ -10,6 +10,8 @@
 #include "sdk/crosspromo/formats/InterstitialController.h"
 #include "sdk/crosspromo/formats/RewardedController.h"
 #include "sdk/crosspromo/moregames/MoreGamesController.h"
+#include "sdk/crosspromo/embedded/EmbeddedSquareController.h"
+#include "sdk/crosspromo/icons/InteractiveIconsController.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
 namespace Halvern::CrossPromo {
@@ -26,12 +28,12 @@ std::vector<std::shared_ptr<T>> CreateDiscovered() {
 } // namespace
 
 CrossPromoService::CrossPromoService()
-    : embeddedSquareController(std::make_shared<QueueOnlyController>(*this, AdUnit::EmbeddedSquare)),
+    : embeddedSquareController(std::make_shared<EmbeddedSquareController>(*this)),
       interstitialController(std::make_shared<InterstitialController>(*this)),
       bannerController(std::make_shared<BannerController>(*this)),
       rewardedController(std::make_shared<RewardedController>(*this)),
       moreGamesController(std::make_shared<MoreGamesController>()),
-      interactiveIconsController(std::make_shared<QueueOnlyController>(*this, AdUnit::InteractiveIcon)),
+      interactiveIconsController(std::make_shared<InteractiveIconsController>(*this)),
       assetsDownloadManager(std::make_unique<Halvern::CrossPromo::AssetsDownloadManager>()) {}
 
 CrossPromoService::~CrossPromoService() = default;

@@ -1,5 +1,6 @@
 #include "sdk/crosspromo/CrossPromoTypes.h"
 
+#include "engine/scene/Component.h"
 #include "sdk/core/assets/IAssetsService.h"
 #include "sdk/core/metadata/ApplicationMetadataService.h"
 #include "sdk/core/services/ServiceAttributes.h"
@@ -13,6 +14,11 @@
 #include "sdk/crosspromo/formats/Rewarded.h"
 #include "sdk/crosspromo/moregames/FullScreenHideMoreGamesMock.h"
 #include "sdk/crosspromo/moregames/MoreGamesController.h"
+#include "sdk/crosspromo/embedded/EmbeddedSquare.h"
+#include "sdk/crosspromo/embedded/NativeAdVideoPlayerSample.h"
+#include "sdk/crosspromo/icons/InteractiveIcon.h"
+#include "sdk/crosspromo/icons/ui/InteractiveIconsUiOverlay.h"
+#include "sdk/crosspromo/icons/ui/InteractiveIconsUiSingleDisplay.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSource.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
@@ -111,6 +117,19 @@ void RegisterFormats(const ModuleTypes& types) {
     types.Class<FullScreenHideMoreGamesMock>(Named("FullScreenHideMoreGamesMock"));
 }
 
+// The scene components that show embedded squares and icons, and the layout element that keeps icons off the notch.
+void RegisterViews() {
+    using namespace InteractiveIconsUI;
+    base::RegisterType<Samples::NativeAdVideoPlayerSample, engine::Component>(
+        Named("Samples.NativeAdVideoPlayerSample"));
+    base::RegisterType<InteractiveIconsUiSingleDisplay, engine::Component>(
+        Named("InteractiveIconsUI.InteractiveIconsUiSingleDisplay"));
+    base::RegisterType<IconContainer, engine::Component>(Named("InteractiveIconsUI.IconContainer"));
+    base::RegisterType<InteractiveIconsUiOverlay, engine::Component>(
+        Named("InteractiveIconsUI.InteractiveIconsUiOverlay"));
+    base::RegisterType<SafeArea, engine::Component>(Named("InteractiveIconsUI.SafeArea"));
+}
+
 } // namespace
 
 void RegisterCrossPromoTypes() {
@@ -119,6 +138,10 @@ void RegisterCrossPromoTypes() {
     RegisterConfiguration(types);
     RegisterExtensionPoints(types);
     RegisterFormats(types);
+    types.Class<EmbeddedSquare>(Named("EmbeddedSquare"), AdUnitAttribute{AdUnit::EmbeddedSquare});
+    types.Class<InteractiveIcons::InteractiveIcon>(Named("InteractiveIcons.InteractiveIcon"),
+                                                   AdUnitAttribute{AdUnit::InteractiveIcon});
+    RegisterViews();
     types.Interface<ICrossPromoService, ICoreService>(Named("ICrossPromoService"), ServiceIdentifyingTypeAttribute{});
     types.Class<CrossPromoService, ICrossPromoService>(
         Named("CrossPromoService"),

@@ -23,6 +23,7 @@ Item {
     property real paddingBottom: 0
     property real spacing: 0
     property color background: "transparent"
+    property string picture: ""
     property real borderWidth: 0
     property color borderColor: "transparent"
     property color textColor: "#e6e6e6"
@@ -78,6 +79,14 @@ Item {
         color: root.background
         radius: root.radius
         border { width: root.borderWidth; color: root.borderColor }
+    }
+    Image {
+        anchors.fill: parent
+        z: -1
+        visible: root.picture !== ""
+        source: root.picture === "" ? "" : "image://picture/" + root.picture
+        fillMode: Image.PreserveAspectFit
+        smooth: false
     }
     GridLayout {
         id: box

@@ -1,6 +1,7 @@
 #include "engine/ui/elements/Document.h"
 
 #include "base/Errors.h"
+#include "base/types/Type.h"
 #include "engine/ui/elements/Controls.h"
 #include "engine/ui/elements/ListView.h"
 
@@ -81,6 +82,11 @@ Ref<Element> CreateElementOfKind(std::string_view kind, std::string name) {
         return Element::Create<Foldout>(std::move(name));
     if (kind == "ListView")
         return Element::Create<ListView>(std::move(name));
+    // Other modules add kinds of their own by registering an Element class under its full name.
+    if (const base::Type* type = base::FindType(kind)) {
+        if (const Ref<Element> made = Element::CreateOfType(*type, std::move(name)))
+            return made;
+    }
     throw base::FormatError(fmt::format("there is no element of kind \"{}\"", kind));
 }
 

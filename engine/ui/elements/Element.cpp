@@ -3,12 +3,14 @@
 #include "base/Clock.h"
 #include "base/Errors.h"
 #include "base/ProcessState.h"
+#include "base/types/Type.h"
 #include "engine/ui/elements/Document.h"
 #include "engine/ui/elements/StyleSheet.h"
 #include "engine/ui/qt/LayoutLoader.h"
 #include "engine/ui/qt/WidgetItem.h"
 
 #include <QColor>
+#include <QImage>
 #include <cmath>
 
 namespace engine::elements {
@@ -84,6 +86,30 @@ Ref<SceneObject> Element::MakeObject(std::string name, const char* layout) {
     const Ref<SceneObject> object = SceneObject::Create(std::move(name), &Holding());
     LayoutLoader::Load(*object, std::string("elements/") + layout);
     return object;
+}
+
+Ref<Element> Element::CreateOfType(const base::Type& type, std::string name) {
+    if (!type.createTracked)
+        return nullptr;
+    std::unique_ptr<base::Tracked> made = type.createTracked();
+    auto* element = dynamic_cast<Element*>(made.get());
+    if (!element)
+        return nullptr;
+    made.release();
+    const Ref<SceneObject> object = MakeObject(std::move(name), LayoutName);
+    object->Attach(std::unique_ptr<Component>(element));
+    element->OnBuilt();
+    return element;
+}
+
+void Element::SetBackgroundImage(int width, int height, std::span<const std::uint8_t> rgba) {
+    if (width <= 0 || height <= 0 || rgba.size() != std::size_t(width) * height * 4)
+        throw base::ArgumentError("The pixels do not fill the picture.");
+    Widget().Item().ShowPixels(QImage(rgba.data(), width, height, QImage::Format_RGBA8888).copy());
+}
+
+void Element::ClearBackgroundImage() {
+    Widget().Item().SetText("picture", "");
 }
 
 engine::Widget& Element::Widget() const {

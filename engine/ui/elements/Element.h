@@ -4,6 +4,11 @@
 #include "engine/ui/Widget.h"
 
 #include <set>
+#include <span>
+
+namespace base {
+class Type;
+}
 
 namespace engine::elements {
 
@@ -26,6 +31,8 @@ public:
         return made;
     }
     static constexpr const char* LayoutName = "Element";
+    /// A new element of a registered class that derives from Element and draws as a plain one; none for another class.
+    static Ref<Element> CreateOfType(const base::Type& type, std::string name = {});
 
     std::string Name() const { return Object().Name(); }
     void SetName(std::string name) { Object().SetName(std::move(name)); }
@@ -105,6 +112,9 @@ public:
     /// Taken out of the flow and placed by the edges given, in units from the parent's edges. NaN leaves one free.
     void SetAbsolute(float left, float top, float right, float bottom);
     void SetBackground(Color color) { Set("background", color); }
+    /// A picture drawn over the background, fitted inside the box: rows of RGBA bytes, top row first.
+    void SetBackgroundImage(int width, int height, std::span<const std::uint8_t> rgba);
+    void ClearBackgroundImage();
     void SetBorder(float width, Color color);
     void SetRadius(float units) { Set("radius", units); }
     void SetClip(bool clip) { Set("clip", clip); }

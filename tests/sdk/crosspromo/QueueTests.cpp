@@ -5,6 +5,16 @@
 namespace Halvern::CrossPromo {
 namespace {
 
+/// The base controller alone, which keeps and prefetches the queues and hands out no ad.
+class QueueOnlyController : public AdUnitControllerBase {
+public:
+    QueueOnlyController(IAdUnitControllerHost& host, AdUnit unit) : AdUnitControllerBase(host), unit(unit) {}
+    AdUnit SupportedAdUnit() const override { return unit; }
+
+private:
+    AdUnit unit;
+};
+
 using testing::ElementsAre;
 
 AssetPtr File(const std::string& url, bool downloaded = false) {
