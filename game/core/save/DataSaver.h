@@ -54,6 +54,8 @@ public:
 
     static void ClearLocalSave();
     static void ClearCloudSave();
+    /// A save is taken whichever account wrote it, so that a player who signs in anew keeps the store.
+    static bool CheckIfSaveUserIsCorrect(const engine::RecordDatabase&) { return true; }
 
     // Written now.
 
