@@ -18,6 +18,7 @@ struct PushNotification {
     /// One of the texts, drawn at random, in the player's language.
     std::string GetDescription() const;
 
+private:
     bool titleAsApplicationName = false;
     std::string title;
     std::vector<std::string> descriptionKeys; ///< String keys.

@@ -94,14 +94,14 @@ public:
     void ShowModalWindow(ModalWindowConfig config);
     void StartWorkerSalaryNegotiations(const std::shared_ptr<WorkerNegotiationsContext>& context);
     static std::string GetLocalizedHint(std::string_view key);
+    /// Tells the player how the store stands; that it is open only with openShopInfo.
+    void CheckShowMoreProductsInfo(bool openShopInfo);
 
     // For testers
 
     /// Delivers a box of that entry of the furniture catalogue.
     void SpawnTestFurnitureBox(int index);
     void RunTest() {}
-    /// Tells the player how the store stands; that it is open only with openShopInfo.
-    void CheckShowMoreProductsInfo(bool openShopInfo);
 
 private:
     void OnCreated() override;

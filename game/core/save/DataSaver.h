@@ -54,7 +54,7 @@ public:
 
     static void ClearLocalSave();
     static void ClearCloudSave();
-    /// A save is taken whichever account wrote it, so that a player who signs in anew keeps the store.
+    /// Any account's save is taken: the user id in its stamp is there to be read, not to refuse a copy.
     static bool CheckIfSaveUserIsCorrect(const engine::RecordDatabase&) { return true; }
 
     // Written now.

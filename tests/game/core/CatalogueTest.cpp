@@ -1,6 +1,4 @@
-#include "engine/localisation/Localisation.h"
 #include "engine/scene/Application.h"
-#include "game/core/LocalizationManager.h"
 #include "game/core/catalogue/FurnitureData.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
@@ -54,16 +52,13 @@ TEST_F(CatalogueTest, AReminderIsTitledByTheGameAndSaysOneOfItsTexts) {
     ASSERT_EQ(reminders.size(), 2u);
     EXPECT_EQ(reminders[0].GetTitle(), engine::Application::ProductName());
     EXPECT_FALSE(engine::Application::ProductName().empty());
-    EXPECT_EQ(reminders[1].GetTitle(), reminders[1].title);
+    EXPECT_EQ(reminders[1].GetTitle(), "Your delivery has arrived");
 
     std::set<std::string> said;
     for (int draw = 0; draw < 40; ++draw)
         said.insert(reminders[0].GetDescription());
-    std::set<std::string> texts;
-    for (const std::string& key : reminders[0].descriptionKeys)
-        texts.insert(LocalizationManager::GetLocalizedString(key, false));
-    EXPECT_EQ(said, texts);
-    EXPECT_EQ(texts.count(""), 0u);
+    EXPECT_EQ(said, (std::set<std::string>{"Customers are queuing at your store. Open up!",
+                                           "Your shelves are getting empty. Time to restock!"}));
 }
 
 TEST(SaveRecordText, ShowsTheFiguresLineByLine) {
