@@ -17,5 +17,5 @@ int main(int count, char** arguments) {
         ->check(CLI::Range(200, 8192));
     CLI11_PARSE(options, count, arguments);
 
-    engine::Play({"Supermarket", dataPath, size.first, size.second}, app::Boot);
+    engine::Play({std::string(app::ProductName), dataPath, size.first, size.second}, app::Boot);
 }

@@ -2,6 +2,7 @@
 
 #include "engine/host/Engine.h"
 #include "engine/localisation/Localisation.h"
+#include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/RecordDatabase.h"
@@ -34,6 +35,7 @@ void ReadLateAssets() {
 } // namespace
 
 void Wire() {
+    engine::Application::SetProductName(std::string(ProductName));
     engine::TranslateLayoutsFrom(StringTable);
     standins::InstallStandIns();
     Halvern::RegisterCoreTypes();

@@ -3,6 +3,7 @@
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductLicenseData.h"
 #include "game/core/catalogue/ProductManager.h"
+#include "game/core/catalogue/PushNotificationsData.h"
 #include "game/core/catalogue/SectionData.h"
 #include "game/core/catalogue/SongData.h"
 #include "game/core/catalogue/StoreItemData.h"
@@ -36,6 +37,8 @@ void RegisterCoreTypes() {
     base::RegisterType<ProductData>("ProductData");
     base::RegisterType<ProductLicenseData>("ProductLicenseData");
     base::RegisterType<ProductManager>("ProductManager");
+    base::RegisterType<PushNotification>("PushNotification");
+    base::RegisterType<PushNotificationsData>("PushNotificationsData");
     base::RegisterType<QuestCategoryRequirement_Season>("QuestCategoryRequirement_Season");
     base::RegisterType<QuestsManager>("QuestsManager");
     base::RegisterType<SeasonsManager>("SeasonsManager");

@@ -1,10 +1,17 @@
 #include "game/core/Utils.h"
 
+#include "base/ProcessState.h"
 #include "engine/input/Input.h"
+#include "engine/render/Camera.h"
 #include "engine/ui/Widget.h"
 #include "game/core/Layers.h"
 
 namespace game::Utils {
+namespace {
+
+base::ProcessState<Ref<engine::Camera>> mainCamera;
+
+} // namespace
 
 void CleanChildrens(const SceneObject& parent) {
     for (const Ref<SceneObject>& child : parent.Children())
@@ -34,6 +41,14 @@ std::string FormatTime(float seconds) {
     return fmt::format("{}:{:02}", whole / 60, whole % 60);
 }
 
+std::string GetTimeStringFromSeconds(int seconds, std::string_view format) {
+    return TimeSpan::FromSeconds(seconds).Format(format);
+}
+
+float NormalizeValue(float value, float max, float min) {
+    return (value - min) / (max - min);
+}
+
 DateTime TimestampToUtcDateTime(std::int64_t seconds) {
     return DateTime::FromUnixSeconds(seconds);
 }
@@ -58,6 +73,30 @@ int RandomValue(int min, int max) {
 bool IsInputOverUI() {
     return std::ranges::any_of(engine::Widget::AllAt(engine::Input::PointerPosition()),
                                [](const auto& hit) { return hit->Object().Layer() != layers::PassiveInterface; });
+}
+
+bool CompareLayers(int layer, engine::LayerMask mask) {
+    return layer >= 0 && layer < 32 && mask.Has(layer);
+}
+
+Ref<engine::Camera> GetMainCamera() {
+    if (!*mainCamera)
+        *mainCamera = engine::Camera::Main();
+    return *mainCamera;
+}
+
+Vec3 GetMousePos() {
+    const Vec2 pointer = engine::Input::PointerPosition();
+    return {pointer.x, pointer.y, std::abs(GetMainCamera()->Object().Position().z)};
+}
+
+Vec3 GetMouseWorldPos() {
+    return GetMainCamera()->ScreenToWorld(GetMousePos());
+}
+
+Ray GetMouseRay() {
+    const Vec3 point = GetMousePos();
+    return GetMainCamera()->ScreenPointToRay({point.x, point.y});
 }
 
 } // namespace game::Utils

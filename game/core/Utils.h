@@ -1,6 +1,11 @@
 #pragma once
 
+#include "engine/physics/LayerMask.h"
 #include "game/core/Vocabulary.h"
+
+namespace engine {
+class Camera;
+}
 
 namespace game::Utils {
 
@@ -18,6 +23,10 @@ float GetAngleBetweenForwards(Vec3 f1, Vec3 f2);
 std::string GetHourTime(float seconds);
 /// "1:05".
 std::string FormatTime(float seconds);
+/// The duration in a pattern of d, hh, mm and ss.
+std::string GetTimeStringFromSeconds(int seconds, std::string_view format);
+/// Where value stands between min and max, 0 at min and 1 at max; not clamped.
+float NormalizeValue(float value, float max, float min);
 
 DateTime TimestampToUtcDateTime(std::int64_t seconds);
 std::int64_t DateTimeToTimestamp(DateTime utc);
@@ -43,5 +52,15 @@ void ShuffleList(std::vector<T>& list) {
 
 /// Whether a widget keeps the pointer from the world.
 bool IsInputOverUI();
+
+bool CompareLayers(int layer, engine::LayerMask mask);
+
+/// The camera that the world is drawn from, or none.
+Ref<engine::Camera> GetMainCamera();
+/// The pointer in pixels from the bottom left, at the main camera's distance from z = 0.
+Vec3 GetMousePos();
+Vec3 GetMouseWorldPos();
+/// From the main camera through the pointer.
+Ray GetMouseRay();
 
 } // namespace game::Utils

@@ -9,6 +9,7 @@
 #include "game/ui/purchases/IAPElementCurrency.h"
 #include "game/ui/purchases/IAPElementNonConsumable.h"
 #include "game/ui/purchases/IAPsListView.h"
+#include "game/ui/purchases/PushNotificationsManager.h"
 #include "game/ui/rateus/RateUsManager.h"
 #include "game/ui/rateus/RateUsWindowScreen.h"
 
@@ -27,6 +28,11 @@ void RegisterAdaptersTypes() {
     RegisterType<IAPElementCurrency>("IAPElementCurrency");
     RegisterType<IAPElementNonConsumable, IAPElementGeneral>("IAPElementNonConsumable");
     RegisterType<IAPsListView>("IAPsListView");
+
+    RegisterType<PushNotificationsAndroidManager>("PushNotificationsAndroidManager");
+    RegisterType<PushNotificationsIosManager>("PushNotificationsIosManager");
+    RegisterType<PushNotificationsPlatformManager>("PushNotificationsPlatformManager");
+    RegisterType<PushNotificationsManager>("PushNotificationsManager");
 
     RegisterType<GiftBoxRecord>("GiftBoxRecord");
     RegisterType<GiftBoxManager>("GiftBoxManager");

@@ -37,7 +37,8 @@ void ProductData::Describe(TypeBuilder<ProductData>& type) {
     type.Base<GeneralProduct>();
     type.Field("productClass", &ProductData::productClass).Field("productProducer", &ProductData::productProducer);
     type.Field("shelfPlacingType", &ProductData::shelfPlacingType).Field("storageType", &ProductData::storageType);
-    type.Field("marketPrice", &ProductData::marketPrice).Field("premiumPriceFactor", &ProductData::premiumPriceFactor);
+    type.Field("marketPrice", &ProductData::marketPrice).Field("jumpHeight", &ProductData::jumpHeight);
+    type.Field("premiumPriceFactor", &ProductData::premiumPriceFactor);
     type.Field("maxPriceFactor", &ProductData::maxPriceFactor)
         .Field("affordableFactor", &ProductData::affordableFactor);
 }
@@ -62,6 +63,11 @@ void ProductData::SetMyStorePrice(float price) const {
 bool ProductData::HasAvailablePrice() const {
     const float saved = DataSaver::Instance()->GetProductPrice(ProductId());
     return saved > 0 && saved < affordableFactor * marketPrice;
+}
+
+float ProductData::GetProductBuyWeight() const {
+    const float price = MyStorePrice();
+    return marketPrice / (price > 0 ? price : 0.01f);
 }
 
 bool ProductData::IsUnlocked() const {

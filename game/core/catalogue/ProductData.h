@@ -42,6 +42,8 @@ public:
     void SetMyStorePrice(float price) const;
     /// A price has been set, and customers would pay it.
     bool HasAvailablePrice() const;
+    /// How much of a bargain the player's price is: the market price over it.
+    float GetProductBuyWeight() const;
 
     bool IsUnlocked() const override;
     /// May be null.
@@ -54,6 +56,7 @@ private:
     game::ShelfPlacingType shelfPlacingType{};
     float marketPrice = 2.99f;
     game::StorageType storageType{};
+    float jumpHeight = 0.1f; ///< Metres.
     float premiumPriceFactor = 1.01f;
     float maxPriceFactor = 1.5f;
     float affordableFactor = 2;

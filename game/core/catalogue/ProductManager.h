@@ -23,7 +23,9 @@ public:
     const std::vector<std::shared_ptr<ProductLicenseData>>& LicensedProducts() const { return licensedProducts; }
     /// May be none.
     std::shared_ptr<ProductData> GetProductData(int id) const;
+    /// Licence by licence; a product of two licences is listed twice.
     Products GetAllProducts() const;
+    Products LoadAllProducts() const { return GetAllProducts(); }
     Products GetAllUnlockedProducts() const;
     /// The caller has taken the payment.
     void UnlockLicense(const std::shared_ptr<ProductLicenseData>& license);

@@ -280,4 +280,13 @@ void GameManager::NewGame() {
     engine::Application::Quit();
 }
 
+void GameManager::SpawnTestFurnitureBox(int index) {
+    const auto& catalogue = FurnitureManager::Instance()->AllFurnitureData();
+    if (index < 0 || index >= static_cast<int>(catalogue.size())) {
+        LogError(fmt::format("There is no furniture {} to deliver.", index));
+        return;
+    }
+    Environment::Instance()->SpawnSingleCardbox(catalogue[index], true, 0);
+}
+
 } // namespace game

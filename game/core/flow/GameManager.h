@@ -97,6 +97,12 @@ public:
     /// Tells the player how the store stands; that it is open only with openShopInfo.
     void CheckShowMoreProductsInfo(bool openShopInfo);
 
+    // For testers
+
+    /// Delivers a box of that entry of the furniture catalogue.
+    void SpawnTestFurnitureBox(int index);
+    void RunTest() {}
+
 private:
     void OnCreated() override;
     void OnEnabled() override;

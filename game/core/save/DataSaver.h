@@ -56,6 +56,8 @@ public:
     static void ClearCloudSave();
     /// After the save has been cleared: nothing more is written, to the files or to the cloud, in this run.
     void StopSavingUntilRestart() { savingStopped = true; }
+    /// Any account's save is taken: the user id in its stamp is there to be read, not to refuse a copy.
+    static bool CheckIfSaveUserIsCorrect(const engine::RecordDatabase&) { return true; }
 
     // Written now.
 

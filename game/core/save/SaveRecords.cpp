@@ -120,6 +120,10 @@ void StoreLevelRecord::Describe(TypeBuilder<StoreLevelRecord>& type) {
     type.Field("LastSeenLicense", &StoreLevelRecord::LastSeenLicense);
 }
 
+std::string StoreLevelRecord::ToString() const {
+    return fmt::format("Level: {}\nExp: {}", Level, Exp);
+}
+
 void BillsRecord::Describe(TypeBuilder<BillsRecord>& type) {
     type.Field("SaveVersion", &BillsRecord::SaveVersion);
     type.Field("Checkouts", &BillsRecord::Checkouts);
@@ -127,6 +131,11 @@ void BillsRecord::Describe(TypeBuilder<BillsRecord>& type) {
     type.Field("Income", &BillsRecord::Income);
     type.Field("Expenses", &BillsRecord::Expenses);
     type.Field("Bonus", &BillsRecord::Bonus);
+}
+
+std::string BillsRecord::ToString() const {
+    return fmt::format("Checkouts: {}\nItemsSold: {}\nIncome: {}\nExpenses: {}\nBonus: {}", Checkouts, ItemsSold,
+                       ToText(Income), ToText(Expenses), ToText(Bonus));
 }
 
 void RegisterSaveRecords() {

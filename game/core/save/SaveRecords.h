@@ -156,6 +156,8 @@ struct ActiveStoreServiceRecord {
 
 struct StoreLevelRecord {
     static void Describe(TypeBuilder<StoreLevelRecord>& type);
+    /// The level and the experience, a line each.
+    std::string ToString() const;
 
     int SaveVersion = 0; ///< Below 2 in a save that counted only checkouts.
     int Level = 0;       ///< From 0.
@@ -170,6 +172,8 @@ struct StoreLevelRecord {
 /// The figures of the day that is running.
 struct BillsRecord {
     static void Describe(TypeBuilder<BillsRecord>& type);
+    /// The day's figures, a line each.
+    std::string ToString() const;
 
     int SaveVersion = 2;
     int Checkouts = 0;

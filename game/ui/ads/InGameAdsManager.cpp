@@ -80,7 +80,7 @@ bool InGameAdsManager::IsInPlainView(const SceneObject& placement) const {
         return false;
     const auto hit = engine::Physics::Raycast({eye.Position(), sight.Normalized()}, sight.Length(),
                                               engine::LayerMask::All(), engine::Triggers::Ignore);
-    return !hit || layerMask.Has(hit->collider->Object().Layer());
+    return !hit || Utils::CompareLayers(hit->collider->Object().Layer(), layerMask);
 }
 
 void InGameAdsManager::DebugTurnOn() {

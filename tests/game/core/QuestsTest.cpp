@@ -1,5 +1,6 @@
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Scene.h"
+#include "game/core/clock/GameTimeManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/quests/QuestsManager.h"
 #include "tests/game/core/CoreTest.h"
@@ -75,6 +76,32 @@ TEST_F(QuestsTest, DrawingForOneCategoryKeepsTheProgressOfALaterOne) {
     Manager().CompleteQuestTarget(daily.questTarget, daily.targetsAmount);
     EXPECT_EQ(Manager().GetQuestCompletedTargetsAmount_DB(CompleteDailyQuests), 2);
     EXPECT_EQ(Manager().GetQuestCompletedTargetsAmount_DB(PlayInOneSitting), 0);
+}
+
+TEST_F(QuestsTest, EachNewMinuteOfRealTimeCountsOnceHoweverFarItJumps) {
+    MoveTo(DateTime::From(2026, 12, 31));
+    engine::RecordDatabase save = Veteran();
+    Put(save, "StoreLevelData", StoreLevelRecord{.SaveVersion = 2, .Level = 1});
+    constexpr int PlayInOneSitting = 102;
+    save.Set({"Quests", "Quests", "QuestsNumber"}, std::make_shared<int>(1));
+    save.Add({"Quests", "QuestsList", "Quest_0"}, std::make_shared<QuestRecord>(QuestRecord{PlayInOneSitting, 1}));
+    Play(save);
+
+    const auto minutes = [] { return Manager().GetQuestCompletedTargetsAmount_DB(PlayInOneSitting); };
+    const auto passRealTime = [&](double seconds) {
+        program.Clock().Advance(seconds);
+        program.Step();
+    };
+    const double now = Clock::RealTime();
+    passRealTime((std::floor(now / 60) + 2) * 60 - 1 - now);
+    const float counted = minutes();
+    passRealTime(71);
+    EXPECT_EQ(minutes(), counted + 1);
+    passRealTime(30);
+    EXPECT_EQ(minutes(), counted + 1);
+    GameTimeManager::Instance()->AddTimeScaleModifier(this, 0);
+    passRealTime(30);
+    EXPECT_EQ(minutes(), counted + 2);
 }
 
 TEST_F(QuestsTest, ChristmasDressesTheStoreAndNeverLeavesItSilent) {
