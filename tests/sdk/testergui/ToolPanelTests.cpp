@@ -9,6 +9,7 @@
 #include "sdk/testergui/console/ConsoleLogFiles.h"
 #include "sdk/testergui/fps/FpsCounterService.h"
 #include "sdk/testergui/panels/ICustomParameter.h"
+#include "sdk/testergui/panels/TimeFoldout.h"
 #include "tests/sdk/testergui/TesterGUIFixture.h"
 
 namespace Halvern::TesterGUI {
@@ -197,10 +198,24 @@ TEST_F(ToolPanels, TimePresetsMoveTheSliderQuietlyAndTheFrameRateSliderCutsToWho
     }
     EXPECT_THAT(Labels(*panel), testing::Contains("Time scale: 1.5")); // Kept its text.
 
-    panel->Query<Slider>("Target Frame Rate")->SetValue(30.9f);
+    const Ref<Slider> rate = panel->Query<Slider>("Target Frame Rate");
+    std::shared_ptr<TimeFoldout> time;
+    for (const auto& made : program.Service()->ToolFoldouts())
+        if (!time)
+            time = std::dynamic_pointer_cast<TimeFoldout>(made);
+    time->FrameRateNoise();
+    for (int second = 0; second < 3; ++second) {
+        program.StepSeconds(1);
+        EXPECT_GE(engine::Application::TargetFrameRate(), 45);
+        EXPECT_LE(engine::Application::TargetFrameRate(), 59);
+        EXPECT_EQ(rate->Value(), float(engine::Application::TargetFrameRate()));
+    }
+    rate->SetValue(30.9f);
     EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
     EXPECT_THAT(Labels(*panel), testing::Contains("Target Frame Rate =30"));
     EXPECT_EQ(TesterGUIProgram::Find("statusBar")->Query<Label>()->Text(), "Set target frame rate = 30 ");
+    program.StepSeconds(2);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 30); // Moving the slider ended the noise.
     engine::Application::SetTargetFrameRate(60);
 }
 
