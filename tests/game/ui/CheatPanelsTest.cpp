@@ -73,6 +73,16 @@ TEST_F(CheatPanels, CashIsAddedAndSavedAndTheClockFactorIsReplacedNotMultiplied)
     EXPECT_EQ(DataSaver::Instance()->GetDollars(), before + 5000);
 }
 
+TEST_F(CheatPanels, AfterTheSdkRestartsTheNewPanelReplacesTheOldPanelsClockFactor) {
+    Halvern::Core::GetService<Halvern::TesterGUI::ITesterGUIService>()->ShowFPSCounter();
+    Press("Simple Cheats", "Time Scale 60x");
+    Press("Cleanup", "Core Reinit");
+    program.StepSeconds(1);
+    ASSERT_TRUE(TesterGUIDocumentHandler::IsShowing()); // It was open, so it opens again.
+    Press("Simple Cheats", "Time Scale 1x");
+    EXPECT_EQ(base::Clock::TimeScale(), 1);
+}
+
 TEST_F(CheatPanels, AfterClearingTheSaveNothingIsWrittenAndTheNextStartIsAFirstRun) {
     Press("Clear Save Data", "Clear Save Data");
     EXPECT_TRUE(program.HasLogged("Progress has been cleared. Restart the application"));
