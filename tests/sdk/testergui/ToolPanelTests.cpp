@@ -233,7 +233,7 @@ TEST_F(ToolPanels, CleanupActionsWaitForConfirmation) {
     Expand("Clear Preferences");
     TesterGUIProgram::Find("Clear Preferences")->Query<Button>("Confirm")->Click();
     EXPECT_FALSE(engine::Preferences::Has("Something"));
-    EXPECT_TRUE(program.HasLogged("PlayerPrefs.DeleteAll() peformed"));
+    EXPECT_TRUE(program.HasLogged("Preferences::DeleteAll() peformed"));
     // The phone's crash hook is not there on a desktop: the press is logged, and the game goes on.
     Expand("CrashTest");
     program.Tap("CrashTest/Confirm");
