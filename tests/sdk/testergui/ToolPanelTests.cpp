@@ -4,6 +4,7 @@
 #include "base/types/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImmediateDrawing.h"
+#include "platform/Device.h"
 #include "sdk/core/utility/Application.h"
 #include "sdk/testergui/console/ConsoleCaptureService.h"
 #include "sdk/testergui/console/ConsoleLogFiles.h"
@@ -109,6 +110,19 @@ TEST_F(ToolPanels, ModuleVersionsShowTheStreamUnlessItIsBetaAndCopyTheListAsFill
     EXPECT_EQ(engine::Application::Clipboard(), "Core Module Versions:\nAsh : 1.2.3 / \nBirch : 1.2.3\nCedar : 1.2.3 / "
                                                 "rc\nDogwood : 0.0.0 / \n");
     EXPECT_TRUE(program.HasLogged("Module versions Copied to clipboard:\n"));
+}
+
+TEST_F(ToolPanels, AppInfoNamesTheInstallerOnlyWhenThereIsOne) {
+    for (const char* installer : {"com.android.vending", ""}) {
+        platform::Device::Current().installerId = installer;
+        Open();
+        const std::vector<std::string> labels = Labels(*Expand("Basic App Info"));
+        EXPECT_THAT(labels, testing::IsSupersetOf({"Current region :US", "SystemLanguage :English", "Platform: Android",
+                                                   "Company name: PVL Games", "Supermarket"}));
+        EXPECT_EQ(std::ranges::count(labels, std::string("Installer: ") + installer), *installer ? 1 : 0);
+        program.Service()->Hide();
+    }
+    platform::Device::Current().installerId = "com.android.vending";
 }
 
 TEST_F(ToolPanels, TheInspectorBuildsAnObjectWhenFirstOpenedAndEditsItsRegisteredFields) {
