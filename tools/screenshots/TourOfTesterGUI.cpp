@@ -60,6 +60,9 @@ void Tour::VisitTesterGUI() {
     }
     Shoot("inspector");
     driver.Tap("Basic Inspector/title");
+    driver.Tap("Core Module Versions/title");
+    Shoot("versions");
+    driver.Tap("Core Module Versions/title");
 
     using namespace engine::elements;
     const Ref<Element> root = Halvern::TesterGUI::TesterGUIDocumentHandler::Instance()->Document()->Root();

@@ -49,9 +49,6 @@ class FacebookSDKFoldout : public base::Tracked, public TesterGUI::ITesterGUIFol
 public:
     std::string Name() const override { return "Facebook SDK"; }
     void FillContent(TesterGUI::IElementFactory& factory) override;
-
-private:
-    std::shared_ptr<TesterGUI::IElementFactory> lastFactory;
 };
 
 } // namespace Halvern::Facebook

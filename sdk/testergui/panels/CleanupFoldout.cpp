@@ -34,7 +34,7 @@ void CleanupFoldout::FillContent(IElementFactory& factory) {
     Add::AddLabel(factory, path);
     Add::AddConfirmation(factory, "Clear Persistent Data Path",
                          {this, [&factory, path] {
-                              factory.LogResult("Directory.Delete(" + path + ", true)");
+                              factory.LogResult("std::filesystem::remove_all(" + path + ")");
                               std::error_code error;
                               // Links inside are removed, never followed.
                               std::filesystem::remove_all(path, error);
@@ -44,7 +44,7 @@ void CleanupFoldout::FillContent(IElementFactory& factory) {
     Add::AddConfirmation(factory, "Clear Preferences", {this, [&factory] {
                                                             engine::Preferences::DeleteAll();
                                                             engine::Preferences::Save();
-                                                            factory.LogResult("PlayerPrefs.DeleteAll() peformed");
+                                                            factory.LogResult("Preferences::DeleteAll() peformed");
                                                         }});
     Add::AddConfirmation(factory, "CrashTest", {this, [&factory] { CrashTest(factory); }});
     Add::AddConfirmation(factory, "Quit", {this, [] { engine::Application::Quit(); }});

@@ -1,6 +1,8 @@
 #include "sdk/testergui/panels/TimeFoldout.h"
 
 #include "base/Clock.h"
+#include "base/Random.h"
+#include "base/Wait.h"
 #include "engine/scene/Application.h"
 #include "sdk/core/Core.h"
 #include "sdk/testergui/ElementFactoryExtensions.h"
@@ -38,6 +40,18 @@ void TimeFoldout::FillContent(IElementFactory& factory) {
         {"Freeze time", 0}, {"Normal time", 1}, {"Time Scale=0.25", 0.25f}, {"Time Scale=2", 2}, {"Time Scale=4", 4}};
     for (const auto& [text, scale] : presets)
         Add::AddButton(factory, text, {this, [this, scale] { SetTimeScale(scale); }});
+}
+
+base::Routine TimeFoldout::FrameRateNoise() {
+    while (notMoved) {
+        co_await base::RealSeconds(base::Random::Range(0.4f, 1.0f));
+        if (!notMoved)
+            break;
+        const int rate = base::Random::Range(45, 60);
+        engine::Application::SetTargetFrameRate(rate);
+        if (frameRateSlider)
+            frameRateSlider->SetValueWithoutNotify(float(rate));
+    }
 }
 
 void TimeFoldout::SetTimeScale(float scale) {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Routine.h"
 #include "engine/ui/elements/Controls.h"
 #include "sdk/core/Vocabulary.h"
 #include "sdk/testergui/ITesterGUIFoldout.h"
@@ -11,6 +12,9 @@ class TimeFoldout : public base::Tracked, public ITesterGUIFoldout {
 public:
     std::string Name() const override { return "Time"; }
     void FillContent(IElementFactory& factory) override;
+    /// Lets the target frame rate wander between 45 and 59 every 0.4 to 1 second of real time, until the tester moves
+    /// the frame-rate slider. Nothing starts it by itself.
+    base::Routine FrameRateNoise();
 
 private:
     void SetTimeScale(float scale);

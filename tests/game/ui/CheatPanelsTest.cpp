@@ -7,10 +7,12 @@
 #include "engine/ui/elements/Document.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/ui/tester/CheatFoldouts.h"
 #include "platform/ICloudStorage.h"
 #include "sdk/core/Core.h"
 #include "sdk/testergui/ITesterGUIService.h"
 #include "sdk/testergui/TesterGUIDocumentHandler.h"
+#include "sdk/testergui/foldouts/ElementFactory.h"
 #include "tests/support/Program.h"
 
 namespace game {
@@ -71,6 +73,16 @@ TEST_F(CheatPanels, CashIsAddedAndSavedAndTheClockFactorIsReplacedNotMultiplied)
     EXPECT_EQ(DataSaver::Instance()->GetDollars(), before + 5000);
 }
 
+TEST_F(CheatPanels, AfterTheSdkRestartsTheNewPanelReplacesTheOldPanelsClockFactor) {
+    Halvern::Core::GetService<Halvern::TesterGUI::ITesterGUIService>()->ShowFPSCounter();
+    Press("Simple Cheats", "Time Scale 60x");
+    Press("Cleanup", "Core Reinit");
+    program.StepSeconds(1);
+    ASSERT_TRUE(TesterGUIDocumentHandler::IsShowing()); // It was open, so it opens again.
+    Press("Simple Cheats", "Time Scale 1x");
+    EXPECT_EQ(base::Clock::TimeScale(), 1);
+}
+
 TEST_F(CheatPanels, AfterClearingTheSaveNothingIsWrittenAndTheNextStartIsAFirstRun) {
     Press("Clear Save Data", "Clear Save Data");
     EXPECT_TRUE(program.HasLogged("Progress has been cleared. Restart the application"));
@@ -128,6 +140,32 @@ TEST_F(CheatPanels, EveryButtonReachesTheGame) {
     Find("Simple Cheats")->Query<Button>("Show Rate Us")->Click();
     program.Step();
     EXPECT_TRUE(program.Sees("RateUsWindowScreen"));
+}
+
+TEST(CheatPanelsWithoutTheGame, EachButtonOnlyNamesTheMissingManager) {
+    test::Program program; // The engine and an empty scene: no manager exists.
+    using namespace Halvern::TesterGUI;
+    const struct {
+        std::shared_ptr<ITesterGUIFoldout> panel;
+        const char* missing;
+        int buttons;
+    } cases[] = {
+        {std::make_shared<ORBKIT::SimpleCheatsFoldout>(), ".Instance is null", 21},
+        {std::make_shared<ORBKIT::GiftBoxCheatsFoldout>(), "GiftBoxManager.Instance is null", 5},
+        {std::make_shared<ORBKIT::GadsmeFoldout>(), "GadsmeManager.Instance is null", 8},
+    };
+    for (const auto& c : cases) {
+        const auto factory = std::make_shared<Foldouts::ElementFactory>(c.panel->Name());
+        c.panel->FillContent(*factory);
+        std::vector<Ref<Button>> buttons;
+        for (const Ref<Element>& row : factory->Content().Children())
+            if (const Ref<Button> button = row.As<Button>())
+                buttons.push_back(button);
+        EXPECT_EQ(int(buttons.size()), c.buttons) << c.panel->Name();
+        for (const Ref<Button>& button : buttons)
+            button->Clicked(); // Not in a shown document, so as its press would.
+        EXPECT_EQ(program.TakeErrors(c.missing), c.buttons) << c.panel->Name();
+    }
 }
 
 } // namespace

@@ -4,12 +4,14 @@
 #include "base/types/TypeBuilder.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/ImmediateDrawing.h"
+#include "platform/Device.h"
 #include "sdk/core/utility/Application.h"
 #include "sdk/testergui/TesterGUIService.h"
 #include "sdk/testergui/console/OutputPanel.h"
 #include "sdk/testergui/console/ConsoleLogFiles.h"
 #include "sdk/testergui/fps/FpsCounterService.h"
 #include "sdk/testergui/panels/ICustomParameter.h"
+#include "sdk/testergui/panels/TimeFoldout.h"
 #include "tests/sdk/testergui/TesterGUIFixture.h"
 
 namespace Halvern::TesterGUI {
@@ -111,6 +113,19 @@ TEST_F(BuiltInPanels, ModuleVersionsShowTheStreamUnlessItIsBetaAndCopyTheListAsF
     EXPECT_TRUE(program.HasLogged("Module versions Copied to clipboard:\n"));
 }
 
+TEST_F(BuiltInPanels, AppInfoNamesTheInstallerOnlyWhenThereIsOne) {
+    for (const char* installer : {"com.android.vending", ""}) {
+        platform::Device::Current().installerId = installer;
+        Open();
+        const std::vector<std::string> labels = Labels(*Expand("Basic App Info"));
+        EXPECT_THAT(labels, testing::IsSupersetOf({"Current region :US", "SystemLanguage :English", "Platform: Android",
+                                                   "Company name: PVL Games", "Supermarket"}));
+        EXPECT_EQ(std::ranges::count(labels, std::string("Installer: ") + installer), *installer ? 1 : 0);
+        program.Service()->Hide();
+    }
+    platform::Device::Current().installerId = "com.android.vending";
+}
+
 TEST_F(BuiltInPanels, TheInspectorBuildsAnObjectWhenFirstOpenedAndEditsItsRegisteredFields) {
     const Ref<engine::SceneObject> shelf = engine::SceneObject::Create("Shelf");
     const Ref<Lamp> lamp = shelf->Add<Lamp>();
@@ -198,10 +213,24 @@ TEST_F(BuiltInPanels, TimePresetsMoveTheSliderQuietlyAndTheFrameRateSliderCutsTo
     }
     EXPECT_THAT(Labels(*panel), testing::Contains("Time scale: 1.5")); // Kept its text.
 
-    panel->Query<Slider>("Target Frame Rate")->SetValue(30.9f);
+    const Ref<Slider> rate = panel->Query<Slider>("Target Frame Rate");
+    std::shared_ptr<TimeFoldout> time;
+    for (const auto& made : program.Service()->ToolFoldouts())
+        if (!time)
+            time = std::dynamic_pointer_cast<TimeFoldout>(made);
+    time->FrameRateNoise();
+    for (int second = 0; second < 3; ++second) {
+        program.StepSeconds(1);
+        EXPECT_GE(engine::Application::TargetFrameRate(), 45);
+        EXPECT_LE(engine::Application::TargetFrameRate(), 59);
+        EXPECT_EQ(rate->Value(), float(engine::Application::TargetFrameRate()));
+    }
+    rate->SetValue(30.9f);
     EXPECT_EQ(engine::Application::TargetFrameRate(), 30);
     EXPECT_THAT(Labels(*panel), testing::Contains("Target Frame Rate =30"));
     EXPECT_EQ(TesterGUIProgram::Find("statusBar")->Query<Label>()->Text(), "Set target frame rate = 30 ");
+    program.StepSeconds(2);
+    EXPECT_EQ(engine::Application::TargetFrameRate(), 30); // Moving the slider ended the noise.
     engine::Application::SetTargetFrameRate(60);
 }
 
@@ -219,7 +248,7 @@ TEST_F(BuiltInPanels, CleanupActionsWaitForConfirmation) {
     Expand("Clear Preferences");
     TesterGUIProgram::Find("Clear Preferences")->Query<Button>("Confirm")->Click();
     EXPECT_FALSE(engine::Preferences::Has("Something"));
-    EXPECT_TRUE(program.HasLogged("PlayerPrefs.DeleteAll() peformed"));
+    EXPECT_TRUE(program.HasLogged("Preferences::DeleteAll() peformed"));
     // The phone's crash hook is not there on a desktop: the press is logged, and the game goes on.
     Expand("CrashTest");
     program.Tap("CrashTest/Confirm");
