@@ -35,7 +35,6 @@ void ReadLateAssets() {
 } // namespace
 
 void Wire() {
-    engine::Application::SetProductName(std::string(ProductName));
     engine::TranslateLayoutsFrom(StringTable);
     standins::InstallStandIns();
     Halvern::RegisterCoreTypes();

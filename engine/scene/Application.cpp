@@ -13,7 +13,6 @@ struct ApplicationState {
     bool focused = true;
     bool quitting = false;
     std::string clipboard;
-    std::string productName;
     Event<const std::string&> urlOpened, copied;
 };
 base::ProcessState<ApplicationState> state;
@@ -31,14 +30,6 @@ int Application::ScreenHeight() {
 void Application::SetScreenSize(int width, int height) {
     state->width = std::max(width, 1);
     state->height = std::max(height, 1);
-}
-
-const std::string& Application::ProductName() {
-    return state->productName;
-}
-
-void Application::SetProductName(std::string name) {
-    state->productName = std::move(name);
 }
 
 int Application::TargetFrameRate() {

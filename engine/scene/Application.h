@@ -26,10 +26,6 @@ public:
     /// Tells every active component, as focus and as pause, when this is a change.
     static void SetFocus(bool focused);
 
-    /// The game's name as the device shows it.
-    static const std::string& ProductName();
-    static void SetProductName(std::string name);
-
     /// Hands a web or mail address to whatever the device opens it with.
     static void OpenUrl(const std::string& url);
     static Event<const std::string&>& UrlOpened();

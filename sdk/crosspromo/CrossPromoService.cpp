@@ -6,12 +6,12 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/core/utility/Platform.h"
 #include "sdk/crosspromo/NetworkHandler.h"
+#include "sdk/crosspromo/embedded/EmbeddedSquareController.h"
 #include "sdk/crosspromo/formats/BannerController.h"
 #include "sdk/crosspromo/formats/InterstitialController.h"
 #include "sdk/crosspromo/formats/RewardedController.h"
-#include "sdk/crosspromo/moregames/MoreGamesController.h"
-#include "sdk/crosspromo/embedded/EmbeddedSquareController.h"
 #include "sdk/crosspromo/icons/InteractiveIconsController.h"
+#include "sdk/crosspromo/moregames/MoreGamesController.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 
 namespace Halvern::CrossPromo {

@@ -1,8 +1,8 @@
 #include "game/core/catalogue/PushNotificationsData.h"
 
-#include "engine/scene/Application.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/Utils.h"
+#include "platform/Device.h"
 
 namespace game {
 
@@ -16,7 +16,7 @@ void PushNotification::Describe(TypeBuilder<PushNotification>& type) {
 }
 
 std::string PushNotification::GetTitle() const {
-    return titleAsApplicationName ? engine::Application::ProductName() : title;
+    return titleAsApplicationName ? platform::Device::Current().productName : title;
 }
 
 // The device lays out its own notifications, so the text is never reversed for right-to-left.

@@ -17,8 +17,6 @@ using namespace engine::elements;
 using Styles::UIObjectNames;
 using Styles::UIStyles;
 
-constexpr const char* ProductName = "Supermarket";
-
 void ApplySplit(float split, const Ref<Element>& console, const Ref<Element>& panels) {
     if (console)
         console->SetWidthPercent(100 - split);
@@ -34,7 +32,8 @@ DocumentBinding::DocumentBinding(Document& document, TesterGUIService& service) 
     const platform::Device& device = platform::Device::Current();
 
     if (const Ref<Label> header = root.Query<Label>(UIObjectNames::AppHeaderLabel))
-        header->SetText(fmt::format("{} {} \n{}  ", ProductName, device.applicationVersion, device.applicationId));
+        header->SetText(
+            fmt::format("{} {} \n{}  ", device.productName, device.applicationVersion, device.applicationId));
 
     const Ref<Element> console = root.Query(UIObjectNames::OutputPanelName);
     const Ref<Element> panels = root.Query(UIObjectNames::ToolbarPanelName);

@@ -1,4 +1,3 @@
-#include "engine/scene/Application.h"
 #include "game/core/catalogue/FurnitureData.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
@@ -7,6 +6,7 @@
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/world/Environment.h"
 #include "game/ui/purchases/PushNotificationsManager.h"
+#include "platform/Device.h"
 #include "tests/game/core/CoreTest.h"
 
 namespace game {
@@ -50,8 +50,8 @@ TEST_F(CatalogueTest, AReminderIsTitledByTheGameAndSaysOneOfItsTexts) {
     Play();
     const auto& reminders = PushNotificationsManager::Instance()->Notifications()->ExitPushNotifications();
     ASSERT_EQ(reminders.size(), 2u);
-    EXPECT_EQ(reminders[0].GetTitle(), engine::Application::ProductName());
-    EXPECT_FALSE(engine::Application::ProductName().empty());
+    EXPECT_EQ(reminders[0].GetTitle(), platform::Device::Current().productName);
+    EXPECT_FALSE(platform::Device::Current().productName.empty());
     EXPECT_EQ(reminders[1].GetTitle(), "Your delivery has arrived");
 
     std::set<std::string> said;

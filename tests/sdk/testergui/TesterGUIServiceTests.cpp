@@ -159,10 +159,12 @@ TEST(TesterGUIStart, TheConfigurationDecidesWhichPanelsAreMadeByTheirClassNames)
         const char* status;
         std::vector<std::string> made;
     } cases[] = {
-        {"[]", {"Application Metadata", "Basic App Info", "Cleanup", "Console", "FPS Counter", "Core Module Versions",
-                "Test Panel", "Time"}},
+        {"[]",
+         {"Application Metadata", "Basic App Info", "Cleanup", "Console", "FPS Counter", "Core Module Versions",
+          "Test Panel", "Time"}},
         {R"([{"foldoutName": "TestPanel", "enabled": false}])",
-         {"Application Metadata", "Basic App Info", "Cleanup", "Console", "FPS Counter", "Core Module Versions", "Time"}},
+         {"Application Metadata", "Basic App Info", "Cleanup", "Console", "FPS Counter", "Core Module Versions",
+          "Time"}},
         {R"([{"foldoutName": "Test Panel", "enabled": false}])",
          {"Application Metadata", "Basic App Info", "Cleanup", "Console", "FPS Counter", "Core Module Versions",
           "Test Panel", "Time"}},
@@ -185,10 +187,9 @@ TEST(TesterGUIStart, TheConfigurationDecidesWhichPanelsAreMadeByTheirClassNames)
         program.Service()->Show();
         std::vector<std::string> made;
         // Other modules' panels come and go with what the test binary has registered so far.
-        const std::set<std::string> watched{"Application Metadata", "Basic App Info", "Basic Inspector",
-                                            "Cleanup",              "Console",        "Console Log Files",
-                                            "Core Module Versions", "Custom Params",  "FPS Counter",
-                                            "Hidden",               "Test Panel",     "Time"};
+        const std::set<std::string> watched{
+            "Application Metadata", "Basic App Info", "Basic Inspector", "Cleanup", "Console",    "Console Log Files",
+            "Core Module Versions", "Custom Params",  "FPS Counter",     "Hidden",  "Test Panel", "Time"};
         for (const auto& panel : program.Service()->ToolFoldouts()) {
             if (watched.contains(panel->Name()))
                 made.push_back(panel->Name());
