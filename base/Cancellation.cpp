@@ -28,8 +28,9 @@ CancellationToken CancellationSource::Token() const {
     return token;
 }
 
+// The wait is not tied to the token: the two would hold each other for as long as neither ended.
 void CancellationSource::CancelAfter(double milliseconds) const {
-    Delay(milliseconds, Token()).WhenDone([self = *this] { self.Cancel(); });
+    Delay(milliseconds).WhenDone([self = *this] { self.Cancel(); });
 }
 
 } // namespace base

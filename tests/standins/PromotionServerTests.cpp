@@ -178,7 +178,8 @@ TEST_F(PromotionServerTest, TheMoreGamesReplyListsEachAppWithItsOwnAddresses) {
 TEST_F(PromotionServerTest, ASettingKeepsInterstitialsOutOfTheReplies) {
     base::ReplaceFile(program.DataFolder() + "/device/settings.json", R"({"crosspromo": {"noInterstitials": true}})");
     program.Restart();
-    for (const Json& queue : Queue("default")["queues"].AsArray())
+    const Json reply = Queue("default");
+    for (const Json& queue : reply["queues"].AsArray())
         EXPECT_NE(queue["adUnit"], Json("interstitial"));
 }
 
