@@ -52,8 +52,7 @@ TEST_F(PointerTest, ThePointerIsSeenFromThePlayersCamera) {
 
 TEST_F(PointerTest, OnlyPassiveWidgetsLetThePointerThroughAndOnlyWhileTheScreensTakeInput) {
     Play(Veteran());
-    const Vec2 point =
-        program.FindAll("ActionsScreen/settings").front()->Get<engine::Widget>()->ScreenRect().Center();
+    const Vec2 point = program.FindAll("ActionsScreen/settings").front()->Get<engine::Widget>()->ScreenRect().Center();
     program.Press(point);
     EXPECT_TRUE(Utils::IsInputOverUI());
 
