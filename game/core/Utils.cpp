@@ -3,6 +3,7 @@
 #include "base/ProcessState.h"
 #include "engine/input/Input.h"
 #include "engine/render/Camera.h"
+#include "engine/ui/EventSystem.h"
 #include "engine/ui/Widget.h"
 #include "game/core/Layers.h"
 
@@ -71,6 +72,9 @@ int RandomValue(int min, int max) {
 }
 
 bool IsInputOverUI() {
+    // While the screens' input is switched off, a touch belongs to no widget and must not reach the world either.
+    if (!engine::EventSystem::IsDispatching())
+        return true;
     return std::ranges::any_of(engine::Widget::AllAt(engine::Input::PointerPosition()),
                                [](const auto& hit) { return hit->Object().Layer() != layers::PassiveInterface; });
 }

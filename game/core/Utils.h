@@ -50,7 +50,8 @@ void ShuffleList(std::vector<T>& list) {
         std::swap(list[Random::Range(0, count)], list[count - 1]);
 }
 
-/// Whether a widget keeps the pointer from the world.
+/// Whether a widget keeps the pointer from the world: any widget under it that is not passive, or the screens' input
+/// being switched off.
 bool IsInputOverUI();
 
 bool CompareLayers(int layer, engine::LayerMask mask);

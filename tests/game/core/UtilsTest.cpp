@@ -1,6 +1,10 @@
 #include "game/core/Utils.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/EventSystem.h"
+#include "engine/ui/Widget.h"
+#include "game/core/Layers.h"
 #include "tests/game/core/CoreTest.h"
 
 namespace game {
@@ -43,6 +47,23 @@ TEST_F(PointerTest, ThePointerIsSeenFromThePlayersCamera) {
     EXPECT_GT(Dot(ray.direction, camera->Object().Forward()), 0.999f);
     const Vec3 world = Utils::GetMouseWorldPos();
     EXPECT_NEAR(Dot(world - eye, camera->Object().Forward()), std::abs(eye.z), 0.01f);
+    program.Release();
+}
+
+TEST_F(PointerTest, OnlyPassiveWidgetsLetThePointerThroughAndOnlyWhileTheScreensTakeInput) {
+    Play(Veteran());
+    const Vec2 point = program.FindAll("ActionsScreen/settings").front()->Get<engine::Widget>()->ScreenRect().Center();
+    program.Press(point);
+    EXPECT_TRUE(Utils::IsInputOverUI());
+
+    for (const Ref<engine::Widget>& hit : engine::Widget::AllAt(point))
+        hit->Object().SetLayer(layers::PassiveInterface);
+    EXPECT_FALSE(Utils::IsInputOverUI());
+
+    engine::SceneObject::Create("Switched-off input")->Add<engine::EventSystem>();
+    for (const Ref<engine::EventSystem>& system : engine::Scene::FindAll<engine::EventSystem>())
+        system->SetEnabled(false);
+    EXPECT_TRUE(Utils::IsInputOverUI());
     program.Release();
 }
 
