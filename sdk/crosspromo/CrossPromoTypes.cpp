@@ -59,6 +59,8 @@ void RegisterRecords(const ModuleTypes& types) {
     types.Class<CrossPromoWaterfallResponse>(Named("WaterfallSource.CrossPromoWaterfallResponse"));
     types.Class<SignRequest>(Named("WaterfallSource.SignRequest"));
     types.Class<SignResponse, IAdSignature>(Named("WaterfallSource.SignResponse"));
+    types.Class<PayloadBase>(Named("WaterfallSource.PayloadBase"));
+    types.Class<EventPayload>(Named("WaterfallSource.EventPayload"));
     types.Class<MoreGamesResponse>(Named("MoreGamesResponse"));
     types.Class<MoreGamesClickCallbackData>(Named("MoreGamesClickCallbackData"));
     types.Class<MoreGamesImpressionCallbackData>(Named("MoreGamesImpressionCallbackData"));

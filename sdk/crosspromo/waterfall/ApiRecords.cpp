@@ -119,6 +119,21 @@ std::string SignRequest::ToString() const {
     return Json::SerializeToString(*this);
 }
 
+void PayloadBase::Describe(base::TypeBuilder<PayloadBase>& type) {
+    type.Field("idfa", &PayloadBase::idfa).Field("idfv", &PayloadBase::idfv).Field("appId", &PayloadBase::appId);
+}
+
+void EventPayload::Describe(base::TypeBuilder<EventPayload>& type) {
+    using T = EventPayload;
+    type.Field("eventType", &T::eventType)
+        .Field("adUnitType", &T::adUnitType)
+        .Field("promotedAppName", &T::promotedAppName)
+        .Field("promotedAppId", &T::promotedAppId)
+        .Field("promotedAppType", &T::promotedAppType)
+        .Field("clickTrackingUrl", &T::clickTrackingUrl)
+        .Field("assetUrl", &T::assetUrl);
+}
+
 void SignResponse::Describe(base::TypeBuilder<SignResponse>& type) {
     type.Field("promotedAppId", &SignResponse::promotedAppId)
         .Field("sourceAppId", &SignResponse::sourceAppId)

@@ -132,6 +132,26 @@ struct SignRequest {
     std::uint16_t fidelityType = 0;
 };
 
+/// The identity part of an event report; nothing in this build sends one.
+struct PayloadBase {
+    static void Describe(base::TypeBuilder<PayloadBase>& type);
+    std::string idfa;
+    std::string idfv;
+    std::string appId;
+};
+
+/// A report of one shown or clicked promotion; nothing in this build sends one.
+struct EventPayload {
+    static void Describe(base::TypeBuilder<EventPayload>& type);
+    std::string eventType;
+    std::string adUnitType;
+    std::string promotedAppName;
+    std::string promotedAppId;
+    std::string promotedAppType;
+    std::string clickTrackingUrl;
+    std::string assetUrl;
+};
+
 /// An attribution signature as the server would give it; nothing in this build asks for one.
 struct SignResponse : IAdSignature {
     static void Describe(base::TypeBuilder<SignResponse>& type);
