@@ -63,6 +63,12 @@ void Tour::VisitTesterGUI() {
     driver.Tap("Core Module Versions/title");
     Shoot("versions");
     driver.Tap("Core Module Versions/title");
+    // The frame-rate graph, drawn over the window and, once it is closed, over the game.
+    driver.Tap("FPS Counter/title");
+    driver.Tap("Show Fps Counter");
+    driver.Step(120);
+    Shoot("fps");
+    driver.Tap("FPS Counter/title");
 
     using namespace engine::elements;
     const Ref<Element> root = Halvern::TesterGUI::TesterGUIDocumentHandler::Instance()->Document()->Root();
