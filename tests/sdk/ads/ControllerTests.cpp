@@ -1,3 +1,5 @@
+#include "sdk/ads/PrepareAsync.h"
+#include "sdk/ads/selectors/FirstReadySelector.h"
 #include "sdk/services/consent/IConsentService.h"
 #include "tests/sdk/ads/AdsTest.h"
 
@@ -92,6 +94,27 @@ TEST_F(AdsTest, AnInterstitialThatIsNotLoadedFailsInsteadOfHanging) {
     const auto provider = interstitial->Providers().at(0);
     provider->Show("default");
     EXPECT_EQ(provider->State(), AdState::ShowFailed);
+}
+
+/// A network whose loading breaks before it starts.
+class BrokenAds : public HouseAds {
+public:
+    void Prepare(const std::string&) override { throw base::Error("no such network"); }
+};
+
+TEST_F(AdsTest, ANetworkThatBreaksWhilePreparingIsNotTakenForReady) {
+    Start(0.1);
+    const auto broken = std::make_shared<BrokenAds>();
+    const auto house = std::make_shared<HouseAds>();
+    const Task<ProviderPtr> alone = PrepareAsync(broken, "default");
+    ASSERT_TRUE(alone.IsDone());
+    EXPECT_EQ(alone.Result(), nullptr);
+
+    const Task<ProviderPtr> chosen = Selectors::SelectFirstReady({broken, house}, "default", {});
+    program.Step();
+    ASSERT_TRUE(chosen.IsDone());
+    EXPECT_EQ(chosen.Result(), house);
+    EXPECT_EQ(program.TakeErrors("no such network"), 2);
 }
 
 TEST_F(AdsTest, APrepareDuringTheFirstOneDoesNotFail) {

@@ -208,6 +208,29 @@ TEST_F(CrossPromoProviders, ABannerThatFailsToShowIsNotCountedAsShowing) {
     EXPECT_EQ(LastAd().hides, 2);
 }
 
+TEST_F(CrossPromoProviders, APrepareWhileTheFirstAwaitsItsNetworkDoesNotFail) {
+    // Mediation only, without remote settings: after one retry the selector answers the silent network, which the
+    // first prepare then waits for.
+    std::string config = engine::Resources::LoadBytes("Core/config.json");
+    for (const auto& [from, to] : {
+             std::pair(
+                 R"("rewardedVideoConfiguration": {"mediationTimeout": 15000, "retryCount": 3, "cpAdInterval": 0)",
+                 R"("rewardedVideoConfiguration": {"mediationTimeout": 300, "retryCount": 1, "cpAdInterval": -1)"),
+             std::pair(R"("OrbkitSelectorConfigNode": {)",
+                       R"("OrbkitSelectorConfigNode": {"importFirebaseConfig": false,)"),
+         }) {
+        ASSERT_NE(config.find(from), config.npos) << from;
+        config.replace(config.find(from), std::string_view(from).size(), to);
+    }
+    program.Ship(config);
+    SetNetwork(R"("silent": true)");
+    Start(2);
+    rewarded->PrepareFailed += [&] { events.push_back("failed"); };
+    rewarded->Prepare([&](bool ready) { events.push_back(ready ? "ready" : "not ready"); });
+    program.StepSeconds(1);
+    EXPECT_EQ(events, std::vector<std::string>{});
+}
+
 } // namespace
 } // namespace Halvern::Advertisements
 
