@@ -15,7 +15,10 @@ Task<AdvertisingIdInfo> AndroidAdvertisingIdService::GetAdvertisingIdInfoAsync()
     try {
         FetchAdvertisingIdInfo();
     } catch (const platform::JavaError&) {
+        // Like an answer that carries an error: the identifier is unavailable, not granted and not unknown.
         pending.reset();
+        if (std::exchange(cachedStatus, ConsentStatus::Unavailable) != ConsentStatus::Unavailable)
+            ConsentStatusChanged(cachedStatus);
         fetch.SetError(std::current_exception());
     }
     return fetch.GetTask();
@@ -50,7 +53,14 @@ void AndroidAdvertisingIdService::AdvertisingIdInfoReceived(const JavaArguments&
 }
 
 Task<ConsentViewResult> AdvertisingIdentifierConsentView::Show() {
-    const AdvertisingIdInfo info = co_await Core::GetService<IAdvertisingIdService>()->GetAdvertisingIdInfoAsync();
+    AdvertisingIdInfo info;
+    try {
+        info = co_await Core::GetService<IAdvertisingIdService>()->GetAdvertisingIdInfoAsync();
+    } catch (const platform::JavaError& error) {
+        // Reported as this view's error, so that the other views' answers still apply.
+        Log::ErrorFormat("AdvertisingIdentifierConsentView cannot fetch the advertising identifier: {0}", error.what());
+        co_return ConsentViewResult{std::string("The advertising identifier cannot be fetched. ") + error.what()};
+    }
     ConsentViewResult result;
     result.Consents.push_back({ConsentType::AdvertisingIdentifier, "", info.ConsentStatus});
     co_return result;

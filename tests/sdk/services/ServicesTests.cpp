@@ -123,6 +123,18 @@ TEST_F(SdkServices, AFailedIdentifierFetchGrantsNothingAndCanBeTriedAgain) {
     EXPECT_TRUE(service->GetAdvertisingIdInfoAsync().Failure());
 }
 
+TEST_F(SdkServices, AnIdentifierThatCannotBeAskedForStillLetsTheLegalChoiceAndAttributionThrough) {
+    OnDevice("consent.json", "null");
+    platform::Bridge::DefineClass("com.halvern.gaid.GoogleAdvertisingId");
+    Start();
+    program.Tap("ConsentScreen/accept");
+    program.StepSeconds(0.2);
+    EXPECT_TRUE(Analytics()->HasConsent());
+    EXPECT_TRUE(Consents()->DidAskForConsent(ConsentType::All));
+    EXPECT_TRUE(Attributor()->IsAttributionProviderStarted());
+    EXPECT_EQ(program.TakeErrors("cannot fetch the advertising identifier"), 1);
+}
+
 TEST_F(SdkServices, AttributionStartsOnAnyAnswerAndOnlyOnceInAProcess) {
     OnDevice("consent.json", "null");
     Start();
