@@ -22,6 +22,7 @@ struct Facade : AdsTest {
             {ORBKIT::InterstitialCloseEvent(), "interstitial close"},
             {ORBKIT::InterstitialDisplayEvent(), "interstitial display"},
             {ORBKIT::InterstitialFailEvent(), "interstitial fail"},
+            {ORBKIT::BannerDisplayEvent(), "banner display"},
         };
         for (const auto& [event, name] : named)
             event += [this, name = name] { events.push_back(name); };
@@ -47,6 +48,11 @@ TEST_F(Facade, TurnsEachOutcomeOfAnAdIntoItsOwnEvent) {
     program.StepSeconds(2);
     EXPECT_EQ(std::exchange(events, {}), (Lines{"covered", "interstitial fail", "uncovered"}))
         << "a failed show is not also closed";
+
+    banner->ShowFailed();
+    EXPECT_TRUE(events.empty()) << "a banner that failed to show is not on display";
+    banner->Showing();
+    EXPECT_EQ(std::exchange(events, {}), Lines{"banner display"});
 }
 
 TEST_F(Facade, AdsTurnedOffForGoodStayOffAfterARestart) {
