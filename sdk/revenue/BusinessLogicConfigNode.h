@@ -17,6 +17,7 @@ struct ThresholdCalculatorConfiguration {
 class BusinessLogicConfigNode : public ConfigNode {
 public:
     static constexpr char ConfigKey[] = "businessLogic";
+    static constexpr char DefaultNodeFileName[] = "Business Logic Config Node";
 
     static void Describe(base::TypeBuilder<BusinessLogicConfigNode>& type);
     std::string Key() const override { return ConfigKey; }

@@ -1,5 +1,6 @@
 #include "sdk/revenue/RevenueRules.h"
 
+#include "sdk/ads/AdLog.h"
 #include "sdk/core/config/CoreModuleInfo.h"
 #include "sdk/core/logging/Log.h"
 
@@ -76,7 +77,7 @@ void RevenueRules::BindAdvertising() {
         rewarded->Ready += {this, [this] { analytics.TrackAdFill("rewarded"); }};
     }
     if (const auto banner = service->GetBannerController())
-        banner->Clicked += {this, [this, banner] { TrackClick(banner); }};
+        banner->Clicked += {this, [this, banner] { TrackClick(banner, "BannerClicked"); }};
 }
 
 template <class Result>
@@ -85,7 +86,7 @@ void RevenueRules::BindFullScreen(Ref<IAdUnitController<Result>> controller, std
     const auto awaitsClick = std::make_shared<bool>(false);
     const auto clicked = [=, this] {
         if (std::exchange(*awaitsClick, false))
-            TrackClick(controller);
+            TrackClick(controller, adType == "rewarded" ? "RewardedClicked" : "InterstitialClicked");
     };
     const auto finished = [=, this](const Result& result) {
         *awaitsClick = false;
@@ -100,8 +101,11 @@ void RevenueRules::BindFullScreen(Ref<IAdUnitController<Result>> controller, std
 }
 
 template <class Controller>
-void RevenueRules::TrackClick(const Controller& controller) {
-    analytics.TrackAdClick(dynamic_cast<const ICrossPromoProvider*>(controller->CurrentProvider().get()) != nullptr);
+void RevenueRules::TrackClick(const Controller& controller, const char* handler) {
+    const auto provider = controller->CurrentProvider();
+    analytics.TrackAdClick(dynamic_cast<const ICrossPromoProvider*>(provider.get()) != nullptr);
+    Log::InfoFormat("BusinessLogicService :: {0} :: Current Provider Type => {1}", handler,
+                    provider ? ClassName(*provider) : std::string("none"));
 }
 
 void RevenueRules::OnRemoteValues(const Firebase::RemoteValues& values) {

@@ -27,7 +27,7 @@ private:
     template <class Result>
     void BindFullScreen(Ref<Advertisements::IAdUnitController<Result>> controller, std::string adType);
     template <class Controller>
-    void TrackClick(const Controller& controller);
+    void TrackClick(const Controller& controller, const char* handler);
 
     void SetConfiguration();
     void OnRemoteValues(const Firebase::RemoteValues& values);

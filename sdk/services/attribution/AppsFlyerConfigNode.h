@@ -9,6 +9,7 @@ enum class Store { invalid, ios, google_play, amazon, samsung, huawei, xiaomi };
 class AppsFlyerConfigNode : public ConfigNode {
 public:
     static constexpr char ConfigKey[] = "appsFlyer";
+    static constexpr char DefaultNodeFileName[] = "AppsFlyer Config Node";
 
     static void Describe(base::TypeBuilder<AppsFlyerConfigNode>& type);
     std::string Key() const override { return ConfigKey; }

@@ -78,6 +78,8 @@ void AndroidFirebaseRemoteConfig::FollowQuit() {
 void AndroidFirebaseRemoteConfig::Deinitialize() {
     CancelFetch();
     Core::InitializationSucceeded() -= {this, &Self::FollowQuit};
+    if (const auto host = Core::IsInitialized() ? Core::FrameHost() : nullptr)
+        host->ApplicationQuit -= {this, &Self::CancelFetch};
     IFirebase::Shared().HasConsentChanged() -= {this, &Self::OnConsentChanged};
     isRemoteConfigInitialized = false;
     remoteConfigJava = nullptr;
@@ -94,6 +96,7 @@ Task<const RemoteValues*> AndroidFirebaseRemoteConfig::FetchRemoteConfigAsync() 
     if (!operation) {
         LogStep("Called FetchRemoteConfigAsync");
         operation = std::make_unique<FetchOperation>();
+        Log::Info("Created new FirebaseAsyncFetchOperation");
         if (delayFetchUntilConsent && !IFirebase::Shared().HasConsent())
             LogStep("Waiting for consent. Fetch will be started when consent is granted", Severity::Warning);
         StartFetchIfAllowed();
@@ -119,6 +122,7 @@ void AndroidFirebaseRemoteConfig::FinishFetch(bool success) {
     if (!operation || !operation->isRunning)
         return;
     const std::unique_ptr<FetchOperation> finished = std::move(operation);
+    LogStep(success ? "SignalSuccess" : "SignalFail");
     Log::InfoFormat("Fetching status change: '{0}'.", success ? "Success" : "Fail");
     finished->result.SetResult(success ? &values : nullptr);
     success ? finished->succeeded(values) : finished->failed();
@@ -126,6 +130,7 @@ void AndroidFirebaseRemoteConfig::FinishFetch(bool success) {
 
 void AndroidFirebaseRemoteConfig::CancelFetch() {
     if (const std::unique_ptr<FetchOperation> cancelled = std::move(operation)) {
+        LogStep("SignalCanceled");
         Log::Info("Fetching status change: 'Canceled'.");
         cancelled->result.SetResult(nullptr);
     }
@@ -141,6 +146,7 @@ void AndroidFirebaseRemoteConfig::OnInitializeSucceeded(const JavaArguments&) {
 
 void AndroidFirebaseRemoteConfig::OnFetchSucceeded(const JavaArguments& answer) {
     LogStep("OnFetchSucceeded");
+    LogStep("ParseDataFromResult");
     try {
         if (DataOf(answer).Get("fetched").AsBool() || values.IsEmpty()) {
             RemoteValues fetched;
