@@ -17,6 +17,8 @@ using Service = AppsFlyerService;
 
 base::ProcessState<bool> started;
 base::ProcessState<std::optional<ConversionValues>> conversionData;
+// Goes with the data: the plug-in delivers it once a process, so a restarted core must not take it for missing.
+base::ProcessState<ConversionStatus> conversionDataStatus;
 
 JavaObjectPtr Plugin() {
     return Bridge::Class("com.appsflyer.AppsFlyerWrapper");
@@ -109,6 +111,10 @@ bool AppsFlyerService::IsAttributionProviderStarted() const {
 
 std::string AppsFlyerService::UniqueDeviceId() const {
     return Plugin()->Call("getAppsFlyerId").AsText();
+}
+
+ConversionStatus AppsFlyerService::ConversionDataStatus() const {
+    return *conversionDataStatus;
 }
 
 const std::optional<ConversionValues>& AppsFlyerService::ConversionData() const {
@@ -221,18 +227,18 @@ void AppsFlyerService::OnConversionDataSuccess(const std::string& text) {
         Log::WarningFormat("AppsFlyerService :: OnConversionDataSuccess :: Exception while parsing conversion data={0}",
                            error.what());
         if (!*conversionData) {
-            conversionDataStatus = ConversionStatus::Failed;
+            *conversionDataStatus = ConversionStatus::Failed;
             ConversionDataFailed(error.what());
             return;
         }
     }
-    conversionDataStatus = ConversionStatus::Received;
+    *conversionDataStatus = ConversionStatus::Received;
     ConversionDataReceived(**conversionData);
 }
 
 void AppsFlyerService::OnConversionDataFail(const std::string& error) {
     Log::InfoFormat("AppsFlyerService :: OnConversionDataFail :: error={0}", error);
-    conversionDataStatus = ConversionStatus::Failed;
+    *conversionDataStatus = ConversionStatus::Failed;
     ConversionDataFailed(error);
 }
 

@@ -10,7 +10,7 @@ namespace Halvern::Attribution::AppsFlyer {
 /// The provider starts at most once in a process: a second initialisation finds it started, with its conversion data.
 class AppsFlyerService : public CoreService, public IAttributionService {
 public:
-    ConversionStatus ConversionDataStatus() const override { return conversionDataStatus; }
+    ConversionStatus ConversionDataStatus() const override;
     bool IsAttributionProviderStarted() const override;
     std::string UniqueDeviceId() const override;
     const std::optional<ConversionValues>& ConversionData() const override;
@@ -39,7 +39,6 @@ private:
     Ref<AppsFlyerListener> listener;
     Ref<Privacy::IConsentService> consentService;
     bool hasCustomUserId = false;
-    ConversionStatus conversionDataStatus = ConversionStatus::Unspecified;
 };
 
 } // namespace Halvern::Attribution::AppsFlyer

@@ -153,6 +153,8 @@ TEST_F(SdkServices, AttributionStartsOnAnyAnswerAndOnlyOnceInAProcess) {
     program.StepSeconds(0.5);
     EXPECT_TRUE(Attributor()->IsAttributionProviderStarted());
     EXPECT_THAT(Record("appsflyer"), Contains("startSDK").Times(1));
+    EXPECT_EQ(Attributor()->ConversionDataStatus(), Attribution::ConversionStatus::Received)
+        << "the data of this process is still known";
 
     platform::Bridge::SendMessage("AppsFlyerListener", "onConversionDataSuccess", "[broken");
     program.Step(2);
