@@ -55,6 +55,17 @@ TEST_F(Facade, TurnsEachOutcomeOfAnAdIntoItsOwnEvent) {
     EXPECT_EQ(std::exchange(events, {}), Lines{"banner display"});
 }
 
+TEST_F(Facade, FollowsTheAdsOfARestartedCore) {
+    Start();
+    Core::Deinitialize();
+    program.Step(2);
+    Core::Initialize();
+    program.StepSeconds(1);
+    const Ref<IBannerController> after = Core::GetService<IAdvertisementsService>()->GetBannerController();
+    after->Showing();
+    EXPECT_EQ(events, Lines{"banner display"});
+}
+
 TEST_F(Facade, AdsTurnedOffForGoodStayOffAfterARestart) {
     Start();
     ORBKIT::DisableAds(true);
