@@ -78,11 +78,13 @@ Task<ProviderPtr> OrbkitSelectorBase::SelectProvider(ProviderList providers, std
 
 void OrbkitSelectorBase::Decide(Request& request) const {
     const Row& row = *adUnitConfig;
-    request.isUnderCap = row.crossPromoMaxNumber < 1 || crossPromoAdCounter < row.crossPromoMaxNumber;
-    request.noFillOnly = row.cpAdInterval == Row::NoFillOnly;
-    const bool isDue =
-        !request.noFillOnly && row.cpAdInterval != Row::MediationOnly && nonCrossPromoAdCounter >= row.cpAdInterval;
-    request.prefersCrossPromo = isDue && (row.crossPromoPossibleFirst || firstNonCpFired) && request.isUnderCap;
+    request.crossPromoMaxImpressionsNotReached =
+        row.crossPromoMaxNumber < 1 || crossPromoAdCounter < row.crossPromoMaxNumber;
+    request.crossPromoNoFillOnly = row.cpAdInterval == Row::NoFillOnly;
+    const bool isDue = !request.crossPromoNoFillOnly && row.cpAdInterval != Row::MediationOnly &&
+                       nonCrossPromoAdCounter >= row.cpAdInterval;
+    request.prefersCrossPromo =
+        isDue && (row.crossPromoPossibleFirst || firstNonCpFired) && request.crossPromoMaxImpressionsNotReached;
     if (request.prefersCrossPromo)
         std::swap(request.selected, request.fallback);
 }
@@ -152,7 +154,7 @@ void OrbkitSelectorBase::AddCpTrackingParameters(const Request& request) const {
     if (request.prefersCrossPromo)
         Tag(request.selected, adUnitConfig->crossPromoPossibleFirst && !firstNonCpFired ? "pre-fill" : "internal-fill");
     else
-        Tag(request.fallback, firstNonCpFired && request.noFillOnly ? "no-fill" : "internal-fill");
+        Tag(request.fallback, firstNonCpFired && request.crossPromoNoFillOnly ? "no-fill" : "internal-fill");
 }
 
 Task<ProviderPtr> OrbkitSelectorBase::RunCycles(Request request) {
@@ -182,12 +184,14 @@ Task<ProviderPtr> OrbkitSelectorBase::RunCycle(Request request) {
     }
 
     Note("Selected provider was not ready, {time}, trying fallback provider");
-    const bool mayCrossPromote = request.isUnderCap && (adUnitConfig->crossPromoPossibleFirst || firstNonCpFired);
+    const bool mayCrossPromote =
+        request.crossPromoMaxImpressionsNotReached && (adUnitConfig->crossPromoPossibleFirst || firstNonCpFired);
     if (!mayCrossPromote && !request.prefersCrossPromo)
         co_return nullptr;
     Note("conditions crossPromoMaxImpressionsNotReached={0} crossPromoPossibleFirst={1} firstNonCpFired={2} "
          "fallbackProvider == nonCrossPromo {3}",
-         request.isUnderCap, adUnitConfig->crossPromoPossibleFirst, firstNonCpFired, request.prefersCrossPromo);
+         request.crossPromoMaxImpressionsNotReached, adUnitConfig->crossPromoPossibleFirst, firstNonCpFired,
+         request.prefersCrossPromo);
     if (const bool ready = co_await PrepareOrTimeout(request.fallback, request); !ready)
         co_return nullptr;
     Note("Selector returns fallback provider {time}, fallback provider ready: {0}.", request.fallback->IsReady());

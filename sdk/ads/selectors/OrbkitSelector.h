@@ -25,8 +25,8 @@ private:
         ProviderPtr selected;
         ProviderPtr fallback;
         bool prefersCrossPromo = false;
-        bool isUnderCap = true;
-        bool noFillOnly = false;
+        bool crossPromoMaxImpressionsNotReached = true;
+        bool crossPromoNoFillOnly = false;
     };
 
     void Decide(Request& request) const;

@@ -1,8 +1,8 @@
 #include "sdk/ads/testergui/CrossPromoTesterGUIFoldout.h"
 
+#include "base/Log.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/frame/ThreadUtility.h"
-#include "sdk/core/logging/Log.h"
 #include "sdk/crosspromo/CrossPromoConfigNode.h"
 #include "sdk/crosspromo/ICrossPromoService.h"
 #include "sdk/testergui/ElementFactoryExtensions.h"
@@ -36,7 +36,7 @@ void Report(const Ref<TesterGUI::IElementFactory>& panel, const std::string& tex
         if (panel)
             panel->LogResult(text);
         else
-            Log::Info(text);
+            base::LogInfo(text);
     });
 }
 
@@ -78,14 +78,15 @@ void CrossPromoTesterGUIFoldout::FillContent(TesterGUI::IElementFactory& factory
         Add::AddButton(factory, fmt::format("Is Available {}", UnitName(unit)),
                        {this, [this, unit] {
                             const bool available = service && service->IsAdAvailable(unit, placement);
-                            Log::InfoFormat("[CrossPromo] {0} available? {1}", UnitName(unit), available);
+                            base::LogInfo("[CrossPromo] {} available? {}", UnitName(unit),
+                                          available ? "True" : "False");
                         }});
 }
 
 void CrossPromoTesterGUIFoldout::ShowAd(AdUnit unit, const Ref<TesterGUI::IElementFactory>& panel) {
     const std::shared_ptr<IAd> ad = service ? service->GetAd(unit, placement) : nullptr;
     if (!ad) {
-        Log::Info("no ad");
+        base::LogInfo("no ad");
         return;
     }
     Follow(this, *ad, fmt::format("[CrossPromoTesterGUI] {}", UnitName(unit)), panel);
@@ -107,7 +108,7 @@ void CrossPromoTesterGUIFoldout::HideBanner() {
     if (banner)
         banner->Hide();
     else
-        Log::Info("No Banner");
+        base::LogInfo("No Banner");
 }
 
 } // namespace Halvern::CrossPromo

@@ -1,9 +1,9 @@
 #include "sdk/ads/testergui/MediationTesterFoldout.h"
 
+#include "base/Log.h"
 #include "engine/scene/Application.h"
 #include "platform/IMediationSdk.h"
 #include "sdk/ads/mediation/MediationConfigNode.h"
-#include "sdk/core/logging/Log.h"
 #include "sdk/testergui/ElementFactoryExtensions.h"
 
 namespace Halvern::Advertisements::Mediation {
@@ -30,7 +30,7 @@ void MediationTesterFoldout::FillContent(TesterGUI::IElementFactory& factory) {
         for (const MediationAdapterVersionInfo& adapter : adapters)
             text += adapter.name + ": " + adapter.version + "\n";
         engine::Application::SetClipboard(text);
-        Log::Info("Copied adapter info");
+        base::LogInfo("Copied adapter info");
     });
     for (const MediationAdapterVersionInfo& adapter : adapters)
         Add::AddCopiableValue(factory, "", adapter.name + " " + adapter.version);

@@ -82,9 +82,9 @@ struct AdPanels : testing::Test {
         return Core::GetService<IAdvertisementsService>()->GetRewardedController();
     }
 
-    // A development run, whose log keeps the panels' info lines.
+    // A release run: the SDK's own info lines are dropped, but the panels' lines reach the engine's log.
     TesterGUI::TesterGUIProgram program{[](const ModuleTypes& types) {
-        platform::Device::Current().runKind = platform::RunKind::Development;
+        platform::Device::Current().runKind = platform::RunKind::Release;
         standins::InstallStandIns();
         RegisterServicesTypes();
         types.Interface<CrossPromo::ICrossPromoService, ICoreService>("Halvern.CrossPromo.ICrossPromoService",

@@ -39,16 +39,21 @@ TEST_F(AdSelection, RemoteSettingsShareTheShows) {
     }
 }
 
-TEST_F(AdSelection, CrossPromotionFillsInButNotFirstWhenThatIsForbidden) {
-    OnDevice("remote-config.json", R"({"CpInterstitialPossibleFirst": "yes"})");
-    SetNetwork(R"("noFill": true)");
-    Start();
-    EXPECT_EQ(Served(1), "");
-    SetNetwork("");
-    program.StepSeconds(4);
-    EXPECT_EQ(Served(1), "paid");
-    SetNetwork(R"("noFill": true)");
-    EXPECT_EQ(Served(1), "no-fill");
+TEST_F(AdSelection, CrossPromotionFillsInAndIsToldWhy) {
+    // Whether it may come before the first paid ad, and what it fills in as then.
+    const std::pair<const char*, const char*> cases[] = {{"yes", ""}, {"True", "internal-fill"}};
+    for (const auto& [first, before] : cases) {
+        OnDevice("remote-config.json", fmt::format(R"({{"CpInterstitialPossibleFirst": "{}"}})", first));
+        SetNetwork(R"("noFill": true)");
+        program.Restart();
+        Start();
+        EXPECT_EQ(Served(1), before) << first;
+        SetNetwork("");
+        program.StepSeconds(4);
+        EXPECT_EQ(Served(1), "paid") << first;
+        SetNetwork(R"("noFill": true)");
+        EXPECT_EQ(Served(1), "no-fill") << first;
+    }
 }
 
 TEST_F(AdSelection, TheSimpleSelectorsPreferTheirSideAndFallBack) {

@@ -36,6 +36,15 @@ TEST_F(PurchasesTest, AStoredSubscriptionIsKeptUntilItsExpiryIsAnnouncedOnce) {
     }
 }
 
+TEST_F(PurchasesTest, WithoutLocalStorageStoredSubscriptionsAreLeftAlone) {
+    const std::string value = StoreSilver(-1);
+    Start(R"("enableLocalSubscriptionStorage": false,)");
+    EXPECT_EQ(Events(), Lines{});
+    EXPECT_EQ(service->GetPurchase("old:token"), nullptr);
+    EXPECT_EQ(Preferences::GetString(IndexKey), SilverHash);
+    EXPECT_EQ(Preferences::GetString(SilverKey), value);
+}
+
 TEST_F(PurchasesTest, OnlyConfiguredPlansAndOffersAreSold) {
     Start();
     const ProductPtr gold = service->GetProduct("gold");
