@@ -15,6 +15,8 @@ public:
 
     /// The class's static members. Throws JavaError when there is no such class.
     static JavaObjectPtr Class(const std::string& name);
+    /// The running activity, from the player class; null when it has none.
+    static JavaObjectPtr CurrentActivity() { return Class(PlayerClass)->Get("currentActivity").AsObject(); }
 
     template <class... Argument>
     static JavaObjectPtr New(const std::string& className, Argument&&... arguments) {

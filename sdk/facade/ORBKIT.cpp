@@ -320,7 +320,7 @@ void ORBKIT::ShowIdfaPopupInReview() {
 
 void ORBKIT::ShowWifiSettings() {
     using platform::Bridge;
-    const auto activity = Bridge::Class(Bridge::PlayerClass)->Get("currentActivity").AsObject();
+    const auto activity = Bridge::CurrentActivity();
     activity->Call("startActivity", Bridge::New("android.content.Intent", "android.settings.WIFI_SETTINGS"));
 }
 

@@ -66,14 +66,14 @@ void DefineBundle() {
 }
 
 JavaObject& Activity() {
-    JavaObjectPtr player;
     try {
-        player = Bridge::Class(Bridge::PlayerClass);
+        return *Bridge::CurrentActivity();
     } catch (const platform::JavaError&) {
-        Bridge::DefineClass(Bridge::PlayerClass).Set("currentActivity", JavaObject::Make());
-        player = Bridge::Class(Bridge::PlayerClass);
+        // The class field holds the activity, so it outlives this call.
+        const JavaObjectPtr activity = JavaObject::Make();
+        Bridge::DefineClass(Bridge::PlayerClass).Set("currentActivity", activity);
+        return *activity;
     }
-    return *player->Get("currentActivity").AsObject();
 }
 
 std::string InstallId(const std::string& purpose) {

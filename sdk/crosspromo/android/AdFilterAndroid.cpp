@@ -45,8 +45,7 @@ AdFilterArgs Copy(const IAdFilterArgs& args) {
 } // namespace
 
 bool AdFilterAndroid::HasLaunchIntent(const std::string& bundleId) {
-    const platform::JavaObjectPtr activity =
-        platform::Bridge::Class(platform::Bridge::PlayerClass)->Get("currentActivity").AsObject();
+    const platform::JavaObjectPtr activity = platform::Bridge::CurrentActivity();
     if (!activity)
         throw platform::JavaError("There is no current activity.");
     const platform::JavaObjectPtr packages = activity->Call("getPackageManager").AsObject();

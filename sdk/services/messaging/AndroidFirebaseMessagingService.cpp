@@ -103,7 +103,7 @@ void AndroidFirebaseMessagingService::OnTokenFetchFailed(const std::string&) {
 
 void AndroidFirebaseMessagingService::ProcessIntentExtras() {
     Log::InfoFormat("{0}::ProcessIntentExtras", "AndroidFirebaseMessagingService");
-    const JavaObjectPtr activity = Bridge::Class(Bridge::PlayerClass)->Get("currentActivity").AsObject();
+    const JavaObjectPtr activity = Bridge::CurrentActivity();
     const JavaObjectPtr extras = activity->Call("getIntentExtras").AsObject();
     if (!extras) {
         Log::Info("Intent extras null");

@@ -11,7 +11,7 @@ AndroidPermissionsProxy::AndroidPermissionsProxy(Event<const NativePermission&>&
     javaProxy = JavaObject::Make();
     javaProxy->Define("RequestPermission",
                       OnMainThread({this, [this](const JavaArguments& arguments) { Ask(arguments.at(0).AsText()); }}));
-    const JavaObjectPtr activity = Bridge::Class(Bridge::PlayerClass)->Get("currentActivity").AsObject();
+    const JavaObjectPtr activity = Bridge::CurrentActivity();
     const std::string packageName = activity->Call("getPackageName").AsText();
     Bridge::New("com.quenmark.nativepermissions.PermissionRequester")
         ->Call(RequestAllPermissionsJavaMethodName, packageName, javaProxy);
