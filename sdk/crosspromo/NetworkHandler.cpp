@@ -69,21 +69,13 @@ Task<NullableText> NetworkHandler::SendJsonPostAsync(std::string serverUrl, std:
                            std::move(logPrefix), returnEarly);
 }
 
-Task<NullableText> NetworkHandler::PostWithRetries(std::shared_ptr<NetworkHandler> self, std::string serverUrl,
-                                                   std::string apiRoute, std::string payloadJson, std::string logPrefix,
-                                                   bool returnEarly) {
-    engine::HttpRequest request;
-    request.url = ReplacePath(serverUrl, apiRoute);
-    request.method = "POST";
-    request.headers["Content-Type"] = "application/json; charset=utf-8";
-    request.body = payloadJson;
+Task<NetworkHandler::Ending> NetworkHandler::RetryInWindows(std::shared_ptr<NetworkHandler> self,
+                                                            engine::HttpRequest request, std::string logPrefix,
+                                                            Judge judge, bool logRetries) {
     double window = RetryWindow;
-    Log::InfoFormat("{0} Sent at {1}, payload -> {2}.", logPrefix, serverUrl, payloadJson);
     while (true) {
-        if (self->stopDownload) {
-            Log::InfoFormat("{0} The request has been cancelled.", logPrefix);
-            co_return std::nullopt;
-        }
+        if (self->stopDownload)
+            co_return Ending::Cancelled;
         const base::Stopwatch stopwatch;
         double delay = FirstRetryDelay;
         int attempt = 0;
@@ -94,7 +86,7 @@ Task<NullableText> NetworkHandler::PostWithRetries(std::shared_ptr<NetworkHandle
                     Log::ErrorFormat("{0} Could not retrieve data from the server after {1} attempts. No further "
                                      "attempts will be made.",
                                      logPrefix, attempt);
-                    co_return std::nullopt;
+                    co_return Ending::GaveUp;
                 }
                 Log::InfoFormat("{0} Could not retrieve data from the server after {1} attempts. Waiting {2} seconds "
                                 "to try again.",
@@ -104,53 +96,78 @@ Task<NullableText> NetworkHandler::PostWithRetries(std::shared_ptr<NetworkHandle
             }
             if (serverFailure)
                 window = ServerFailureRetryWindow;
-            if (++attempt > 1)
+            if (++attempt > 1 && logRetries)
                 Log::InfoFormat("{0} Querying {1} on retry attempt {2}.", logPrefix, request.url, attempt);
             const engine::HttpResponse response = co_await engine::Http::Send(request);
-            if (response.failure == Failure::None) {
-                SetOffline(false);
-                const int status = response.status;
-                if (status >= 400 && status <= 499) {
-                    Log::ErrorFormat("{0} Request failed with status code {1}. No retry attempts will be made. Request "
-                                     "sent:{2}. Response received:{3}",
-                                     logPrefix, status, payloadJson, response.body);
-                    co_return std::nullopt;
-                }
-                if (status >= 500) {
-                    Log::ErrorFormat("{0} Request failed with status code {1}. This failure is eligible for retry "
-                                     "attempts. Request sent:{2}. Response received:{3}. Waiting {4} seconds to retry.",
-                                     logPrefix, status, payloadJson, response.body, delay);
-                    serverFailure = true;
-                } else if (status >= 200 && status <= 299) {
-                    if (status == 204) {
-                        Log::InfoFormat("{0} Queue request was successful, but no content has been received.",
-                                        logPrefix);
-                        co_return std::nullopt;
-                    }
-                    Log::InfoFormat("{0} JSON RESPONSE {1}", logPrefix, response.body);
-                    co_return response.body;
-                } else {
-                    Log::WarningFormat("{0} Could not fetch data from server on attempt {1}. Http return code: {2}. "
-                                       "Waiting {3} seconds to retry.",
-                                       logPrefix, attempt, status, delay);
-                }
-            } else if (response.failure == Failure::Connection || response.failure == Failure::TimedOut ||
-                       response.failure == Failure::Cancelled) {
-                SetOffline(true);
-                Log::InfoFormat(response.failure == Failure::Connection ? "{0} No connection to the server."
-                                                                        : "{0} The request has timed out.",
-                                logPrefix);
-                if (returnEarly)
-                    co_return std::nullopt;
-            } else {
-                SetOffline(true);
-                Log::WarningFormat("{0} Unknown error: {1}.", logPrefix, response.error);
-                co_return std::nullopt;
+            switch (judge(response, attempt, delay)) {
+            case Verdict::Taken:
+                co_return Ending::Taken;
+            case Verdict::ServerFailed:
+                serverFailure = true;
+                break;
+            case Verdict::Retry:
+                break;
             }
             co_await WaitSeconds(delay);
             delay *= 2;
         }
     }
+}
+
+Task<NullableText> NetworkHandler::PostWithRetries(std::shared_ptr<NetworkHandler> self, std::string serverUrl,
+                                                   std::string apiRoute, std::string payloadJson, std::string logPrefix,
+                                                   bool returnEarly) {
+    engine::HttpRequest request;
+    request.url = ReplacePath(serverUrl, apiRoute);
+    request.method = "POST";
+    request.headers["Content-Type"] = "application/json; charset=utf-8";
+    request.body = payloadJson;
+    Log::InfoFormat("{0} Sent at {1}, payload -> {2}.", logPrefix, serverUrl, payloadJson);
+    NullableText body;
+    const auto judge = [&](const engine::HttpResponse& response, int attempt, double delay) {
+        if (response.failure == Failure::None) {
+            SetOffline(false);
+            const int status = response.status;
+            if (status >= 400 && status <= 499) {
+                Log::ErrorFormat("{0} Request failed with status code {1}. No retry attempts will be made. Request "
+                                 "sent:{2}. Response received:{3}",
+                                 logPrefix, status, payloadJson, response.body);
+                return Verdict::Taken;
+            }
+            if (status >= 500) {
+                Log::ErrorFormat("{0} Request failed with status code {1}. This failure is eligible for retry "
+                                 "attempts. Request sent:{2}. Response received:{3}. Waiting {4} seconds to retry.",
+                                 logPrefix, status, payloadJson, response.body, delay);
+                return Verdict::ServerFailed;
+            }
+            if (status >= 200 && status <= 299) {
+                if (status == 204)
+                    Log::InfoFormat("{0} Queue request was successful, but no content has been received.", logPrefix);
+                else {
+                    Log::InfoFormat("{0} JSON RESPONSE {1}", logPrefix, response.body);
+                    body = response.body;
+                }
+                return Verdict::Taken;
+            }
+            Log::WarningFormat("{0} Could not fetch data from server on attempt {1}. Http return code: {2}. "
+                               "Waiting {3} seconds to retry.",
+                               logPrefix, attempt, status, delay);
+            return Verdict::Retry;
+        }
+        SetOffline(true);
+        if (response.failure == Failure::Connection || response.failure == Failure::TimedOut ||
+            response.failure == Failure::Cancelled) {
+            Log::InfoFormat(response.failure == Failure::Connection ? "{0} No connection to the server."
+                                                                    : "{0} The request has timed out.",
+                            logPrefix);
+            return returnEarly ? Verdict::Taken : Verdict::Retry;
+        }
+        Log::WarningFormat("{0} Unknown error: {1}.", logPrefix, response.error);
+        return Verdict::Taken;
+    };
+    if (co_await RetryInWindows(self, std::move(request), logPrefix, judge, true) == Ending::Cancelled)
+        Log::InfoFormat("{0} The request has been cancelled.", logPrefix);
+    co_return body;
 }
 
 Task<NullableText> NetworkHandler::SendJsonPostAsyncNoRetries(std::string serverUrl, std::string apiRoute,
@@ -193,63 +210,33 @@ Task<bool> NetworkHandler::GetWithRetries(std::shared_ptr<NetworkHandler> self, 
                                           std::string logPrefix) {
     engine::HttpRequest request;
     request.url = url;
-    double window = RetryWindow;
     bool stored = false;
-    while (true) {
-        if (self->stopDownload)
-            co_return false;
-        const base::Stopwatch stopwatch;
-        double delay = FirstRetryDelay;
-        int attempt = 0;
-        bool serverFailure = false;
-        while (true) {
-            if (stopwatch.Seconds() >= window) {
-                if (serverFailure) {
-                    Log::ErrorFormat("{0} Could not retrieve data from the server after {1} attempts. No further "
-                                     "attempts will be made.",
-                                     logPrefix, attempt);
-                    co_return false;
-                }
-                Log::InfoFormat("{0} Could not retrieve data from the server after {1} attempts. Waiting {2} seconds "
-                                "to try again.",
-                                logPrefix, attempt, CoolOff);
-                co_await WaitSeconds(CoolOff);
-                break;
-            }
-            if (serverFailure)
-                window = ServerFailureRetryWindow;
-            ++attempt;
-            const engine::HttpResponse response = co_await engine::Http::Send(request);
-            if (response.failure == Failure::None) {
-                SetOffline(false);
-                if (std::exchange(stored, false))
-                    self->cachedRequests.RemoveRequest(url);
-                self->StartCachedRequestsConsumer();
-                const int status = response.status;
-                if (status < 400)
-                    co_return true;
-                if (status <= 499)
-                    co_return false;
-                // Exactly 500 counts as delivered, so that it is not repeated.
-                if (status == 500)
-                    co_return true;
-                serverFailure = true;
-            } else if (response.failure == Failure::Connection || response.failure == Failure::TimedOut ||
-                       response.failure == Failure::Cancelled) {
-                SetOffline(true);
-                if (!std::exchange(stored, true))
-                    self->cachedRequests.AddRequest(url);
-                if (response.failure == Failure::Connection)
-                    Log::Info("No connection to the server.");
-                else
-                    Log::WarningFormat("{0} The request has timed out.", logPrefix);
-            } else {
-                throw base::Error(response.error);
-            }
-            co_await WaitSeconds(delay);
-            delay *= 2;
+    bool delivered = false;
+    const auto judge = [&](const engine::HttpResponse& response, int, double) {
+        if (response.failure == Failure::None) {
+            SetOffline(false);
+            if (std::exchange(stored, false))
+                self->cachedRequests.RemoveRequest(url);
+            self->StartCachedRequestsConsumer();
+            const int status = response.status;
+            // Exactly 500 counts as delivered, so that it is not repeated.
+            delivered = status < 400 || status == 500;
+            return status <= 500 ? Verdict::Taken : Verdict::ServerFailed;
         }
-    }
+        if (response.failure != Failure::Connection && response.failure != Failure::TimedOut &&
+            response.failure != Failure::Cancelled)
+            throw base::Error(response.error);
+        SetOffline(true);
+        if (!std::exchange(stored, true))
+            self->cachedRequests.AddRequest(url);
+        if (response.failure == Failure::Connection)
+            Log::Info("No connection to the server.");
+        else
+            Log::WarningFormat("{0} The request has timed out.", logPrefix);
+        return Verdict::Retry;
+    };
+    co_await RetryInWindows(self, std::move(request), logPrefix, judge, false);
+    co_return delivered;
 }
 
 void NetworkHandler::StartCachedRequestsConsumer() {

@@ -1,6 +1,9 @@
 #pragma once
 
+#include "engine/http/Http.h"
 #include "sdk/core/Vocabulary.h"
+
+#include <functional>
 
 #include <memory>
 
@@ -53,6 +56,14 @@ public:
     const CachedRequests& StoredPings() const { return cachedRequests; }
 
 private:
+    /// What a request's caller makes of one answer: it is the last, it should be sent again, or the server failed.
+    enum class Verdict { Taken, Retry, ServerFailed };
+    enum class Ending { Taken, Cancelled, GaveUp };
+    using Judge = std::function<Verdict(const engine::HttpResponse&, int attempt, double delay)>;
+
+    /// Sends the request until the judge takes an answer, in the windows of retries that the class describes.
+    static Task<Ending> RetryInWindows(std::shared_ptr<NetworkHandler> self, engine::HttpRequest request,
+                                       std::string logPrefix, Judge judge, bool logRetries);
     static Task<NullableText> PostWithRetries(std::shared_ptr<NetworkHandler> self, std::string serverUrl,
                                               std::string apiRoute, std::string payloadJson, std::string logPrefix,
                                               bool returnEarly);
