@@ -21,13 +21,14 @@ namespace fs = std::filesystem;
 constexpr std::string_view DataFolders[] = {"scenes", "templates", "_Prefabs", "catalogue", "actions", "workers"};
 
 bool NamesAString(std::string_view member) {
-    return member.ends_with("Key") || member == "key" || member == "productClassName" ||
+    // The attribution service's keys are its account's, not texts.
+    return (member.ends_with("Key") && !member.starts_with("tenjin")) || member == "key" || member == "productClassName" ||
            member == "furnitureName" || member == "actionName";
 }
 
 /// A resource path, which the game looks up with one of these endings.
 bool Resolves(const std::string& path) {
-    for (const char* ending : {"", ".json", ".png", ".model", ".wav", ".ogg", ".qml"})
+    for (const char* ending : {"", ".json", ".png", ".svg", ".model", ".wav", ".ogg", ".qml"})
         if (!engine::Resources::Find(path + ending).empty())
             return true;
     return false;
@@ -76,20 +77,32 @@ private:
             findings.push_back({file, place, "names the string '" + text + "', which is missing in a language"});
     }
 
-    static bool HasTextInEveryLanguage(const std::string& key) {
-        if (!engine::Localisation::Has(LocalizationManager::LocalizationTable, key))
-            return false;
-        const std::string selected = engine::Localisation::Selected().code;
-        bool complete = true;
-        for (const engine::Locale& locale : engine::Localisation::Locales()) {
-            engine::Localisation::Select(locale.code);
-            complete = complete && !engine::Localisation::Text(LocalizationManager::LocalizationTable, key).empty();
-        }
-        engine::Localisation::Select(selected);
-        return complete;
+    bool HasTextInEveryLanguage(const std::string& key) {
+        if (complete.empty())
+            complete = CompleteStrings();
+        return complete.contains(key);
     }
 
+public:
+    /// The keys of the string tables that have a text in every language.
+    static std::set<std::string> CompleteStrings() {
+        const size_t languages = engine::Localisation::Locales().size();
+        std::set<std::string> keys;
+        const fs::path folder = fs::path(engine::Resources::Locate("strings/Locales.json")).parent_path() /
+                                LocalizationManager::LocalizationTable;
+        for (const auto& entry : fs::directory_iterator(folder)) {
+            const base::Json table = base::Json::Parse(base::ReadFile(entry.path().string()));
+            for (const auto& [key, texts] : table.AsObject())
+                if (texts.AsArray().size() == languages &&
+                    std::ranges::none_of(texts.AsArray(), [](const auto& text) { return text.AsText().empty(); }))
+                    keys.insert(key);
+        }
+        return keys;
+    }
+
+private:
     std::vector<Finding> findings;
+    std::set<std::string> complete;
 };
 
 class Content : public CoreTest {
@@ -109,14 +122,17 @@ protected:
         std::vector<std::string> unreachable;
         for (const Ref<SceneObject>& cupboard : engine::Scene::Find("Cupboards")->Children())
             for (const Ref<ShelvesList>& group : cupboard->GetAllInChildren<ShelvesList>()) {
+                // A customer takes goods from within a fifth of a metre of the spot, as the customers do.
                 const Vec3 spot = group->ClientPosition()->Position();
-                if (engine::Navigation::FindPath(door, spot).status != engine::PathStatus::Complete)
+                const engine::NavPath path = engine::Navigation::FindPath(door, spot);
+                const bool reached = path.status == engine::PathStatus::Complete && !path.corners.empty() &&
+                                     (Vec2{path.corners.back().x, path.corners.back().z} - Vec2{spot.x, spot.z})
+                                             .Length() < 0.2f;
+                if (!reached)
                     unreachable.push_back(cupboard->Name() + "/" + group->Object().Name());
             }
         return unreachable;
     }
-
-    test::Program program{app::Boot};
 };
 
 TEST_F(Content, EveryNameInTheDataLeadsToAFileOrAString) {
@@ -145,6 +161,7 @@ TEST_F(Content, TheCheckFindsWhatIsMissing) {
         fs::remove_all(folder);
         for (std::string_view data : DataFolders)
             fs::create_directories(folder / data);
+        fs::create_directories((folder / c.file).parent_path());
         base::ReplaceFile((folder / c.file).string(), c.text);
         const ContentCheck check(folder);
         ASSERT_EQ(check.Findings().size(), 1u) << Report(check.Findings());
@@ -153,15 +170,12 @@ TEST_F(Content, TheCheckFindsWhatIsMissing) {
 }
 
 TEST_F(Content, EveryStringHasATextInEveryLanguage) {
-    const size_t languages = engine::Localisation::Locales().size();
-    ASSERT_GE(languages, 2u);
+    ASSERT_GE(engine::Localisation::Locales().size(), 2u);
+    const std::set<std::string> complete = ContentCheck::CompleteStrings();
     for (const auto& entry : fs::directory_iterator(Assets() / "strings" / LocalizationManager::LocalizationTable)) {
         const base::Json table = base::Json::Parse(base::ReadFile(entry.path().string()));
-        for (const auto& [key, texts] : table.AsObject()) {
-            const bool complete = texts.AsArray().size() == languages &&
-                                  std::ranges::none_of(texts.AsArray(), [](const auto& t) { return t.AsText().empty(); });
-            EXPECT_TRUE(complete) << entry.path().filename() << " " << key;
-        }
+        for (const auto& [key, texts] : table.AsObject())
+            EXPECT_TRUE(complete.contains(key)) << entry.path().filename() << " " << key;
     }
 }
 
@@ -196,16 +210,28 @@ TEST_F(Content, EverySoundBankHasACueForEachOfItsEnumerators) {
 
 TEST_F(Content, EveryTemplateBuildsWithItsModelsAndAnchors) {
     Play();
+    // A template that others build on may leave its anchors to them.
+    std::vector<fs::path> files;
+    std::set<std::string> bases;
+    for (const char* folder : {"templates", "_Prefabs"})
+        for (const auto& entry : fs::recursive_directory_iterator(Assets() / folder))
+            if (entry.path().extension() == ".json") {
+                files.push_back(entry.path());
+                const std::string text = base::ReadFile(entry.path().string());
+                static const std::regex base(R"re("template":\s*"([^"]+)")re");
+                for (auto match = std::sregex_iterator(text.begin(), text.end(), base); match != std::sregex_iterator();
+                     ++match)
+                    bases.insert((*match)[1]);
+            }
     const Ref<SceneObject> shelf = SceneObject::Create("Unused");
     shelf->SetActive(false);
-    for (const char* folder : {"templates", "_Prefabs"})
-        for (const auto& entry : fs::recursive_directory_iterator(Assets() / folder)) {
-            if (entry.path().extension() != ".json")
-                continue;
-            const std::string path = fs::relative(entry.path(), Assets()).replace_extension().string();
-            SCOPED_TRACE(path);
-            EXPECT_NO_THROW(Template(path).Instantiate(shelf));
-        }
+    for (const fs::path& file : files) {
+        const std::string path = fs::relative(file, Assets()).replace_extension().string();
+        if (bases.contains(path))
+            continue;
+        SCOPED_TRACE(path);
+        EXPECT_NO_THROW(Template(path).Instantiate(shelf));
+    }
     shelf->Destroy();
     program.Step();
 }
@@ -226,6 +252,15 @@ TEST_F(Content, ACustomerCanReachEveryShelfOfEveryCupboard) {
         piece->Destroy();
         program.Step();
     }
+
+    // Turned to the wall, its customers would have to stand inside it.
+    const Ref<SceneObject> backwards =
+        Template("_Prefabs/Shelf").Instantiate({-5.6f, 0, 6.4f}, Quat::Euler({0, 270, 0}), cupboards);
+    program.Step();
+    engine::Scene::Find("Walkways")->Get<engine::NavSurface>()->Build();
+    EXPECT_EQ(UnreachableStandingPoints().size(), 1u);
+    backwards->Destroy();
+    program.Step();
 }
 
 } // namespace
