@@ -30,11 +30,13 @@ TEST(Budgets, CupboardsAndPeopleKeepToTheirTriangles) {
     } kinds[] = {
         {{"furniture/Shelf", "furniture/WideShelf", "furniture/Fridge", "furniture/WideFridge", "furniture/Freezer",
           "furniture/Crates", "furniture/SunglassStand"},
-         1100, 500},
+         1100,
+         500},
         {{"people/Customer0", "people/Customer1", "people/Customer2", "people/Customer3", "people/Customer4",
           "people/Customer5", "people/Customer6", "people/Customer7", "people/Special0", "people/Special1",
           "people/Worker0", "people/Worker1", "people/Worker2", "people/Worker3", "people/Worker4"},
-         2000, 900},
+         2000,
+         900},
     };
     for (const auto& kind : kinds)
         for (const std::string& model : kind.models) {

@@ -27,10 +27,10 @@ void SignLanguage::ShowSelectedLanguage() {
     for (const std::shared_ptr<engine::Texture>& texture : textures) {
         // A language with no words of its own on a texture shows the first language's.
         const std::string translated = texture->Path() + "." + code + ".png";
-        const std::string file = !first && !engine::Resources::Find(translated).empty() ? translated
-                                                                                      : texture->Path() + ".png";
-        engine::Resources::Reading(file,
-                                   [&] { texture->SetPixels(engine::Bitmap::Decode(engine::Resources::LoadBytes(file))); });
+        const std::string file =
+            !first && !engine::Resources::Find(translated).empty() ? translated : texture->Path() + ".png";
+        engine::Resources::Reading(
+            file, [&] { texture->SetPixels(engine::Bitmap::Decode(engine::Resources::LoadBytes(file))); });
     }
 }
 

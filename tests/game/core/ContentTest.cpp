@@ -22,8 +22,8 @@ constexpr std::string_view DataFolders[] = {"scenes", "templates", "_Prefabs", "
 
 bool NamesAString(std::string_view member) {
     // The attribution service's keys are its account's, not texts.
-    return (member.ends_with("Key") && !member.starts_with("tenjin")) || member == "key" || member == "productClassName" ||
-           member == "furnitureName" || member == "actionName";
+    return (member.ends_with("Key") && !member.starts_with("tenjin")) || member == "key" ||
+           member == "productClassName" || member == "furnitureName" || member == "actionName";
 }
 
 /// A resource path, which the game looks up with one of these endings.
@@ -65,8 +65,8 @@ private:
     }
 
     void Check(const std::string& file, const std::string& member, const std::string& place, const std::string& text) {
-        static const std::regex path(
-            "(templates|_Prefabs|_Sprites|catalogue|materials|textures|models|sounds|music|scenes|ui)/[A-Za-z0-9_/.-]+");
+        static const std::regex path("(templates|_Prefabs|_Sprites|catalogue|materials|textures|models|sounds|music|"
+                                     "scenes|ui)/[A-Za-z0-9_/.-]+");
         if (std::regex_match(text, path) && !Resolves(text))
             findings.push_back({file, place, "names '" + text + "', which is missing"});
         if (member == "productTemplateName" && !Resolves("_Prefabs/" + text))
@@ -125,9 +125,9 @@ protected:
                 // A customer takes goods from within a fifth of a metre of the spot, as the customers do.
                 const Vec3 spot = group->ClientPosition()->Position();
                 const engine::NavPath path = engine::Navigation::FindPath(door, spot);
-                const bool reached = path.status == engine::PathStatus::Complete && !path.corners.empty() &&
-                                     (Vec2{path.corners.back().x, path.corners.back().z} - Vec2{spot.x, spot.z})
-                                             .Length() < 0.2f;
+                const bool reached =
+                    path.status == engine::PathStatus::Complete && !path.corners.empty() &&
+                    (Vec2{path.corners.back().x, path.corners.back().z} - Vec2{spot.x, spot.z}).Length() < 0.2f;
                 if (!reached)
                     unreachable.push_back(cupboard->Name() + "/" + group->Object().Name());
             }

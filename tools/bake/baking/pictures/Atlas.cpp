@@ -76,8 +76,8 @@ std::vector<Recipe> Atlas::TextureRecipes(const Script& script, const std::vecto
     std::vector<Recipe> recipes{TextureRecipe(script, "textures/" + name + ".png", languages.data())};
     if (!Wording::KeysIn(source).empty())
         for (size_t i = 1; i < languages.size(); ++i)
-            recipes.push_back(TextureRecipe(script, fmt::format("textures/{}.{}.png", name, languages[i].Code()),
-                                            &languages[i]));
+            recipes.push_back(
+                TextureRecipe(script, fmt::format("textures/{}.{}.png", name, languages[i].Code()), &languages[i]));
     return recipes;
 }
 
