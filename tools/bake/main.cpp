@@ -21,10 +21,11 @@ struct Options {
 void BakeAll(const Options& options) {
     const bake::Script script(bake::ReadStatements(options.assets / "art", ".art"));
     const std::vector<bake::Atlas> atlases = bake::Atlas::Gather(script);
+    const std::vector<bake::Wording> languages = bake::Wording::ReadAll(options.assets);
 
     // The slowest go first, so that the threads finish together.
     auto recipes = bake::SoundRecipes(bake::ReadStatements(options.assets / "sound", ".sound"), options.soundFont);
-    std::ranges::move(bake::PictureRecipes(script, atlases), std::back_inserter(recipes));
+    std::ranges::move(bake::PictureRecipes(script, atlases, languages), std::back_inserter(recipes));
     std::ranges::move(bake::ModelRecipes(script, atlases), std::back_inserter(recipes));
     std::ranges::move(bake::SvgRecipes(options.assets, "crosspromo/art", "crosspromo/creatives"),
                       std::back_inserter(recipes));
@@ -36,7 +37,7 @@ void BakeAll(const Options& options) {
     engine::Resources::AddFolder(options.assets);
     engine::Resources::AddFolder(options.output);
     engine::RegisterRenderTypes();
-    oven.Bake(bake::PortraitRecipes(script, atlases), 1);
+    oven.Bake(bake::PortraitRecipes(script, atlases, languages), 1);
 
     oven.RemoveLeftovers();
     fmt::print("Baked {} files\n", oven.BakedCount());

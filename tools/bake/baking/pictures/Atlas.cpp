@@ -69,16 +69,30 @@ std::string Atlas::Layout() const {
     return text;
 }
 
-Recipe Atlas::TextureRecipe(const Script& script) const {
+std::vector<Recipe> Atlas::TextureRecipes(const Script& script, const std::vector<Wording>& languages) const {
+    std::string source;
+    for (const Cell& cell : cells)
+        source += script.Ingredients(*cell.picture);
+    std::vector<Recipe> recipes{TextureRecipe(script, "textures/" + name + ".png", languages.data())};
+    if (!Wording::KeysIn(source).empty())
+        for (size_t i = 1; i < languages.size(); ++i)
+            recipes.push_back(
+                TextureRecipe(script, fmt::format("textures/{}.{}.png", name, languages[i].Code()), &languages[i]));
+    return recipes;
+}
+
+Recipe Atlas::TextureRecipe(const Script& script, const std::string& output, const Wording* wording) const {
     std::string ingredients;
     for (const Cell& cell : cells)
         ingredients += script.Ingredients(*cell.picture);
-    const auto make = [this, &script](const std::filesystem::path& file) {
+    if (wording)
+        ingredients += wording->Ingredients(ingredients);
+    const auto make = [this, &script, wording](const std::filesystem::path& file) {
         QImage texture(Width, height, QImage::Format_RGB32);
         texture.fill(Qt::white);
         QPainter painter(&texture);
         for (const Cell& cell : cells) {
-            const QImage picture = Paint(script.Open(*cell.picture));
+            const QImage picture = Paint(script.Open(*cell.picture), "atlas zoom", wording);
             const QRect place(cell.x, cell.y, cell.width, cell.height);
             painter.drawImage(place.adjusted(-Margin, -Margin, Margin, Margin), picture);
             painter.drawImage(place, picture);
@@ -86,17 +100,25 @@ Recipe Atlas::TextureRecipe(const Script& script) const {
         painter.end();
         SavePng(texture, file);
     };
-    return {"textures/" + name + ".png", ingredients, make};
+    return {output, ingredients, make};
 }
 
-std::vector<Recipe> PictureRecipes(const Script& script, const std::vector<Atlas>& atlases) {
+std::vector<Recipe> PictureRecipes(const Script& script, const std::vector<Atlas>& atlases,
+                                   const std::vector<Wording>& languages) {
     std::vector<Recipe> recipes;
     for (const Atlas& atlas : atlases)
-        recipes.push_back(atlas.TextureRecipe(script));
-    for (const Statement* picture : script.All("picture"))
-        if (!picture->Option("atlas"))
-            recipes.push_back({picture->Argument(0) + ".png", script.Ingredients(*picture),
-                               [&script, picture](const auto& file) { SavePng(Paint(script.Open(*picture)), file); }});
+        std::ranges::move(atlas.TextureRecipes(script, languages), std::back_inserter(recipes));
+    const Wording* first = languages.data();
+    for (const Statement* picture : script.All("picture")) {
+        if (picture->Option("atlas"))
+            continue;
+        std::string ingredients = script.Ingredients(*picture);
+        if (first)
+            ingredients += first->Ingredients(ingredients);
+        recipes.push_back({picture->Argument(0) + ".png", ingredients, [&script, picture, first](const auto& file) {
+                               SavePng(Paint(script.Open(*picture), "atlas zoom", first), file);
+                           }});
+    }
     return recipes;
 }
 

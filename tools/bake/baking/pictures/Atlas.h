@@ -1,6 +1,7 @@
 #pragma once
 
 #include "tools/bake/baking/Oven.h"
+#include "tools/bake/baking/pictures/Wording.h"
 #include "tools/bake/baking/script/Script.h"
 
 namespace bake {
@@ -20,7 +21,9 @@ public:
     std::optional<base::Rect> Find(const std::string& picture) const;
     /// Changes when a picture moves.
     std::string Layout() const;
-    Recipe TextureRecipe(const Script& script) const;
+    /// `textures/<name>.png` in the first language, and `textures/<name>.<code>.png` in each other language when the
+    /// atlas has words to translate.
+    std::vector<Recipe> TextureRecipes(const Script& script, const std::vector<Wording>& languages) const;
 
 private:
     struct Cell {
@@ -31,6 +34,7 @@ private:
     };
 
     void Pack();
+    Recipe TextureRecipe(const Script& script, const std::string& output, const Wording* wording) const;
 
     std::string name;
     std::vector<Cell> cells;
@@ -38,6 +42,7 @@ private:
 };
 
 /// The atlases' textures and `<name>.png` for every picture that is in none.
-std::vector<Recipe> PictureRecipes(const Script& script, const std::vector<Atlas>& atlases);
+std::vector<Recipe> PictureRecipes(const Script& script, const std::vector<Atlas>& atlases,
+                                   const std::vector<Wording>& languages);
 
 } // namespace bake

@@ -1,5 +1,7 @@
 #include "tools/bake/baking/pictures/Painter.h"
 
+#include "tools/bake/baking/pictures/Wording.h"
+
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
@@ -21,17 +23,20 @@ QRectF Centred(base::Vec2 size) {
 }
 
 QFont FindFont(const Command& command, const std::string& name) {
-    const std::tuple<std::string_view, const char*, QFont::Weight> fonts[] = {
-        {"bold", "M PLUS 1", QFont::Black},
-        {"round", "Quicksand", QFont::Bold},
-        {"script", "Lemonada", QFont::Bold},
-        {"emoji", "Noto Color Emoji", QFont::Normal}};
-    for (const auto& [key, family, weight] : fonts) {
+    // Each names its partner for Arabic, which the Latin faces lack; the script face has both.
+    const std::tuple<std::string_view, const char*, const char*, QFont::Weight> fonts[] = {
+        {"bold", "M PLUS 1", "Noto Kufi Arabic", QFont::Black},
+        {"round", "Quicksand", "Noto Sans Arabic", QFont::Bold},
+        {"script", "Lemonada", "Lemonada", QFont::Bold},
+        {"emoji", "Noto Color Emoji", "Noto Color Emoji", QFont::Normal}};
+    for (const auto& [key, family, arabic, weight] : fonts) {
         if (key != name)
             continue;
-        if (!QFontDatabase::hasFamily(family))
-            command.Fail(fmt::format("the font '{}' is not installed", family));
-        QFont font(family);
+        for (const char* needed : {family, arabic})
+            if (!QFontDatabase::hasFamily(needed))
+                command.Fail(fmt::format("the font '{}' is not installed", needed));
+        QFont font;
+        font.setFamilies({family, arabic});
         font.setPixelSize(109); // The size of the emoji font's own pictures.
         font.setWeight(weight);
         font.setHintingPreference(QFont::PreferNoHinting);
@@ -41,10 +46,13 @@ QFont FindFont(const Command& command, const std::string& name) {
 }
 
 /// As large as fits the box. Long words are narrowed a little before they are made smaller.
-QPainterPath TextOutline(const Command& command) {
+QPainterPath TextOutline(const Command& command, const Wording* wording) {
+    const std::string text = wording ? wording->Translate(command, command.Text(3)) : command.Text(3);
+    if (!wording && text.starts_with('@'))
+        command.Fail("there are no strings to take this text from");
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.addText(0, 0, FindFont(command, command.Text("font", "bold")), QString::fromStdString(command.Text(3)));
+    path.addText(0, 0, FindFont(command, command.Text("font", "bold")), QString::fromStdString(text));
     const QRectF bounds = path.boundingRect();
     if (bounds.isEmpty())
         return path;
@@ -64,7 +72,7 @@ QPainterPath Polygon(const Command& command) {
     return path;
 }
 
-QPainterPath Outline(const Command& command) {
+QPainterPath Outline(const Command& command, const Wording* wording) {
     QPainterPath path;
     const double rounding = command.Number("round", 0);
     if (command.Keyword() == "rect")
@@ -74,7 +82,7 @@ QPainterPath Outline(const Command& command) {
     else if (command.Keyword() == "polygon")
         path = Polygon(command);
     else if (command.Keyword() == "text")
-        path = TextOutline(command);
+        path = TextOutline(command, wording);
     else
         command.Fail(fmt::format("'{}' is neither a part nor something to draw", command.Keyword()));
     return path;
@@ -105,7 +113,7 @@ void DrawEmoji(QPainter& painter, const Command& command) {
                       glyph.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void Draw(QPainter& painter, const Command& command) {
+void Draw(QPainter& painter, const Command& command, const Wording* wording) {
     command.AllowOptions("turn scale round font low rim edge width");
     painter.save();
     if (command.ArgumentCount() > 0)
@@ -114,11 +122,11 @@ void Draw(QPainter& painter, const Command& command) {
     const base::Vec2 scale = command.Pair("scale", {1, 1});
     painter.scale(scale.x, scale.y);
     if (command.Keyword() == "group") {
-        command.ForEachChild([&painter](const Command& child) { Draw(painter, child); });
+        command.ForEachChild([&painter, wording](const Command& child) { Draw(painter, child, wording); });
     } else if (command.Keyword() == "emoji") {
         DrawEmoji(painter, command);
     } else {
-        const QPainterPath path = Outline(command);
+        const QPainterPath path = Outline(command, wording);
         if (command.Has("edge"))
             painter.strokePath(path, QPen(ToQt(command.Colour("edge", {})), 2 * command.Number("width", 2),
                                           Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin));
@@ -134,7 +142,7 @@ QSize PictureSize(const Command& picture) {
     return {int(std::lround(size.x)), int(std::lround(size.y))};
 }
 
-QImage Paint(const Command& picture, std::string_view options) {
+QImage Paint(const Command& picture, std::string_view options, const Wording* wording) {
     picture.AllowOptions(options);
     QImage image(PictureSize(picture), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
@@ -142,7 +150,7 @@ QImage Paint(const Command& picture, std::string_view options) {
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(image.width() / 2.0, image.height() / 2.0);
     painter.scale(picture.Number("zoom", 1), picture.Number("zoom", 1));
-    picture.ForEachChild([&painter](const Command& child) { Draw(painter, child); });
+    picture.ForEachChild([&painter, wording](const Command& child) { Draw(painter, child, wording); });
     painter.end();
     return image;
 }

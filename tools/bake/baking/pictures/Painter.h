@@ -6,11 +6,13 @@
 
 namespace bake {
 
+class Wording;
+
 /// The pixels that a `picture` statement comes to.
 QSize PictureSize(const Command& picture);
 /// Draws a `picture` statement, or one picture of an `animation`, on a clear background. `options` are those the
-/// statement may have.
-QImage Paint(const Command& picture, std::string_view options = "atlas zoom");
+/// statement may have; `wording` gives the texts written as string keys.
+QImage Paint(const Command& picture, std::string_view options = "atlas zoom", const Wording* wording = nullptr);
 void SavePng(const QImage& image, const std::filesystem::path& file);
 
 } // namespace bake

@@ -21,10 +21,11 @@ std::vector<Recipe> ModelRecipes(const Script& script, const std::vector<Atlas>&
     return recipes;
 }
 
-std::vector<Recipe> PortraitRecipes(const Script& script, const std::vector<Atlas>& atlases) {
+std::vector<Recipe> PortraitRecipes(const Script& script, const std::vector<Atlas>& atlases,
+                                    const std::vector<Wording>& languages) {
     std::string surfaces;
     for (const Atlas& atlas : atlases)
-        surfaces += atlas.TextureRecipe(script).ingredients;
+        surfaces += atlas.TextureRecipes(script, languages)[0].ingredients;
     for (const std::string& material : engine::Resources::List("materials"))
         surfaces += engine::Resources::LoadBytes(material);
     surfaces = std::to_string(std::hash<std::string>()(surfaces));

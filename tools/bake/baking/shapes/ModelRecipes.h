@@ -9,6 +9,7 @@ std::vector<Recipe> ModelRecipes(const Script& script, const std::vector<Atlas>&
 
 /// `_Sprites/<portrait>.png` for every model with a `portrait` option, taken by the game's own renderer. Bake these on
 /// the main thread, once the models and textures are where `engine::Resources` finds them.
-std::vector<Recipe> PortraitRecipes(const Script& script, const std::vector<Atlas>& atlases);
+std::vector<Recipe> PortraitRecipes(const Script& script, const std::vector<Atlas>& atlases,
+                                    const std::vector<Wording>& languages);
 
 } // namespace bake
