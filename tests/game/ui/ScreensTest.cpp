@@ -256,6 +256,18 @@ TEST_F(Screens, BannersWaitTheirTurnAndTheOverlayItsLastCaller) {
     EXPECT_FALSE(Hub().waitingView->IsVisible());
 }
 
+TEST_F(Screens, OnlyAnErrorWithoutTimeOutlastsTheTimerOfAnEarlierOne) {
+    Hub().ShowErrorMessage("timed", false, 1);
+    Hub().ShowInteractionInfo("hint", true);
+    program.StepSeconds(1.2);
+    EXPECT_FALSE(program.Sees("MessageScreen/message")) << "A hint does not stop the timer.";
+
+    Hub().ShowErrorMessage("timed", false, 1);
+    Hub().ShowErrorMessage("lasting", false, 0);
+    program.StepSeconds(1.2);
+    EXPECT_EQ(program.TextOf("MessageScreen/message"), "lasting");
+}
+
 TEST_F(Screens, KeysDoNotWalkBehindAWindow) {
     const Ref<SceneObject> player = program.FindAll("Player").at(0);
     const Vec3 start = player->Position();
