@@ -200,7 +200,10 @@ TEST_F(Screens, APremiumBonusWithoutTheGemsOpensTheBankAndKeepsTheOffer) {
 TEST_F(Screens, ALayoutBetweenTwoScreenShapesIsBlendedAndHeldAtTheEnds) {
     const auto card = Named<SceneObject>(Hub().productPreview->Object(), "card");
     auto& placer = *card->Get<RectInterpolatorBasedOnAspectRatio>();
-    const struct { float aspect; float y; } cases[] = {
+    const struct {
+        float aspect;
+        float y;
+    } cases[] = {
         {4.0f / 3, -230}, {16.0f / 9, -150}, {2, -150}, {1.2f, -230}, {14.0f / 9, -190},
     };
     for (const auto& c : cases) {
