@@ -12,8 +12,9 @@ void LanguageSelect::OnStarted() {
     OnClick("previousLanguage", this, &LanguageSelect::SetPrevLocaleSelected);
 
     const auto& locales = Localisation::Locales();
-    selected = int(std::ranges::find(locales, Localisation::Selected().code, &engine::Locale::code) - locales.begin());
-    inited = true;
+    const auto current = std::ranges::find(locales, Localisation::Selected().code, &engine::Locale::code);
+    selected = int(current - locales.begin());
+    inited = current != locales.end();
 }
 
 void LanguageSelect::Step(int by) {

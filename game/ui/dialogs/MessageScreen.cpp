@@ -24,7 +24,9 @@ void MessageScreen::HideInfo() {
 }
 
 void MessageScreen::ShiftMessageLeft(bool left) {
-    interactionHint->SetLocalPosition({left ? -200.0f : 0.0f, 0, 0});
+    Vec3 place = interactionHint->LocalPosition();
+    place.x = left ? -200.0f : 0.0f;
+    interactionHint->SetLocalPosition(place);
 }
 
 void MessageScreen::ShowLine(const std::string& text, bool left, Color color) {

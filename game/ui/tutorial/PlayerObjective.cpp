@@ -19,9 +19,34 @@ void PlayerObjective::CompleteAndNotify() {
         TutorialManager::Instance()->NotifyObjetiveChanged();
 }
 
+namespace {
+
+Bounds RendererBounds(const SceneObject& object) {
+    const Ref<engine::MeshRenderer> renderer = object.Get<engine::MeshRenderer>();
+    return object.IsActive() && renderer && renderer->IsEnabled() ? renderer->WorldBounds() : Bounds{};
+}
+
+/// The object's own mesh when it has one. Otherwise its position, grown by each child's mesh or, for a child without
+/// one, by that child's own box in the same way; so a shop fixture made of parts is boxed by its parts.
+Bounds ArrowBounds(const SceneObject& object) {
+    Bounds box = RendererBounds(object);
+    if (box.Size().x > 0)
+        return box;
+    box = {object.Position(), object.Position()};
+    for (const Ref<SceneObject>& child : object.Children()) {
+        if (!child->IsActive())
+            continue;
+        const Bounds own = RendererBounds(*child);
+        box.Include(own.IsEmpty() ? ArrowBounds(*child) : own);
+    }
+    return box;
+}
+
+} // namespace
+
 void PlayerObjective::PointArrowAt(SceneObject& target, Vec3 offset) {
-    const Bounds box = engine::VisibleBounds(target);
-    const Vec3 top = box.IsEmpty() ? target.Position() : box.Center().WithY(box.max.y);
+    const Bounds box = ArrowBounds(target);
+    const Vec3 top = box.Size().x > 0 ? box.Center().WithY(box.max.y) : target.Position();
     TutorialManager::Instance()->ShowTutorialArrow(top + offset, target);
 }
 

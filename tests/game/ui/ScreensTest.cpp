@@ -3,16 +3,20 @@
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/economy/BillsManager.h"
+#include "game/core/economy/PlayerManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
 #include "game/store/world/Environment.h"
+#include "game/ui/components/RectInterpolatorBasedOnAspectRatio.h"
 #include "game/ui/computer/NextDeliveryScreen.h"
 #include "game/ui/dialogs/WaitingScreenSystem.h"
 #include "game/ui/hub/MainUIManager.h"
+#include "game/ui/hud/ProductPreview.h"
 #include "game/ui/offers/ContextOfferScreen.h"
+#include "game/ui/offers/IncomeBonusScreen.h"
 #include "tests/support/Program.h"
 
 namespace game {
@@ -150,6 +154,64 @@ TEST_F(Screens, TheDaySummaryAddsUpAndSettlesOnce) {
     EXPECT_EQ(Save().GetDollars(), 275);
 }
 
+TEST_F(Screens, TheDayBonusIsOnlyRecordedUntilTheDayIsSettled) {
+    SetDollars(10);
+    Save().IncreaseStoreEnlargements();
+    BillsManager::Instance()->OnIncome(200);
+    Game().EndDay();
+    Settle();
+    EXPECT_EQ(program.TextOf("DaySummaryScreen/bonus"), "$0.00");
+    EXPECT_EQ(program.TextOf("balance"), "$0.00") << "The bill would take more than the player has.";
+
+    program.Tap("DaySummaryScreen/bonusButton");
+    program.StepSeconds(5.5);
+    program.Tap("TestAd/close");
+    program.StepSeconds(1.2);
+    EXPECT_EQ(program.TextOf("DaySummaryScreen/bonus"), "+$20.00");
+    EXPECT_EQ(program.TextOf("balance"), "$5.00");
+    EXPECT_FALSE(program.Sees("DaySummaryScreen/bonusButton"));
+    EXPECT_EQ(Save().GetDollars(), 10);
+
+    program.Tap("DaySummaryScreen/nextDay");
+    program.StepSeconds(1);
+    EXPECT_NEAR(Save().GetDollars(), 5, 0.001f);
+}
+
+TEST_F(Screens, APremiumBonusWithoutTheGemsOpensTheBankAndKeepsTheOffer) {
+    Game().DecreasePremium(Save().GetPremium());
+    SetDollars(100'000);
+    Hub().incomeBonusScreen->Show();
+    program.Tap("IncomeBonusScreen/premium");
+    Settle();
+    EXPECT_TRUE(program.Sees("bankPage"));
+    EXPECT_TRUE(Hub().incomeBonusScreen->IsVisible());
+    EXPECT_EQ(PlayerManager::Instance()->GetIncomeBonusPercentage(), 0);
+
+    const int cost = PlayerManager::Instance()->GetPremiumIncomeBoostCost();
+    Game().IncreasePremium(cost);
+    program.Tap("ShopScreen/close");
+    program.Tap("IncomeBonusScreen/premium");
+    Settle();
+    EXPECT_EQ(PlayerManager::Instance()->GetIncomeBonusPercentage(), 10);
+    EXPECT_EQ(Save().GetPremium(), 0);
+    EXPECT_FALSE(program.Sees("IncomeBonusScreen"));
+}
+
+TEST_F(Screens, ALayoutBetweenTwoScreenShapesIsBlendedAndHeldAtTheEnds) {
+    const auto card = Named<SceneObject>(Hub().productPreview->Object(), "card");
+    auto& placer = *card->Get<RectInterpolatorBasedOnAspectRatio>();
+    const struct {
+        float aspect;
+        float y;
+    } cases[] = {
+        {4.0f / 3, -230}, {16.0f / 9, -150}, {2, -150}, {1.2f, -230}, {14.0f / 9, -190},
+    };
+    for (const auto& c : cases) {
+        placer.Setup(c.aspect);
+        EXPECT_NEAR(card->Get<Widget>()->Layout().anchoredPosition.y, c.y, 0.01f) << c.aspect;
+    }
+}
+
 TEST_F(Screens, TheLevelUpWindowHoldsItsButtonsBack) {
     Hub().ShowLevelUp(4, 50, 0);
     program.StepSeconds(0.9);
@@ -195,6 +257,18 @@ TEST_F(Screens, BannersWaitTheirTurnAndTheOverlayItsLastCaller) {
     EXPECT_TRUE(Hub().waitingView->IsVisible());
     waiting.Hide("b");
     EXPECT_FALSE(Hub().waitingView->IsVisible());
+}
+
+TEST_F(Screens, OnlyAnErrorWithoutTimeOutlastsTheTimerOfAnEarlierOne) {
+    Hub().ShowErrorMessage("timed", false, 1);
+    Hub().ShowInteractionInfo("hint", true);
+    program.StepSeconds(1.2);
+    EXPECT_FALSE(program.Sees("MessageScreen/message")) << "A hint does not stop the timer.";
+
+    Hub().ShowErrorMessage("timed", false, 1);
+    Hub().ShowErrorMessage("lasting", false, 0);
+    program.StepSeconds(1.2);
+    EXPECT_EQ(program.TextOf("MessageScreen/message"), "lasting");
 }
 
 TEST_F(Screens, KeysDoNotWalkBehindAWindow) {
