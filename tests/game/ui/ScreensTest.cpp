@@ -108,6 +108,24 @@ TEST_F(Screens, TheBankOpenedOverAnotherScreenClosesBackToIt) {
     EXPECT_FALSE(program.Sees("EditPriceScreen"));
 }
 
+TEST_F(Screens, ARunningServiceCountsDownAndOffersItsAction) {
+    StoreLevelManager::Instance()->DebugIncreaseLevel();
+    program.Restart();
+    AwaitStart();
+    SetDollars(1000);
+    Game().OpenComputer();
+    Tap({"managementTab", "servicesTab"});
+    const std::string radio = "StoreServiceEntry#2/";
+    EXPECT_FALSE(program.Sees(radio + "action"));
+    program.Tap(radio + "buy");
+    program.Step();
+    EXPECT_FALSE(program.Sees(radio + "requiredLevel"));
+    EXPECT_THAT(program.TextOf(radio + "status"), testing::EndsWith(" left"));
+    EXPECT_EQ(Save().GetDollars(), 910);
+    program.Tap(radio + "action");
+    EXPECT_TRUE(program.Sees("SelectMusicScreen/close"));
+}
+
 TEST_F(Screens, TheContextOfferIsTheSmallestPackThatMoreThanCovers) {
     const std::pair<float, const char*> cases[] = {{20, "dollars100"}, {100, "dollars500"}, {20'000, "dollars10000"}};
     for (const auto& [missing, pack] : cases) {
