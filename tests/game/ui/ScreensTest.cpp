@@ -1,5 +1,6 @@
 #include "app/wiring/Boot.h"
 #include "engine/localisation/Localisation.h"
+#include "engine/render/WorldText.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/economy/BillsManager.h"
@@ -91,6 +92,42 @@ TEST_F(Screens, ALicenceUnlocksItsProductsAndLightsTheirDotUntilSeen) {
     program.Tap("managementTab");
     EXPECT_FALSE(program.Sees("productsDot"));
     EXPECT_FALSE(program.Sees("licensesDot"));
+}
+
+TEST_F(Screens, TheBankOpenedOverAnotherScreenClosesBackToIt) {
+    Game().DecreasePremium(Save().GetPremium());
+    Game().ShowPriceChangeLabel(Apples());
+    Settle();
+    const Vec2 middle = program.FindAll("EditPriceScreen/slider")[0]->Get<Widget>()->ScreenRect().Center();
+    program.Drag(middle, middle + Vec2{400, 0});
+    Tap({"EditPriceScreen/confirm", "ContextOfferScreen/bank"});
+    EXPECT_TRUE(program.Sees("bankPage/entries"));
+
+    program.Tap("ShopScreen/close");
+    Settle();
+    EXPECT_FALSE(program.Sees("ShopScreen"));
+    EXPECT_TRUE(program.Sees("EditPriceScreen/confirm"));
+    program.Tap("EditPriceScreen/close");
+    Settle();
+    EXPECT_FALSE(program.Sees("EditPriceScreen"));
+}
+
+TEST_F(Screens, ARunningServiceCountsDownAndOffersItsAction) {
+    StoreLevelManager::Instance()->DebugIncreaseLevel();
+    program.Restart();
+    AwaitStart();
+    SetDollars(1000);
+    Game().OpenComputer();
+    Tap({"managementTab", "servicesTab"});
+    const std::string radio = "StoreServiceEntry#2/";
+    EXPECT_FALSE(program.Sees(radio + "action"));
+    program.Tap(radio + "buy");
+    program.Step();
+    EXPECT_FALSE(program.Sees(radio + "requiredLevel"));
+    EXPECT_THAT(program.TextOf(radio + "status"), testing::EndsWith(" left"));
+    EXPECT_EQ(Save().GetDollars(), 910);
+    program.Tap(radio + "action");
+    EXPECT_TRUE(program.Sees("SelectMusicScreen/close"));
 }
 
 TEST_F(Screens, TheContextOfferIsTheSmallestPackThatMoreThanCovers) {
@@ -269,6 +306,36 @@ TEST_F(Screens, OnlyAnErrorWithoutTimeOutlastsTheTimerOfAnEarlierOne) {
     Hub().ShowErrorMessage("lasting", false, 0);
     program.StepSeconds(1.2);
     EXPECT_EQ(program.TextOf("MessageScreen/message"), "lasting");
+}
+
+TEST_F(Screens, EveryFifthTapOnTheUnmarkedSpotRaisesTheLevel) {
+    const int level = StoreLevelManager::Instance()->GetStoreLevel();
+    program.Tap("ActionsScreen/settings");
+    for (int tap = 1; tap <= 5; ++tap) {
+        program.Tap("SettingsScreen/unmarked");
+        EXPECT_EQ(StoreLevelManager::Instance()->GetStoreLevel(), level + tap / 5) << tap;
+    }
+}
+
+TEST_F(Screens, RenamingShowsOnTheSignAtOnceAndCancellingPutsTheNameBack) {
+    const std::string saved = Save().GetShopName();
+    Tap({"ActionsScreen/settings", "rename", "storeName"});
+    const auto sign = program.FindAll("NameText").at(0)->Get<engine::WorldText>();
+    program.Type("Corner Shop");
+    EXPECT_EQ(sign->Text(), "Corner Shop");
+    program.Tap("ShopCustomizationScreen/cancel");
+    EXPECT_EQ(sign->Text(), saved);
+    EXPECT_EQ(Save().GetShopName(), saved);
+}
+
+TEST_F(Screens, TheDeliveryBannerChargesForEveryHalfMinuteBegun) {
+    Hub().deliveryScreen->Show();
+    const std::pair<float, const char*> cases[] = {{0.005f, "0"}, {29.9f, "1"}, {30, "2"}, {125, "5"}};
+    for (const auto& [seconds, gems] : cases) {
+        Hub().deliveryScreen->UpdateRemainingTime(seconds);
+        EXPECT_EQ(program.TextOf("NextDeliveryScreen/premiumPrice"), fmt::format("<sprite index=1> {}", gems));
+    }
+    EXPECT_EQ(program.TextOf("NextDeliveryScreen/time"), "Next delivery 2:05");
 }
 
 TEST_F(Screens, KeysDoNotWalkBehindAWindow) {
