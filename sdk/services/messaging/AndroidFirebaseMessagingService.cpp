@@ -1,11 +1,14 @@
 #include "sdk/services/messaging/AndroidFirebaseMessagingService.h"
 
 #include "base/Json.h"
+#include "base/ProcessState.h"
 #include "base/text/Text.h"
 #include "base/types/TypeBuilder.h"
 #include "platform/bridge/Bridge.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/utility/NativeProxyUtility.h"
+
+#include <set>
 
 namespace Halvern::Firebase::Android {
 namespace {
@@ -17,6 +20,9 @@ using Service = AndroidFirebaseMessagingService;
 constexpr char PluginClass[] = "com.quenmark.plugins.firebase.messaging.VNFirebaseMessagingService";
 /// The plug-in's static field that names the scene object it sends its callbacks to.
 constexpr char CallbackObjectField[] = "callbackObjectName";
+
+/// Message ids already reported in this run; a restarted core must not report the launch notification again.
+base::ProcessState<std::set<std::string>> processedNotifications;
 
 std::string TextOf(const base::Json& value) {
     return value.IsText() ? value.AsText() : value.Dump();
@@ -132,7 +138,7 @@ void AndroidFirebaseMessagingService::ProcessIntentExtras() {
 
     Log::Info("Intent extras contain message, storing data");
     lastMessageData = data;
-    if (!processedNotifications.insert(*messageId).second)
+    if (!processedNotifications->insert(*messageId).second)
         return;
     Log::Info("Intent extras contain new message, sending event");
     MessageReceived(lastMessageData);

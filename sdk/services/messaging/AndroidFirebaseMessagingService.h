@@ -4,8 +4,6 @@
 #include "platform/bridge/JavaObject.h"
 #include "sdk/services/messaging/IFirebaseMessagingService.h"
 
-#include <set>
-
 namespace Halvern::Firebase::Android {
 
 class AndroidFirebaseMessagingService;
@@ -53,7 +51,6 @@ private:
     std::string gameObjectName;
     MessageData lastMessageData;
     std::optional<std::string> pushToken;
-    std::set<std::string> processedNotifications; ///< Message ids already reported in this run.
 };
 
 } // namespace Halvern::Firebase::Android

@@ -249,6 +249,11 @@ TEST_F(SdkServices, TheNotificationThatOpenedTheAppIsReportedOnceWithThePublishe
         Messaging()->FetchMessages();
         EXPECT_EQ(Messaging()->LastMessageData(), c.kept);
         EXPECT_EQ(std::tuple(received, Logged("contain new message")), std::tuple(0, c.reported));
+
+        Core::Deinitialize();
+        Core::Initialize();
+        program.StepSeconds(0.5);
+        EXPECT_EQ(Logged("contain new message"), c.reported) << "A restarted core must not report it again.";
     }
 }
 
