@@ -31,6 +31,9 @@ BasicAnalyticsTracking::BasicAnalyticsTracking(const BusinessLogicConfigNode& no
 
 bool BasicAnalyticsTracking::IsTablet() {
     const platform::Device& device = platform::Device::Current();
+    // Unknown metrics make no tablet, as a failed lookup does.
+    if (!(device.xdpi > 0 && device.ydpi > 0))
+        return false;
     const double width = float(engine::Application::ScreenWidth()) / device.xdpi;
     const double height = float(engine::Application::ScreenHeight()) / device.ydpi;
     return std::sqrt(width * width + height * height) >= SmallestTabletInches;

@@ -1,5 +1,8 @@
 #include "base/Files.h"
+#include "engine/scene/Application.h"
+#include "platform/Device.h"
 #include "sdk/ads/AdTypes.h"
+#include "sdk/revenue/BasicAnalyticsTracking.h"
 #include "sdk/revenue/BusinessLogicService.h"
 #include "sdk/revenue/RevenueTypes.h"
 #include "sdk/services/ServicesTypes.h"
@@ -130,6 +133,20 @@ TEST_F(Revenue, PurchaseThresholdsKeepTheServersOrderAndThePurchaseIsRemembered)
     const IPurchaseDataSource& status = Service()->PurchaseStatus();
     EXPECT_TRUE(status.WasPurchaseMade());
     EXPECT_LT((base::DateTime::Now() - status.LastPurchaseTime()).TotalMinutes(), 1);
+}
+
+TEST_F(Revenue, ATabletHasADiagonalOfSevenInchesAndUnknownMetricsMakeNone) {
+    const struct {
+        int width, height;
+        float dpi;
+        bool tablet;
+    } cases[] = {{1080, 2400, 400, false}, {1600, 2560, 300, true}, {1600, 2560, 0, false}};
+    platform::Device& device = platform::Device::Current();
+    for (const auto& c : cases) {
+        engine::Application::SetScreenSize(c.width, c.height);
+        device.xdpi = device.ydpi = c.dpi;
+        EXPECT_EQ(BasicAnalyticsTracking::IsTablet(), c.tablet) << c.dpi;
+    }
 }
 
 } // namespace
