@@ -43,6 +43,31 @@ TEST_F(Adapters, AGiftOnTheFirstDayIsFreeAndLaterOnesStillCome) {
     EXPECT_FALSE(Gift()) << "an unclaimed gift goes after ninety seconds";
 }
 
+TEST_F(Adapters, ALaterGiftWaitsForTheVideoThatClaimsIt) {
+    Play();
+    program.StepSeconds(2);
+    const Ref<GiftBoxManager> gifts = GiftBoxManager::Instance();
+    gifts->SpawnInitialGiftBox();
+    gifts->DespawnActiveGiftBox();
+    gifts->SpawnRandomGiftBox();
+    const Ref<CardboxGeneral> second = Gift();
+    program.WalkTo(second->Object());
+    program.AimAt(second->Object());
+    program.TapAt({640, 360});
+    program.StepSeconds(0.3);
+    ASSERT_TRUE(program.Sees("TestAd"));
+
+    Clock::SetTimeScale(100);
+    program.StepSeconds(1);
+    Clock::SetTimeScale(1);
+    ASSERT_TRUE(second) << "the ninety seconds stand still while the video plays";
+    program.StepSeconds(5);
+    program.Tap("TestAd/close");
+    program.StepSeconds(1.2);
+    EXPECT_FALSE(second->IsGiftBox());
+    EXPECT_FALSE(Gift());
+}
+
 TEST_F(Adapters, TheRatingPromptBacksOffAndEndsOnceThePlayerHasRated) {
     Play();
     const Ref<RateUsManager> prompt = RateUsManager::Instance();
