@@ -108,6 +108,15 @@ TEST_F(Adapters, ARefusalStopsTheGamesAnalyticsAlsoAtTheNextStart) {
     EXPECT_THAT(Record("game-analytics"), testing::AllOf(Contains("design DAY_30"), Not(Contains("design DAY_29")),
                                                          Not(Contains("design DAY_28"))));
     EXPECT_EQ(Record("tenjin").back(), "connect googleplay opted out without imei");
+
+    // Attribution connects again each time the player comes back to the game.
+    const auto connects = [] { return std::ranges::count(Record("tenjin"), "connect googleplay opted out without imei"); };
+    const auto before = connects();
+    program.SetFocus(false);
+    program.Step();
+    program.SetFocus(true);
+    program.Step();
+    EXPECT_EQ(connects(), before + 1);
 }
 
 TEST_F(Adapters, APosterOpensItsAdOnlyFromCloseBy) {
