@@ -45,7 +45,8 @@ TEST_F(BankPurchases, EveryPackPaysItsAmountOnce) {
 }
 
 TEST_F(BankPurchases, AListMadeAfterTheStoreAnsweredStillGetsItsPrices) {
-    program.WriteAsset("templates/LateOffer.json", R"({"layout": "screens/NoAds", "components": [{"type": "IAPsListView"}],
+    program.WriteAsset("templates/LateOffer.json",
+                       R"({"layout": "screens/NoAds", "components": [{"type": "IAPsListView"}],
         "children": [{"find": "offer", "components": [
             {"type": "IAPElementGeneral", "productId": "com.pvl.supermarket.removeads"}]}]})");
     Play(Veteran(0));

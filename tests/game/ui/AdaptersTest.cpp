@@ -110,7 +110,9 @@ TEST_F(Adapters, ARefusalStopsTheGamesAnalyticsAlsoAtTheNextStart) {
     EXPECT_EQ(Record("tenjin").back(), "connect googleplay opted out without imei");
 
     // Attribution connects again each time the player comes back to the game.
-    const auto connects = [] { return std::ranges::count(Record("tenjin"), "connect googleplay opted out without imei"); };
+    const auto connects = [] {
+        return std::ranges::count(Record("tenjin"), "connect googleplay opted out without imei");
+    };
     const auto before = connects();
     program.SetFocus(false);
     program.Step();
