@@ -22,8 +22,8 @@ void RateUsWindowScreen::OnCreated() {
     Bind(havingFunParent, "havingFun");
     Bind(awesomeParent, "awesome");
     Bind(helpUsParent, "helpUs");
-    OnClick("yes", this, [this] { ShowPart(awesomeParent); });
-    OnClick("no", this, [this] { ShowPart(helpUsParent); });
+    OnClick("yes", this, &RateUsWindowScreen::OnYesClicked);
+    OnClick("no", this, &RateUsWindowScreen::OnNoClicked);
     OnClick("rate", this, &RateUsWindowScreen::OnRateUsClicked);
     OnClick("support", this, &RateUsWindowScreen::OnSupportClicked);
     OnClick("close", this, &RateUsWindowScreen::OnCancelClicked);

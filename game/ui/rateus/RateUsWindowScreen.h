@@ -16,6 +16,8 @@ private:
     void OnCreated() override;
     void ShowPart(const Ref<SceneObject>& part);
     void OnCancelClicked();
+    void OnYesClicked() { ShowPart(awesomeParent); }
+    void OnNoClicked() { ShowPart(helpUsParent); }
     void OnRateUsClicked();
     void OnSupportClicked();
 

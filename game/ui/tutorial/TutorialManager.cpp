@@ -94,8 +94,7 @@ void TutorialManager::ShowCurrent() {
     if (IsTutorialFinished())
         return;
     UpdateTutorialLabels();
-    AnalyticsManager::Instance()->ReportCustomEvent(
-        fmt::format("TUTORIAL_{}", DataSaver::Instance()->GetTutorialStep()));
+    AnalyticsManager::ReportTutorial(DataSaver::Instance()->GetTutorialStep());
 }
 
 Routine TutorialManager::ShowCurrentAfterPause() {

@@ -1,4 +1,6 @@
 #include "game/ui/ads/AdvertisingManager.h"
+#include "sdk/ads/IAdvertisementsService.h"
+#include "sdk/core/Core.h"
 #include "tests/game/bank/BankTest.h"
 
 namespace game {
@@ -29,6 +31,12 @@ TEST_F(BankAds, OnlyAVideoWatchedToTheEndPays) {
     Play(Veteran(0));
     OpenBank();
     program.Tap("bankPage/dollarsVideo/buy");
+    ASSERT_TRUE(SawAd(5.5));
+    EXPECT_EQ(Save().GetDollars(), 10);
+
+    // One that the game did not ask for, as the tester window shows them, pays nothing again.
+    program.StepSeconds(2);
+    Halvern::Core::GetService<Halvern::Advertisements::IAdvertisementsService>()->GetRewardedController()->Show();
     ASSERT_TRUE(SawAd(5.5));
     EXPECT_EQ(Save().GetDollars(), 10);
 

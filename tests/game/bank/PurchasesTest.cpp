@@ -1,4 +1,11 @@
+#include "engine/scene/Template.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Presenter.h"
+#include "game/ui/purchases/IAPsManager.h"
+#include "standins/device/DeviceRecord.h"
 #include "tests/game/bank/BankTest.h"
+
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {
@@ -29,6 +36,25 @@ TEST_F(BankPurchases, EveryPackPaysItsAmountOnce) {
     program.StepSeconds(2);
     EXPECT_EQ(Save().GetDollars(), 11600);
     EXPECT_EQ(Save().GetPremium(), gems + 1850);
+
+    // Whole cents, however the price falls in binary; and once per purchase, not again at the restart.
+    const std::vector<std::string> events = standins::DeviceRecord("game-analytics").Lines();
+    EXPECT_THAT(events, testing::Contains("business USD 1999 currency com.pvl.supermarket.dollars_10000 premium_shop"));
+    EXPECT_THAT(events, testing::Contains("business USD 499 currency com.pvl.supermarket.premium_600 premium_shop"));
+    EXPECT_EQ(std::ranges::count_if(events, [](const std::string& line) { return line.starts_with("business"); }), 7);
+}
+
+TEST_F(BankPurchases, AListMadeAfterTheStoreAnsweredStillGetsItsPrices) {
+    program.WriteAsset("templates/LateOffer.json",
+                       R"({"layout": "screens/NoAds", "components": [{"type": "IAPsListView"}],
+        "children": [{"find": "offer", "components": [
+            {"type": "IAPElementGeneral", "productId": "com.pvl.supermarket.removeads"}]}]})");
+    Play(Veteran(0));
+    program.StepSeconds(2);
+    ASSERT_TRUE(IAPsManager::Instance()->IsInitialized());
+    const Ref<SceneObject> list = engine::Template("templates/LateOffer").Instantiate();
+    program.Step();
+    EXPECT_EQ(engine::Named<engine::Label>(*list, "price")->Text(), "$3.99");
 }
 
 TEST_F(BankPurchases, EveryOutcomeLiftsTheOverlayAndOnlyPaymentPays) {

@@ -43,6 +43,31 @@ TEST_F(Adapters, AGiftOnTheFirstDayIsFreeAndLaterOnesStillCome) {
     EXPECT_FALSE(Gift()) << "an unclaimed gift goes after ninety seconds";
 }
 
+TEST_F(Adapters, ALaterGiftWaitsForTheVideoThatClaimsIt) {
+    Play();
+    program.StepSeconds(2);
+    const Ref<GiftBoxManager> gifts = GiftBoxManager::Instance();
+    gifts->SpawnInitialGiftBox();
+    gifts->DespawnActiveGiftBox();
+    gifts->SpawnRandomGiftBox();
+    const Ref<CardboxGeneral> second = Gift();
+    program.WalkTo(second->Object());
+    program.AimAt(second->Object());
+    program.TapAt({640, 360});
+    program.StepSeconds(0.3);
+    ASSERT_TRUE(program.Sees("TestAd"));
+
+    Clock::SetTimeScale(100);
+    program.StepSeconds(1);
+    Clock::SetTimeScale(1);
+    ASSERT_TRUE(second) << "the ninety seconds stand still while the video plays";
+    program.StepSeconds(5);
+    program.Tap("TestAd/close");
+    program.StepSeconds(1.2);
+    EXPECT_FALSE(second->IsGiftBox());
+    EXPECT_FALSE(Gift());
+}
+
 TEST_F(Adapters, TheRatingPromptBacksOffAndEndsOnceThePlayerHasRated) {
     Play();
     const Ref<RateUsManager> prompt = RateUsManager::Instance();
@@ -83,6 +108,17 @@ TEST_F(Adapters, ARefusalStopsTheGamesAnalyticsAlsoAtTheNextStart) {
     EXPECT_THAT(Record("game-analytics"), testing::AllOf(Contains("design DAY_30"), Not(Contains("design DAY_29")),
                                                          Not(Contains("design DAY_28"))));
     EXPECT_EQ(Record("tenjin").back(), "connect googleplay opted out without imei");
+
+    // Attribution connects again each time the player comes back to the game.
+    const auto connects = [] {
+        return std::ranges::count(Record("tenjin"), "connect googleplay opted out without imei");
+    };
+    const auto before = connects();
+    program.SetFocus(false);
+    program.Step();
+    program.SetFocus(true);
+    program.Step();
+    EXPECT_EQ(connects(), before + 1);
 }
 
 TEST_F(Adapters, APosterOpensItsAdOnlyFromCloseBy) {

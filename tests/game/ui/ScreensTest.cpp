@@ -131,10 +131,15 @@ TEST_F(Screens, ARunningServiceCountsDownAndOffersItsAction) {
 }
 
 TEST_F(Screens, TheContextOfferIsTheSmallestPackThatMoreThanCovers) {
-    const std::pair<float, const char*> cases[] = {{20, "dollars100"}, {100, "dollars500"}, {20'000, "dollars10000"}};
-    for (const auto& [missing, pack] : cases) {
-        Hub().contextOfferScreen->Show(PriceType::Money, missing);
-        EXPECT_TRUE(program.Sees(pack)) << missing;
+    // Its packs carry the store's own prices.
+    const struct {
+        float missing;
+        std::string pack, price;
+    } cases[] = {{20, "dollars100", "$0.99"}, {100, "dollars500", "$2.99"}, {20'000, "dollars10000", "$19.99"}};
+    for (const auto& c : cases) {
+        Hub().contextOfferScreen->Show(PriceType::Money, c.missing);
+        EXPECT_TRUE(program.Sees(c.pack)) << c.missing;
+        EXPECT_EQ(program.TextOf("ContextOfferScreen/" + c.pack + "/price"), c.price);
         EXPECT_EQ(program.FindAll("ContextOfferScreen/buy").size(), 2u);
     }
 }
