@@ -155,6 +155,8 @@ Ref<SceneObject> SceneObject::Find(std::string_view path) const {
     std::vector<const SceneObject*> queue{this};
     for (std::size_t next = 0; next < queue.size(); ++next) {
         for (const auto& child : queue[next]->children) {
+            if (child->doomed)
+                continue;
             if (child->name == path.substr(0, slash)) {
                 if (const auto found =
                         slash == path.npos ? Ref<SceneObject>(*child) : child->Find(path.substr(slash + 1)))

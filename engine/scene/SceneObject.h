@@ -53,7 +53,8 @@ public:
     void SetSiblingIndex(int index);
     /// True also for the object itself.
     bool IsWithin(const SceneObject& ancestor) const;
-    /// The nearest descendant of that name, active or not, or none. "Door/Handle" looks for each name within the last.
+    /// The nearest descendant of that name, active or not, or none; one that is being destroyed does not count.
+    /// "Door/Handle" looks for each name within the last.
     Ref<SceneObject> Find(std::string_view path) const;
 
     // Pose

@@ -16,6 +16,8 @@ using namespace Privacy;
 using Service = AppsFlyerService;
 
 base::ProcessState<bool> started;
+/// The uninstall token that the provider last got.
+base::ProcessState<std::string> handedToken;
 base::ProcessState<std::optional<ConversionValues>> conversionData;
 // Goes with the data: the plug-in delivers it once a process, so a restarted core must not take it for missing.
 base::ProcessState<ConversionStatus> conversionDataStatus;
@@ -122,8 +124,9 @@ const std::optional<ConversionValues>& AppsFlyerService::ConversionData() const 
 }
 
 void AppsFlyerService::StartAttributionProvider() {
+    // The provider runs once a process, but a restarted core's service must still hear of a token that comes late.
     if (*started)
-        return;
+        return HandOverUninstallToken();
     if (!HasRequiredConsents()) {
         consentService->ConsentChanged += {this, &Service::OnConsentChanged};
         return;
@@ -156,6 +159,8 @@ void AppsFlyerService::HandOverUninstallToken() {
 }
 
 void AppsFlyerService::OnPushTokenReceived(const std::string& token) {
+    if (std::exchange(*handedToken, token) == token)
+        return;
     Plugin()->Call("updateServerUninstallToken", token);
 }
 

@@ -23,7 +23,7 @@ namespace {
 using namespace Privacy;
 using namespace Firebase;
 using standins::JavaArguments;
-using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Pair;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not, testing::Pair;
 
 struct SdkServices : testing::Test {
     void OnDevice(const char* file, std::string_view text) {
@@ -277,6 +277,20 @@ TEST_F(SdkServices, ThePushTokenReachesAttributionAndNoLog) {
     EXPECT_THAT(Record("appsflyer"), Contains(HasSubstr("updateServerUninstallToken " + token->substr(0, 4))));
     EXPECT_EQ(Logged(*token), 0);
     EXPECT_EQ(Logged("OnTokenFetchSucceeded"), 1);
+}
+
+TEST_F(SdkServices, APushTokenThatComesOnlyAfterACoreRestartStillReachesAttributionOnce) {
+    OnDevice("settings.json", R"({"push": {"failingToken": true}})");
+    Start();
+    EXPECT_THAT(Record("appsflyer"), Not(Contains(HasSubstr("updateServerUninstallToken"))));
+
+    OnDevice("settings.json", "{}");
+    for (int restart = 0; restart < 2; ++restart) {
+        Core::Deinitialize();
+        Core::Initialize();
+        program.StepSeconds(0.5);
+    }
+    EXPECT_THAT(Record("appsflyer"), Contains(HasSubstr("updateServerUninstallToken")).Times(1));
 }
 
 TEST_F(SdkServices, ThePermissionsThatTheAppDeclaresAreAskedForAtTheStartAndOnlyOnce) {
