@@ -82,6 +82,7 @@ void Environment::SaveData(bool force) {
     SaveCardboxes(force);
 }
 
+
 void Environment::LoadBlots() {
     blotsSpawner->Restore(DataSaver::Instance()->LoadBlots());
 }
