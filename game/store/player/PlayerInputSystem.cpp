@@ -31,8 +31,7 @@ Event<bool>& PlayerInputSystem::e_OnControllerTypeChanged() {
 
 void PlayerInputSystem::OnCreated() {
     Singleton::OnCreated();
-    engine::Resources::Reading("Inputs.json",
-                               [this] { inputs.emplace(*engine::Resources::LoadJson("Inputs")); });
+    engine::Resources::Reading("Inputs.json", [this] { inputs.emplace(*engine::Resources::LoadJson("Inputs")); });
     HandleInputs(true);
 }
 

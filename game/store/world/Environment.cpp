@@ -82,7 +82,6 @@ void Environment::SaveData(bool force) {
     SaveCardboxes(force);
 }
 
-
 void Environment::LoadBlots() {
     blotsSpawner->Restore(DataSaver::Instance()->LoadBlots());
 }

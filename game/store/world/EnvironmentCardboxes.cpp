@@ -91,8 +91,8 @@ void Environment::LoadCardboxes() {
 void Environment::SaveCardboxes(bool force) {
     Records<CardboxRecord> undelivered;
     for (const WaitingBox& box : waitingBoxes) {
-        const ProductType type = std::dynamic_pointer_cast<FurnitureData>(box.product) ? ProductType::Furniture
-                                                                                        : ProductType::StoreProduct;
+        const ProductType type =
+            std::dynamic_pointer_cast<FurnitureData>(box.product) ? ProductType::Furniture : ProductType::StoreProduct;
         const Vec3 drop = cardboxSpawner->SpawnCenter() + Vec3::Right * DeliveryShift(box.inOrder);
         undelivered.push_back(std::make_shared<CardboxRecord>(
             CardboxRecord{type, box.product->ProductId(), box.product->AmountInBox(), drop, {}, false}));

@@ -109,8 +109,8 @@ TEST_F(Adapters, ThePromotionStandAsksBeforeItOpensTheStorePage) {
         program.Tap(std::string("ModalWindowScreen/") + answer);
         program.StepSeconds(0.5);
     }
-    EXPECT_THAT(promotionEvents(), ElementsAre("design CROSS_ZELVORA_ASK", "design CROSS_ZELVORA_ASK",
-                                               "design CROSS_ZELVORA_STATION"));
+    EXPECT_THAT(promotionEvents(),
+                ElementsAre("design CROSS_ZELVORA_ASK", "design CROSS_ZELVORA_ASK", "design CROSS_ZELVORA_STATION"));
     EXPECT_THAT(opened, ElementsAre("https://store.test/apps/zelvora-station"));
 }
 
