@@ -177,6 +177,10 @@ void DataSaver::DataReady() {
 void DataSaver::SaveData(bool force) {
     if (!dataLoaded || savingStopped)
         return;
+    // Shelves are put into the data as they change, but boxes only now. A file that held a newer shelf than box
+    // would have a unit twice, or nowhere, after a crash.
+    if (worldRestored)
+        Environment::Instance()->SaveCardboxes(false);
     lastSaveTime = Clock::Time();
     needSave = false;
     AddOrReplace(SaveInfoKey,

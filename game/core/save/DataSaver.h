@@ -183,7 +183,9 @@ public:
     // The world.
 
     Records<CardboxRecord> LoadCardboxes();
-    void SaveCardboxes(const std::vector<Ref<CardboxGeneral>>& cardboxes, bool force);
+    /// The undelivered are boxes that are paid for and have not dropped yet.
+    void SaveCardboxes(const std::vector<Ref<CardboxGeneral>>& cardboxes, bool force,
+                       const Records<CardboxRecord>& undelivered = {});
     Records<ShelfRecord> LoadShelves();
     /// Gives a cupboard that was never saved its id.
     void SaveShelf(Cupboard& cupboard, bool force);

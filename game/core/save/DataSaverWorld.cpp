@@ -34,8 +34,9 @@ Records<CardboxRecord> DataSaver::LoadCardboxes() {
     return LoadGenericList<CardboxRecord>(Cardboxes);
 }
 
-void DataSaver::SaveCardboxes(const std::vector<Ref<CardboxGeneral>>& cardboxes, bool force) {
-    Records<CardboxRecord> records;
+void DataSaver::SaveCardboxes(const std::vector<Ref<CardboxGeneral>>& cardboxes, bool force,
+                              const Records<CardboxRecord>& undelivered) {
+    Records<CardboxRecord> records = undelivered;
     for (const Ref<CardboxGeneral>& box : cardboxes) {
         records.push_back(std::make_shared<CardboxRecord>(
             CardboxRecord{box->GetProductType(), box->GetProductData()->ProductId(), box->GetProductsNumber(),

@@ -97,7 +97,8 @@ Ref<SceneObject> FurnitureManager::SpawnFurnitureForPlacement(const std::shared_
                                                               Vec3 boxPosition, Ref<CardboxGeneral> box) {
     currentCardbox = box;
     const Vec3 forward = Player().Forward();
-    const int quarterTurns = base::RoundToInt(Player().Rotation().ToEuler().y / 90);
+    // Square to the room, and turned round so that its front, where customers stand, faces the player.
+    const int quarterTurns = base::RoundToInt(Player().Rotation().ToEuler().y / 90) + 2;
     const Ref<Furniture> piece = data->ProductTemplate().Instantiate<Furniture>(
         boxPosition + forward * 0.1f, Quat::Euler(0, static_cast<float>(quarterTurns * 90), 0), Object());
     piece->SetFurnitureData(data);

@@ -31,8 +31,7 @@ Event<bool>& PlayerInputSystem::e_OnControllerTypeChanged() {
 
 void PlayerInputSystem::OnCreated() {
     Singleton::OnCreated();
-    engine::Resources::Reading("Inputs.json",
-                               [this] { inputs.emplace(*engine::Resources::LoadJson("Inputs"), "Player"); });
+    engine::Resources::Reading("Inputs.json", [this] { inputs.emplace(*engine::Resources::LoadJson("Inputs")); });
     HandleInputs(true);
 }
 
@@ -41,17 +40,24 @@ void PlayerInputSystem::OnStarted() {
         {this, &PlayerInputSystem::OnPlayerRotationControllerDrag};
 }
 
+void PlayerInputSystem::HandleInputs(bool enabled) {
+    if (enabled)
+        inputs->Enable();
+    else
+        inputs->Disable();
+}
+
 void PlayerInputSystem::ChangeControllerType(bool useAlternative) {
     alternative = useAlternative;
     e_OnControllerTypeChanged()(alternative);
 }
 
 Vec2 PlayerInputSystem::GetPlayerMovementInput() {
-    return UnlessCovered(inputs->Action("Move").Value());
+    return UnlessCovered(inputs->Player().Move().Value());
 }
 
 Vec2 PlayerInputSystem::GetPlayerRotationInput() {
-    return alternative ? std::exchange(customPlayerRotation, {}) : inputs->Action("Rotate").Value();
+    return alternative ? std::exchange(customPlayerRotation, {}) : inputs->Player().Rotate().Value();
 }
 
 Vec2 PlayerInputSystem::GetMouseLookDegrees() const {

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "engine/input/ActionMap.h"
 #include "game/core/Singleton.h"
+#include "game/store/player/Inputs.h"
 
 namespace game {
 
@@ -26,7 +26,7 @@ public:
     Vec2 GetPlayerRotationInput();
     /// How far the right mouse button turns the view in this frame, in either layout.
     Vec2 GetMouseLookDegrees() const;
-    void HandleInputs(bool enabled) { inputs->SetEnabled(enabled); }
+    void HandleInputs(bool enabled);
 
 private:
     void OnCreated() override;
@@ -36,7 +36,7 @@ private:
     float baseRotationAngle = 120;
     float dragRotationFactor = 1.3f;
 
-    std::optional<engine::ActionMap> inputs;
+    std::optional<game::Inputs> inputs;
     bool alternative = false;
     float innerRotationFactor = 1;
     Vec2 customPlayerRotation;

@@ -99,7 +99,7 @@ public:
     Ref<engine::PointLight> ShopPointLight() const { return shopPointLight; }
     Ref<engine::Atmosphere> Skybox() const { return skybox; }
 
-    /// Puts the cupboards and the boxes into the save.
+    /// Drops the boxes still waiting, then puts the cupboards and the boxes into the save.
     void SaveData(bool force) override;
 
     void OnCreated() override;

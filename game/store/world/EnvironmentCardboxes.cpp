@@ -18,6 +18,12 @@ using engine::Physics;
 /// Metres. The boxes of a long order line start again from the left after this.
 constexpr float DeliveryRowLength = 20;
 
+/// Metres to the right of the drop point for the box with that index in its order line.
+float DeliveryShift(int inOrder, float spacing = 0.1f) {
+    const float shift = static_cast<float>(inOrder) * spacing;
+    return shift > DeliveryRowLength ? shift - DeliveryRowLength : shift;
+}
+
 } // namespace
 
 std::shared_ptr<GeneralProduct> Environment::FindCatalogueEntry(ProductType type, int id) {
@@ -59,20 +65,18 @@ void Environment::SpawnSingleCardbox(const std::shared_ptr<GeneralProduct>& prod
         return;
     }
     lastCardboxSpawnTime = Clock::Time();
-    Deliver(product, instant ? static_cast<float>(inOrder) * 0.2f : 0);
+    Deliver(product, instant ? DeliveryShift(inOrder, 0.2f) : 0);
     Physics::Simulate(instant ? 30 : 10);
 }
 
 void Environment::DeliverWaitingBox() {
     const WaitingBox next = waitingBoxes.front();
     waitingBoxes.pop_front();
-    Deliver(next.product, static_cast<float>(next.inOrder) * 0.1f);
+    Deliver(next.product, DeliveryShift(next.inOrder));
     SaveCardboxes(false);
 }
 
 void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float shift) {
-    if (shift > DeliveryRowLength)
-        shift -= DeliveryRowLength;
     const Ref<CardboxGeneral> box = SpawnCardbox(product->CardboxTemplate(), product, product->AmountInBox());
     box->Object().SetPosition(box->Object().Position() + Vec3::Right * shift);
     OnCardboxSpawned(box);
@@ -85,7 +89,15 @@ void Environment::LoadCardboxes() {
 }
 
 void Environment::SaveCardboxes(bool force) {
-    DataSaver::Instance()->SaveCardboxes(GetAllCardboxes(), force);
+    Records<CardboxRecord> undelivered;
+    for (const WaitingBox& box : waitingBoxes) {
+        const ProductType type =
+            std::dynamic_pointer_cast<FurnitureData>(box.product) ? ProductType::Furniture : ProductType::StoreProduct;
+        const Vec3 drop = cardboxSpawner->SpawnCenter() + Vec3::Right * DeliveryShift(box.inOrder);
+        undelivered.push_back(std::make_shared<CardboxRecord>(
+            CardboxRecord{type, box.product->ProductId(), box.product->AmountInBox(), drop, {}, false}));
+    }
+    DataSaver::Instance()->SaveCardboxes(GetAllCardboxes(), force, undelivered);
 }
 
 std::vector<Ref<CardboxGeneral>> Environment::GetAllCardboxes() const {

@@ -11,8 +11,11 @@ void ObjectSpawner::Describe(TypeBuilder<ObjectSpawner>& type) {
 }
 
 Ref<SceneObject> ObjectSpawner::SpawnObject(const Template& recipe) {
-    const Vec3 center = spawnCollider->Object().World().Point(spawnCollider->Center());
-    return recipe.Instantiate(center + Random::InsideUnitSphere() * spawnCollider->Radius(), {}, Object());
+    return recipe.Instantiate(SpawnCenter() + Random::InsideUnitSphere() * spawnCollider->Radius(), {}, Object());
+}
+
+Vec3 ObjectSpawner::SpawnCenter() const {
+    return spawnCollider->Object().World().Point(spawnCollider->Center());
 }
 
 Vec3 ObjectSpawner::GetSafeAreaPosition() const {

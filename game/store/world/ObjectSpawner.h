@@ -15,6 +15,8 @@ public:
 
     /// Somewhere in the spawn sphere.
     Ref<SceneObject> SpawnObject(const Template& recipe);
+    /// The middle of the spawn sphere.
+    Vec3 SpawnCenter() const;
     /// A random point where a box is sure to be found and reached.
     Vec3 GetSafeAreaPosition() const;
 

@@ -137,16 +137,22 @@ protected:
         BinTheBox();
     }
 
-    void OpenAndServe() {
+    void OpenAndServeOneCashAndOneCardCustomer() {
         Use(*Find("OpenSign"));
         ExpectStep(12);
         EnterRegister();
         ExpectStep(13);
         for (const CheckoutType type : {CheckoutType::Cash, CheckoutType::Card}) {
+            const float before = Save().GetDollars();
             ServeNext();
             EXPECT_EQ(Counter().GetCurrentClient()->CurrentCheckoutType(), type);
+            EXPECT_GT(Save().GetDollars(), before);
         }
         ExpectStep(14);
+    }
+
+    void OpenAndServe() {
+        OpenAndServeOneCashAndOneCardCustomer();
         EXPECT_THAT(program.TextOf("TutorialMessageScreen/text"), testing::EndsWith("2/6"));
         for (int sale = 2; sale < 6; ++sale)
             ServeNext();
@@ -202,6 +208,16 @@ TEST_F(FirstRunTest, TheTutorialLeadsFromTheWelcomeToTheSecondDay) {
     program.StepSeconds(1);
     EXPECT_TRUE(TutorialManager::Instance()->IsTutorialFinished());
     EXPECT_FALSE(program.Sees("TutorialMessageScreen"));
+}
+
+TEST_F(FirstRunTest, APlayerWhoOnlyTouchesTheScreenGetsToTheFirstSales) {
+    // The walking and looking go through the on-screen sticks from here on, never through a key or the mouse.
+    program.UseTouchControls(true);
+    NameTheStoreAndLearnTheControls();
+    StockTheStarterApples();
+    OrderAndStockMore();
+    OpenAndServeOneCashAndOneCardCustomer();
+    EXPECT_EQ(Save().GetCheckouts(), 2);
 }
 
 TEST_F(FirstRunTest, ARestartBringsNoSecondStarterBox) {

@@ -53,12 +53,17 @@ TEST_F(Deliveries, BoxesDropOneByOneAndComeToRestOnThePavement) {
     }
 }
 
-TEST_F(Deliveries, LeavingInTheMiddleOfADeliveryLosesNoBox) {
-    Order({{Cereal, 6}});
-    ASSERT_TRUE(program.StepUntil([] { return Boxes() > 0; }));
-    Restart();
-    EXPECT_EQ(Boxes(), 6u);
-    EXPECT_TRUE(Waits().empty());
+TEST_F(Deliveries, LeavingOrCrashingInTheMiddleOfADeliveryLosesNoBox) {
+    for (const bool crash : {false, true}) {
+        Order({{Cereal, 6}});
+        const std::size_t before = Boxes();
+        ASSERT_TRUE(program.StepUntil([&] { return Boxes() > before; }));
+        if (crash)
+            program.Kill();
+        Restart();
+        EXPECT_EQ(Boxes(), before + 6) << (crash ? "crash" : "quit");
+        EXPECT_TRUE(Waits().empty());
+    }
 }
 
 TEST_F(Deliveries, OrdersArriveWhileTheGameIsClosedAndAnUnknownOneIsDropped) {

@@ -24,7 +24,8 @@ TEST_F(Furnishing, ANewCupboardIsPlacedWalkedAroundAndSavedWithoutItsBox) {
     Stand(Middle, {0.5f, 0, 1});
     const Ref<Furniture> fridge = Unpack(Fridge);
     ASSERT_TRUE(fridge);
-    EXPECT_NEAR(base::DeltaAngle(Yaw(*fridge), 0), 0, 0.01f);
+    // It shows the player its front.
+    EXPECT_NEAR(base::DeltaAngle(Yaw(*fridge), 180), 0, 0.01f);
     EXPECT_THAT(Buttons(), ElementsAre(ROTATE_LEFT, ROTATE_RIGHT, PLACE, PACK));
 
     Press(ROTATE_RIGHT);
@@ -38,7 +39,7 @@ TEST_F(Furnishing, ANewCupboardIsPlacedWalkedAroundAndSavedWithoutItsBox) {
     ASSERT_EQ(Building().GetCupboards().size(), starters + 1);
     const Cupboard& restored = *Building().GetCupboards().back();
     EXPECT_LT(Distance(restored.Object().Position(), place), 0.001f);
-    EXPECT_NEAR(Yaw(restored), 180, 0.01f);
+    EXPECT_NEAR(base::DeltaAngle(Yaw(restored), 0), 0, 0.01f);
     EXPECT_TRUE(World().GetAllCardboxes().empty());
 }
 

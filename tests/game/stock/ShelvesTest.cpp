@@ -105,6 +105,45 @@ TEST_F(Shelves, AReturnedUnitGoesToAShelfOrElseToTheWarehouse) {
     EXPECT_EQ(Stored(Milk), 1);
 }
 
+TEST_F(Shelves, ACrashAfterAnyWriteNeitherDoublesNorLosesAUnit) {
+    const auto bread = [] {
+        int units = static_cast<int>(Board().Products().size());
+        for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes())
+            units += box->GetProductsNumber();
+        return units;
+    };
+    // Each case moves units between a saved box and the shelf; then a sale is written at once and the game dies.
+    const struct {
+        int placed, takenBack;
+        float x;
+    } cases[] = {{1, 0, -1}, {3, 2, 0}};
+    Product(Bread)->SetMyStorePrice(3);
+    for (const auto& c : cases) {
+        const std::size_t onShelf = Board().Products().size();
+        const Ref<CardboxGeneral> box = DropBox(*Product(Bread), 4, {c.x, 0, -2});
+        // As a delivery does, then a sale: the next write is not the delayed one.
+        World().SaveCardboxes(false);
+        GameManager::Instance()->IncreaseDollars(1);
+        Touch(box->Object().Position() + Vec3::Up * 0.15f);
+        Press(OPEN);
+        Face(Board());
+        for (int unit = 0; unit < c.placed; ++unit)
+            Press(PLACE);
+        program.StepSeconds(1);
+        for (int unit = 0; unit < c.takenBack; ++unit) {
+            Touch(Board().Products().back()->Object().Position());
+            program.StepSeconds(0.5);
+        }
+        ASSERT_EQ(Board().Products().size(), onShelf + c.placed - c.takenBack);
+        const int before = bread();
+
+        GameManager::Instance()->IncreaseDollars(1);
+        program.Kill();
+        Restart();
+        EXPECT_EQ(bread(), before) << c.placed << " placed, " << c.takenBack << " taken back";
+    }
+}
+
 TEST_F(Shelves, SavedRowsThatDoNotFitAreCutOrSkipped) {
     const auto record = Save().LoadShelves().at(StarterCupboard(StorageType::Shelf)->FurnitureId());
     record->AddProduct(Bread, 50, 0);

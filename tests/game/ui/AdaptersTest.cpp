@@ -1,3 +1,5 @@
+#include "engine/render/WorldText.h"
+#include "engine/scene/Application.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
 #include "game/store/world/Environment.h"
@@ -12,7 +14,7 @@
 namespace game {
 namespace {
 
-using testing::Contains, testing::Not;
+using testing::Contains, testing::ElementsAre, testing::Not;
 
 struct Adapters : CoreTest {
     static std::vector<std::string> Record(const char* name) { return standins::DeviceRecord(name).Lines(); }
@@ -119,6 +121,33 @@ TEST_F(Adapters, ARefusalStopsTheGamesAnalyticsAlsoAtTheNextStart) {
     program.SetFocus(true);
     program.Step();
     EXPECT_EQ(connects(), before + 1);
+}
+
+TEST_F(Adapters, ThePromotionStandAsksBeforeItOpensTheStorePage) {
+    engine::RecordDatabase save = Veteran();
+    Put(save, "GameRuns", 4); // It stands from the fourth run on.
+    Play(save);
+    program.StepSeconds(1);
+    const Ref<SceneObject> stand = program.FindAll("PromoStand").at(0);
+    EXPECT_EQ(stand->GetInChildren<engine::WorldText>()->Text(), "Zelvora Station");
+    std::vector<std::string> opened;
+    engine::Application::UrlOpened() += [&](const std::string& url) { opened.push_back(url); };
+    const auto promotionEvents = [] {
+        std::vector<std::string> events = Record("game-analytics");
+        std::erase_if(events, [](const std::string& line) { return !line.starts_with("design CROSS_"); });
+        return events;
+    };
+
+    program.WalkTo(*stand, 2);
+    for (const char* answer : {"reject", "accept"}) {
+        program.AimAt(*stand);
+        program.TapAt(Vec2(640, 360));
+        program.Tap(std::string("ModalWindowScreen/") + answer);
+        program.StepSeconds(0.5);
+    }
+    EXPECT_THAT(promotionEvents(),
+                ElementsAre("design CROSS_ZELVORA_ASK", "design CROSS_ZELVORA_ASK", "design CROSS_ZELVORA_STATION"));
+    EXPECT_THAT(opened, ElementsAre("https://store.test/apps/zelvora-station"));
 }
 
 TEST_F(Adapters, APosterOpensItsAdOnlyFromCloseBy) {

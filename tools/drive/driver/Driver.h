@@ -76,7 +76,11 @@ public:
     void SetKey(const std::string& key, bool down);
     void HoldKey(const std::string& key, double seconds);
 
-    // The world, through the look drag and the walking keys.
+    // The world, through the look drag and the walking keys, or through the on-screen sticks.
+
+    /// From now on AimAt and WalkTo put fingers on the on-screen sticks, as a player on a phone does. It lasts over
+    /// restarts.
+    void UseTouchControls(bool touch) { touchControls = touch; }
 
     /// Turns the view to the middle of what the object shows.
     void AimAt(const engine::SceneObject& object);
@@ -90,11 +94,28 @@ protected:
     virtual void OnStarting() {}
 
 private:
+    /// A finger that holds an on-screen stick.
+    struct HeldStick {
+        int finger = 0;
+        Vec2 centre;
+        float range = 1; ///< Pixels of finger travel for a full tilt.
+    };
+
     int FreeFinger() const;
+    /// Puts a finger on the stick that writes that control, or moves the one there; zero lifts it.
+    void TiltStick(const std::string& control, Vec2 tilt);
+    /// Turns the view by part of the way each frame.
+    void StartTurning(Vec2 degrees);
+    /// Lifts the finger that turns the view.
+    void StopTurning();
+    void SetWalking(bool walking);
 
     Options options;
     std::shared_ptr<base::FakeClock> clock;
     std::map<int, Vec2> fingers; ///< Those that are down.
+    std::map<std::string, HeldStick> sticks;
+    std::optional<int> lookFinger; ///< The one that drags the view round.
+    bool touchControls = false;
     bool running = false;
 };
 

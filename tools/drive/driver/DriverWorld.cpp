@@ -4,6 +4,9 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Stick.h"
+#include "engine/ui/UserInterface.h"
 #include "tools/drive/driver/Driver.h"
 
 namespace drive {
@@ -46,9 +49,27 @@ Vec2 TurnNeeded(Vec3 direction) {
     return {base::DeltaAngle(now.x, wanted.x), wanted.y - now.y};
 }
 
-/// Half the way each frame, which settles whatever the look sensitivity is.
-void StartTurning(Vec2 degrees) {
-    Input::ReportLookDrag(degrees / 2 * float(Application::ScreenHeight()) / DegreesPerScreenHeight);
+constexpr char MoveStick[] = "<Gamepad>/rightStick";
+constexpr char LookStick[] = "<Gamepad>/leftStick";
+constexpr float DegreesPerSecondAtFullTilt = 120;
+
+const Stick* OnScreenStick(std::string_view control) {
+    for (const Ref<Stick>& stick : Scene::FindAll<Stick>()) {
+        if (stick->ControlPath() == control)
+            return stick.Get();
+    }
+    return nullptr;
+}
+
+/// Where a thumb starts a look drag: the right half, clear of the buttons along the edges.
+Vec2 LookDragStart() {
+    return Vec2(float(Application::ScreenWidth()) * 0.72f, float(Application::ScreenHeight()) * 0.5f);
+}
+
+bool IsInLookDragRoom(Vec2 point) {
+    const Vec2 screen(float(Application::ScreenWidth()), float(Application::ScreenHeight()));
+    return point.x > screen.x * 0.55f && point.x < screen.x * 0.9f && point.y > screen.y * 0.25f &&
+           point.y < screen.y * 0.8f;
 }
 
 Vec3 MiddleOf(const SceneObject& object) {
@@ -65,6 +86,67 @@ std::vector<Vec3> RouteTo(Vec3 goal) {
 
 } // namespace
 
+void Driver::TiltStick(const std::string& control, Vec2 tilt) {
+    auto held = sticks.find(control);
+    if (tilt == Vec2()) {
+        if (held != sticks.end()) {
+            Release(held->second.finger);
+            sticks.erase(held);
+        }
+        return;
+    }
+    if (held == sticks.end()) {
+        const Stick* found = OnScreenStick(control);
+        if (!found)
+            throw base::InvalidOperationError(fmt::format("No stick on the screen drives {}.", control));
+        const Stick& stick = *found;
+        const HeldStick finger{FreeFinger(), stick.ScreenRect().Center()};
+        Press(finger.centre, finger.finger);
+        // Far enough for the touch to count as a drag, after which any distance tilts the stick.
+        const Vec2 probe = finger.centre + tilt.Normalized() * 24 * UserInterface::Scale();
+        Move(probe, finger.finger);
+        if (stick.Value() == Vec2())
+            throw base::InvalidOperationError(fmt::format("The stick that drives {} does not tilt.", control));
+        held = sticks.emplace(control, finger).first;
+        held->second.range = Distance(probe, finger.centre) / stick.Value().Length();
+    }
+    Move(held->second.centre + tilt.Limited(1) * held->second.range, held->second.finger);
+}
+
+/// Part of the way each frame, which settles whatever the look sensitivity is.
+void Driver::StartTurning(Vec2 degrees) {
+    if (!touchControls)
+        return Input::ReportLookDrag(degrees / 2 * float(Application::ScreenHeight()) / DegreesPerScreenHeight);
+    if (OnScreenStick(LookStick))
+        return TiltStick(LookStick, degrees / 3 / (DegreesPerSecondAtFullTilt * float(FrameSeconds)));
+
+    // Without a look stick the view turns by dragging over the screen.
+    const Vec2 step = degrees / 2 * float(Application::ScreenHeight()) / DegreesPerScreenHeight;
+    if (lookFinger && !IsInLookDragRoom(fingers.at(*lookFinger) + step))
+        StopTurning();
+    if (!lookFinger) {
+        lookFinger = FreeFinger();
+        Press(LookDragStart(), *lookFinger);
+        // Far enough for the touch to count as a drag.
+        return Move(LookDragStart() + step.Normalized() * 12 * UserInterface::Scale(), *lookFinger);
+    }
+    Move(fingers.at(*lookFinger) + step, *lookFinger);
+}
+
+void Driver::StopTurning() {
+    if (OnScreenStick(LookStick))
+        TiltStick(LookStick, {});
+    if (lookFinger)
+        Release(*std::exchange(lookFinger, std::nullopt));
+}
+
+void Driver::SetWalking(bool walking) {
+    if (touchControls)
+        TiltStick(MoveStick, walking ? Vec2(0, 1) : Vec2());
+    else
+        SetKey("w", walking);
+}
+
 void Driver::AimAt(const SceneObject& object) {
     AimAt(MiddleOf(object));
 }
@@ -76,7 +158,18 @@ void Driver::AimAt(Vec3 point) {
             StartTurning(turn);
         return turn.Length() < AimTolerance;
     };
-    if (!StepUntil(aimed, Patience))
+    const bool done = touchControls ? [&] {
+        for (base::Stopwatch watch; watch.Seconds() < Patience;) {
+            if (aimed())
+                return true;
+            if (!sticks.contains(LookStick) && !lookFinger)
+                Step();
+        }
+        return false;
+    }()
+                                    : StepUntil(aimed, Patience);
+    StopTurning();
+    if (!done)
         throw base::InvalidOperationError("The view does not turn to that point.");
     Step();
 }
@@ -96,16 +189,18 @@ void Driver::WalkTo(Vec3 point, float distance) {
             } else if (corner != point && nearest < WideCornerReach && stuck.Seconds() > Hesitation) {
                 break;
             } else if (stuck.Seconds() > Patience) {
-                SetKey("w", false);
+                SetWalking(false);
+                StopTurning();
                 throw base::InvalidOperationError(
                     fmt::format("The walk got stuck {:.1f} m from its goal.", GroundDistanceTo(point)));
             }
             const Vec2 turn = TurnNeeded(OnGround(corner - Eye().Position()));
             StartTurning(turn);
-            SetKey("w", std::abs(turn.x) < WalkingCone);
+            SetWalking(std::abs(turn.x) < WalkingCone);
         }
     }
-    SetKey("w", false);
+    SetWalking(false);
+    StopTurning();
 }
 
 } // namespace drive
