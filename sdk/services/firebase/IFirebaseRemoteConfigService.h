@@ -20,10 +20,15 @@ public:
     virtual void FetchRemoteConfig(Callback<const RemoteValues&> succeeded, Callback<> failed) = 0;
     /// Gives the live map, or null on failure.
     virtual Task<const RemoteValues*> FetchRemoteConfigAsync() = 0;
-    /// The older form, which alone raises the two loading events.
+    /// The older form, which alone raises the two loading events: the failed one also for a fetch that is cancelled.
     void FetchRemoteConfig() {
-        FetchRemoteConfig([&event = RemoteConfigLoadingSucceeded()](const RemoteValues& values) { event(values); },
-                          [&event = RemoteConfigLoadingFailed()] { event(); });
+        const Task<const RemoteValues*> fetch = FetchRemoteConfigAsync();
+        fetch.WhenDone([this, fetch] {
+            if (const RemoteValues* values = fetch.Succeeded() ? fetch.Result() : nullptr)
+                RemoteConfigLoadingSucceeded()(*values);
+            else
+                RemoteConfigLoadingFailed()();
+        });
     }
 
     virtual Event<>& FirebaseRemoteConfigInitializedSuccessful() = 0;

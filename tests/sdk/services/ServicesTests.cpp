@@ -216,6 +216,23 @@ TEST_F(SdkServices, ADelayedFetchWaitsForConsent) {
     EXPECT_TRUE(Remote()->IsRemoteConfigLoaded());
 }
 
+TEST_F(SdkServices, TheOlderFetchRaisesTheLoadedEventOrTheFailedOneAlsoWhenCancelled) {
+    Enable("delayFetchUntilConsent");
+    OnDevice("consent.json", "null");
+    Start();
+    int loaded = 0, failed = 0;
+    Remote()->RemoteConfigLoadingSucceeded() += [&](const RemoteValues&) { ++loaded; };
+    Remote()->RemoteConfigLoadingFailed() += [&] { ++failed; };
+    Remote()->FetchRemoteConfig();
+    program.Tap("ConsentScreen/accept");
+    program.StepSeconds(0.5);
+    EXPECT_EQ(std::pair(loaded, failed), std::pair(1, 0));
+
+    Remote()->FetchRemoteConfig();
+    Core::Deinitialize();
+    EXPECT_EQ(std::pair(loaded, failed), std::pair(1, 1));
+}
+
 TEST_F(SdkServices, TheCoreRestartsWhileAnAskIsOpen) {
     OnDevice("consent.json", "null");
     Start();
