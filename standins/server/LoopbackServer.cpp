@@ -75,9 +75,13 @@ public:
         }
 #endif
     }
-    ~Listener() { server->stop(); }
+    ~Listener() {
+        server->stop();
+    }
 
-    int Port() const { return std::max(port, 1); }
+    int Port() const {
+        return std::max(port, 1);
+    }
 
 private:
     std::unique_ptr<httplib::Server> server;
