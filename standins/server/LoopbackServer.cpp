@@ -7,6 +7,7 @@
 #include "standins/device/DeviceSettings.h"
 #include "standins/server/TestAuthority.h"
 
+#include <future>
 #include <httplib.h>
 #include <ranges>
 
@@ -54,18 +55,39 @@ public:
         port = server->bind_to_any_port("127.0.0.1");
         if (port <= 0)
             return; // Requests then fail to connect, as without a network.
+#if defined(__SANITIZE_THREAD__)
+        const bool plain = !dynamic_cast<httplib::SSLServer*>(server.get());
+        server->set_logger([this](const httplib::Request&, const httplib::Response&) {
+            std::call_once(firstAnswer, [this] { answered.set_value(); });
+        });
+#endif
         thread = std::jthread([this] { server->listen_after_bind(); });
         // Stopping has no effect on a server that is not running yet.
         while (!server->is_running())
             std::this_thread::yield();
+#if defined(__SANITIZE_THREAD__)
+        // The library builds a table at the first request it reads, which its other threads then read past a check
+        // that ThreadSanitizer, seeing only code built with it, cannot follow. One request that reaches no handler,
+        // awaited here before any other, builds it in a way the checker can follow. The table serves both servers.
+        if (plain) {
+            httplib::Client(fmt::format("http://127.0.0.1:{}", port)).Options("/");
+            answered.get_future().wait();
+        }
+#endif
     }
-    ~Listener() { server->stop(); }
+    ~Listener() {
+        server->stop();
+    }
 
-    int Port() const { return std::max(port, 1); }
+    int Port() const {
+        return std::max(port, 1);
+    }
 
 private:
     std::unique_ptr<httplib::Server> server;
     int port = 0;
+    std::once_flag firstAnswer;
+    std::promise<void> answered;
     std::jthread thread;
 };
 

@@ -13,9 +13,16 @@
 #include <QQmlEngine>
 #include <QQuickItem>
 #include <QQuickWindow>
+#include <QThreadPool>
 #include <QVariantAnimation>
 #include <clocale>
+#include <latch>
 #include <private/qquickwindow_p.h>
+
+#if defined(__SANITIZE_THREAD__)
+extern "C" void __tsan_ignore_thread_begin();
+extern "C" void __tsan_ignore_thread_end();
+#endif
 
 namespace engine {
 
@@ -34,7 +41,33 @@ void LogToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString&
         base::WriteLog({type == QtDebugMsg ? base::LogKind::Info : base::LogKind::Warning, message.toStdString()});
 }
 
+/// ThreadSanitizer sees only code built with it. Qt converts and scales large images in slices on the threads of its
+/// global pool, and hands the slices over with locks that it cannot see, so every slice would look like a race. Only
+/// Qt's own code runs on those threads: give the pool all the threads it may have, for good, and let the checker skip
+/// what they touch. Races between our own threads are still found.
+void HideToolkitWorkersFromThreadChecker() {
+#if defined(__SANITIZE_THREAD__)
+    QThreadPool& pool = *QThreadPool::globalInstance();
+    pool.setExpiryTimeout(-1);
+    const int count = pool.maxThreadCount();
+    // Each task holds its thread until all have started, so that every thread of the pool runs one.
+    const auto started = std::make_shared<std::latch>(count + 1);
+    for (int i = 0; i < count; ++i) {
+        pool.start([started] {
+            started->arrive_and_wait();
+            // Ends with the thread, as the checker requires.
+            thread_local const struct Ignored {
+                Ignored() { __tsan_ignore_thread_begin(); }
+                ~Ignored() { __tsan_ignore_thread_end(); }
+            } ignored;
+        });
+    }
+    started->arrive_and_wait();
+#endif
+}
+
 QGuiApplication* StartToolkit(Stage::Mode mode) {
+    HideToolkitWorkersFromThreadChecker();
     qInstallMessageHandler(LogToolkitMessage);
     qputenv("QSG_RENDER_LOOP", "basic");
     qputenv("QT_ENABLE_HIGHDPI_SCALING", "0");
