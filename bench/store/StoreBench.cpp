@@ -8,7 +8,10 @@
 #include "app/wiring/Boot.h"
 #include "base/Files.h"
 #include "bench/store/BigStore.h"
+#include "engine/host/Window.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/render/Offscreen.h"
+#include "engine/scene/Scene.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
@@ -17,7 +20,6 @@
 #include <filesystem>
 #include <fstream>
 #include <sstream>
-#include <malloc.h>
 #include <thread>
 #include <time.h>
 #include <unistd.h>
@@ -31,7 +33,7 @@ constexpr int FullStock = 4000;
 constexpr int SmallStock = 400;
 constexpr double CustomersArrive = 90;  ///< Seconds of game time before the day counts as busy.
 constexpr int DayFrames = 60 * 60 * 3;  ///< Three minutes of the day, with several timed saves.
-constexpr int PictureFrames = 40;
+constexpr int PictureFrames = 60;
 constexpr int Saves = 30;
 
 /// Milliseconds that a run of the work took, sorted.
@@ -58,9 +60,15 @@ Timings BusyDay(int units) {
     BigStore store(units);
     store.OpenForABusyDay();
     store.StepSeconds(CustomersArrive);
+    const int sales = DataSaver::Instance()->GetCheckouts();
+    std::size_t people = 0;
     Timings frames;
-    for (int frame = 0; frame < DayFrames; ++frame)
+    for (int frame = 0; frame < DayFrames; ++frame) {
         frames.Time([&] { store.Step(); });
+        people = std::max(people, engine::Scene::FindAll<engine::NavAgent>().size());
+    }
+    fmt::print(stderr, "With {} units: {} sales, up to {} people walking\n", units,
+               DataSaver::Instance()->GetCheckouts() - sales, people);
     return frames;
 }
 
@@ -81,9 +89,7 @@ void SaveEverything() {
 }
 
 void Frame() {
-    // As in the game: the software rasteriser allocates heavily, and a trimmed heap makes each frame fault it in again.
-    mallopt(M_TRIM_THRESHOLD, 256 << 20);
-    mallopt(M_TOP_PAD, 16 << 20);
+    engine::Window::KeepFreedMemory();
     BigStore store(FullStock);
     store.OpenForABusyDay();
     store.StepSeconds(CustomersArrive);
@@ -115,12 +121,11 @@ void Picture(const std::string& file) {
 }
 
 void Prepare(const std::string& folder) {
-    std::filesystem::create_directories(folder + "/device");
+    { BigStore store(FullStock, folder); }
     // Cloud saving off: a device without a connection does not wait for the cloud copy.
     base::ReplaceFile(folder + "/device/settings.json",
                       R"({"device": {"online": false}, "ads": {"noInterstitials": true},)"
                       R"( "crosspromo": {"noInterstitials": true}})");
-    BigStore store(FullStock, folder);
 }
 
 /// Seconds since the process began, by the kernel's account.
