@@ -69,9 +69,9 @@ engine::Viewpoint BigStore::AisleView() {
 
 void BigStore::OpenForABusyDay() {
     // The shipped store lets four customers in at a time; here every character shops.
-    base::JsonReader().Read(base::Json::Parse(fmt::format(R"({{"maxClients": {}, "baseClientsSpawnTime": 2}})",
-                                                          Characters)),
-                            base::Instance{&base::TypeOf<ClientManager>(), ClientManager::Instance().Get()});
+    base::JsonReader().Read(
+        base::Json::Parse(fmt::format(R"({{"maxClients": {}, "baseClientsSpawnTime": 2}})", Characters)),
+        base::Instance{&base::TypeOf<ClientManager>(), ClientManager::Instance().Get()});
     Building().SetOpen(true);
     HireCashier();
 }

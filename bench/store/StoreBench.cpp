@@ -31,8 +31,8 @@ using namespace game;
 
 constexpr int FullStock = 4000;
 constexpr int SmallStock = 400;
-constexpr double CustomersArrive = 90;  ///< Seconds of game time before the day counts as busy.
-constexpr int DayFrames = 60 * 60 * 3;  ///< Three minutes of the day, with several timed saves.
+constexpr double CustomersArrive = 90; ///< Seconds of game time before the day counts as busy.
+constexpr int DayFrames = 60 * 60 * 3; ///< Three minutes of the day, with several timed saves.
 constexpr int PictureFrames = 60;
 constexpr int Saves = 30;
 
@@ -65,7 +65,8 @@ Timings BusyDay(int units) {
     Timings frames;
     for (int frame = 0; frame < DayFrames; ++frame) {
         frames.Time([&] { store.Step(); });
-        people = std::max(people, engine::Scene::FindAll<engine::NavAgent>().size());
+        if (frame % 60 == 0)
+            people = std::max(people, engine::Scene::FindAll<engine::NavAgent>().size());
     }
     fmt::print(stderr, "With {} units: {} sales, up to {} people walking\n", units,
                DataSaver::Instance()->GetCheckouts() - sales, people);
@@ -172,8 +173,10 @@ int main(int count, char** arguments) {
             bench::Prepare(words[1]);
         else if (words.size() == 2 && words[0] == "start")
             bench::Start(words[1]);
-        else
-            return fmt::print(stderr, "Usage: store_bench logic | frame | picture PNG | prepare FOLDER | start FOLDER\n"), 2;
+        else {
+            fmt::print(stderr, "Usage: store_bench logic | frame | picture PNG | prepare FOLDER | start FOLDER\n");
+            return 2;
+        }
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         return 1;
