@@ -1,131 +1,184 @@
-#include "app/wiring/Boot.h"
-#include "engine/navigation/NavAgent.h"
-#include "engine/scene/Scene.h"
-#include "game/core/catalogue/FurnitureData.h"
-#include "game/core/catalogue/ProductData.h"
-#include "game/core/catalogue/ProductManager.h"
-#include "game/core/flow/GameManager.h"
-#include "game/core/save/DataSaver.h"
-#include "game/store/furniture/Cupboard.h"
-#include "game/store/furniture/FurnitureManager.h"
-#include "game/store/furniture/Shelf.h"
-#include "game/store/world/Environment.h"
-#include "game/store/world/Supermarket.h"
-#include "tools/drive/driver/Driver.h"
+// The speed of the whole game, measured on its largest store. Each mode prints "name value" lines:
+//   store_bench logic         a busy day without drawing, with 400 and with 4,000 units
+//   store_bench frame         one picture down an aisle, one immediate save, and the peak memory of it all
+//   store_bench picture PNG   that picture, to see what is measured
+//   store_bench prepare DIR   leaves the full store in DIR, for
+//   store_bench start DIR     which starts from it at sixty frames a second and times process start to the HUD
 
-#include <benchmark/benchmark.h>
-#include <chrono>
+#include "app/wiring/Boot.h"
+#include "base/Files.h"
+#include "bench/store/BigStore.h"
+#include "engine/host/Window.h"
+#include "engine/navigation/NavAgent.h"
+#include "engine/render/Offscreen.h"
+#include "engine/scene/Scene.h"
+#include "game/core/save/DataSaver.h"
+#include "game/store/orders/OrdersManager.h"
+#include "game/store/world/Environment.h"
+
+#include <QImage>
 #include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <thread>
+#include <time.h>
+#include <unistd.h>
 
 namespace bench {
 namespace {
 
 using namespace game;
 
-constexpr int WideShelf = 102;
-constexpr int Cupboards = 40;
-constexpr int Characters = 12;
+constexpr int FullStock = 4000;
+constexpr int SmallStock = 400;
+constexpr double CustomersArrive = 90; ///< Seconds of game time before the day counts as busy.
+constexpr int DayFrames = 60 * 60 * 3; ///< Three minutes of the day, with several timed saves.
+constexpr int PictureFrames = 60;
+constexpr int Saves = 30;
 
-/// The shipped game, grown to its largest, in a data folder of its own.
-class BigStore : private drive::Driver {
+/// Milliseconds that a run of the work took, sorted.
+class Timings {
 public:
-    explicit BigStore(int units) : Driver({.dataFolder = NewFolder(), .assetFolders = {}, .boot = app::Boot}) {
-        AwaitStart();
-        DataSaver& save = *DataSaver::Instance();
-        save.SetTutorialStep(1000);
-        save.IncreaseGameRuns();
-        for (std::size_t section = 0; section < Building().AllSections().size(); ++section)
-            save.IncreaseStoreEnlargements();
-        Furnish(units);
-        AwaitStart();
-        for (int index = 0; index < Characters; ++index)
-            walkers.push_back(Template("templates/people/Customer0").Instantiate<engine::NavAgent>(AnyAisle(), {}));
+    template <typename Work>
+    void Time(Work&& work) {
+        // The game's own clocks are fake here.
+        const auto start = std::chrono::steady_clock::now();
+        work();
+        samples.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
     }
-    ~BigStore() override {
-        Quit();
-        std::filesystem::remove_all(DataFolder());
-    }
-
-    static Supermarket& Building() { return *Environment::Instance()->GetSupermarket(); }
-
-    /// A frame in which everybody is on the way somewhere.
-    void PlayFrame() {
-        for (const Ref<engine::NavAgent>& walker : walkers) {
-            if (walker->RemainingDistance() < 0.5f)
-                walker->SetPath(walker->FindPath(AnyAisle()));
-        }
-        Step();
+    double Percentile(double share) {
+        std::ranges::sort(samples);
+        return samples.at(std::min(samples.size() - 1, static_cast<std::size_t>(share * double(samples.size()))));
     }
 
 private:
-    static std::string NewFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "store-bench-XXXXXX";
-        return mkdtemp(name.data());
-    }
-    static Vec3 AnyAisle() {
-        return {Random::Range(-5.0f, 5.0f), 0, 10.3f + 2 * static_cast<float>(Random::Range(0, 8))};
-    }
-
-    void OnStarting() override {
-        base::LogWritten() += [](const base::LogLine& line) {
-            if (line.IsError())
-                fmt::print(stderr, "{}\n", line.text);
-        };
-    }
-
-    void AwaitStart() {
-        Restart();
-        if (!StepUntil([] { return GameManager::Instance()->IsGameInitialized(); }))
-            throw std::runtime_error("The game did not start.");
-    }
-
-    static void Furnish(int units) {
-        auto goods = ProductManager::Instance()->GetAllProducts();
-        std::erase_if(goods,
-                      [](auto& each) { return each->StorageType() != StorageType::Shelf || each->AmountInBox() < 12; });
-        const auto data = FurnitureManager::Instance()->GetFurnitureDataById(WideShelf);
-        for (int index = 0; index < Cupboards; ++index) {
-            const float columns[] = {-4.9f, -2.9f, 1, 3, 5};
-            const Vec3 place{columns[index % 5], 0, 11.3f + 2 * static_cast<float>(index / 5)};
-            const auto cupboard = data->ProductTemplate().Instantiate<Cupboard>(place, Quat::Euler(0, 180, 0));
-            cupboard->SetFurnitureData(data);
-            Building().AddNewFurnitureIfNeeded(cupboard);
-        }
-        for (const Ref<Cupboard>& cupboard : Building().GetCupboards()) {
-            for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
-                if (units <= 0 || cupboard->GetStoredType() != StorageType::Shelf)
-                    break;
-                shelf->SpawnInitialProducts(Random::Pick(goods), std::min(units, 12));
-                units -= 12;
-            }
-        }
-    }
-
-    std::vector<Ref<engine::NavAgent>> walkers;
+    std::vector<double> samples;
 };
 
-/// Game logic, physics, navigation and the screens' bookkeeping; nothing is drawn.
-void StoreFrame(benchmark::State& state) {
-    BigStore store(static_cast<int>(state.range(0)));
-    std::vector<double> frames;
-    for (auto _ : state) {
-        const auto start = std::chrono::steady_clock::now();
-        store.PlayFrame();
-        frames.push_back(std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count());
+/// Game logic, physics, navigation, the screens' bookkeeping and the saves as they fall due; nothing is drawn.
+Timings BusyDay(int units) {
+    BigStore store(units);
+    store.OpenForABusyDay();
+    store.StepSeconds(CustomersArrive);
+    const int sales = DataSaver::Instance()->GetCheckouts();
+    std::size_t people = 0;
+    Timings frames;
+    for (int frame = 0; frame < DayFrames; ++frame) {
+        frames.Time([&] { store.Step(); });
+        if (frame % 60 == 0)
+            people = std::max(people, engine::Scene::FindAll<engine::NavAgent>().size());
     }
-    std::ranges::sort(frames);
-    state.counters["median_ms"] = frames[frames.size() / 2];
-    state.counters["worst_ms"] = frames.back();
+    fmt::print(stderr, "With {} units: {} sales, up to {} people walking\n", units,
+               DataSaver::Instance()->GetCheckouts() - sales, people);
+    return frames;
 }
 
-void RebuildWalkways(benchmark::State& state) {
-    BigStore store(4000);
-    for (auto _ : state)
-        BigStore::Building().UpdateNavmesh();
+void Logic() {
+    const double small = BusyDay(SmallStock).Percentile(0.5);
+    Timings full = BusyDay(FullStock);
+    const double median = full.Percentile(0.5);
+    PrintFigure("logic_ms_p50", median);
+    PrintFigure("logic_ms_p99", full.Percentile(0.99));
+    PrintFigure("logic_growth", median / small);
 }
 
-BENCHMARK(StoreFrame)->Arg(400)->Arg(4000)->Iterations(1800)->Unit(benchmark::kMillisecond);
-BENCHMARK(RebuildWalkways)->Iterations(10)->Unit(benchmark::kMillisecond);
+// The save that the game makes when it must keep everything now, as on leaving it.
+void SaveEverything() {
+    OrdersManager::Instance()->SaveData(false);
+    Environment::Instance()->SaveData(false);
+    DataSaver::Instance()->SaveData(false);
+}
+
+void Frame() {
+    engine::Window::KeepFreedMemory();
+    BigStore store(FullStock);
+    store.OpenForABusyDay();
+    store.StepSeconds(CustomersArrive);
+    engine::Offscreen offscreen;
+    Timings pictures;
+    for (int frame = 0; frame < PictureFrames; ++frame) {
+        store.Step();
+        pictures.Time([&] { offscreen.Draw(1280, 720, BigStore::AisleView()); });
+    }
+    PrintFigure("frame_ms_p50", pictures.Percentile(0.5));
+    PrintFigure("draw_calls", offscreen.LastStats().drawCalls);
+
+    Timings saves;
+    for (int save = 0; save < Saves; ++save) {
+        store.Step();
+        saves.Time(SaveEverything);
+    }
+    PrintFigure("save_ms", saves.Percentile(0.5));
+    PrintFigure("rss_mb", PeakMemory());
+}
+
+void Picture(const std::string& file) {
+    BigStore store(FullStock);
+    store.OpenForABusyDay();
+    store.StepSeconds(CustomersArrive);
+    const engine::Bitmap picture = engine::Offscreen().Capture(1280, 720, BigStore::AisleView());
+    if (!QImage(picture.rgba.data(), picture.width, picture.height, QImage::Format_RGBX8888).save(file.c_str()))
+        throw std::runtime_error("Cannot write " + file);
+}
+
+void Prepare(const std::string& folder) {
+    { BigStore store(FullStock, folder); }
+    // Cloud saving off: a device without a connection does not wait for the cloud copy.
+    base::ReplaceFile(folder + "/device/settings.json",
+                      R"({"device": {"online": false}, "ads": {"noInterstitials": true},)"
+                      R"( "crosspromo": {"noInterstitials": true}})");
+}
+
+/// Seconds since the process began, by the kernel's account.
+double SinceProcessStart() {
+    std::ifstream stat("/proc/self/stat");
+    std::string text((std::istreambuf_iterator<char>(stat)), {});
+    std::istringstream fields(text.substr(text.rfind(')') + 2));
+    std::string field;
+    for (int index = 3; index <= 22; ++index)
+        fields >> field;
+    timespec now{};
+    clock_gettime(CLOCK_BOOTTIME, &now);
+    return double(now.tv_sec) + double(now.tv_nsec) / 1e9 - std::stod(field) / double(sysconf(_SC_CLK_TCK));
+}
+
+/// Paces each frame to a sixtieth of a second, as the window does, so that whatever waits real time waits here too.
+void Start(const std::string& folder) {
+    using namespace std::chrono;
+    drive::Driver game({.dataFolder = folder, .assetFolders = {}, .boot = app::Boot});
+    game.Start();
+    const auto frame = duration_cast<steady_clock::duration>(duration<double>(drive::Driver::FrameSeconds));
+    while (!drive::Driver::Sees("dollars")) {
+        const auto next = steady_clock::now() + frame;
+        game.Step();
+        std::this_thread::sleep_until(next);
+    }
+    PrintFigure("start_ms", SinceProcessStart() * 1000);
+    game.Kill();
+}
 
 } // namespace
 } // namespace bench
+
+int main(int count, char** arguments) {
+    const std::vector<std::string> words(arguments + 1, arguments + count);
+    try {
+        if (words == std::vector<std::string>{"logic"})
+            bench::Logic();
+        else if (words == std::vector<std::string>{"frame"})
+            bench::Frame();
+        else if (words.size() == 2 && words[0] == "picture")
+            bench::Picture(words[1]);
+        else if (words.size() == 2 && words[0] == "prepare")
+            bench::Prepare(words[1]);
+        else if (words.size() == 2 && words[0] == "start")
+            bench::Start(words[1]);
+        else {
+            fmt::print(stderr, "Usage: store_bench logic | frame | picture PNG | prepare FOLDER | start FOLDER\n");
+            return 2;
+        }
+    } catch (const std::exception& error) {
+        fmt::print(stderr, "{}\n", error.what());
+        return 1;
+    }
+}

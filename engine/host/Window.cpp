@@ -45,12 +45,6 @@ void RequireOpenGl() {
         throw base::Error("Cannot draw: OpenGL ES 3 is not available.");
 }
 
-/// Giving memory back after every frame makes a software rasteriser two to three times slower.
-void KeepFreedMemory() {
-    mallopt(M_TRIM_THRESHOLD, 512 << 20);
-    mallopt(M_TOP_PAD, 64 << 20);
-}
-
 void OpenOnDesktop(const std::string& address) {
     // Addresses also come from servers, and must not start a program or open a local file.
     const QUrl url(QString::fromStdString(address));
@@ -130,6 +124,12 @@ private:
     std::optional<WorldRenderer> renderer;
     bool drawing = false;
 };
+
+// Giving memory back after every frame makes a software rasteriser two to three times slower.
+void Window::KeepFreedMemory() {
+    mallopt(M_TRIM_THRESHOLD, 512 << 20);
+    mallopt(M_TOP_PAD, 64 << 20);
+}
 
 Window::Window(const std::string& title, int width, int height) {
     KeepFreedMemory();

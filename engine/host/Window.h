@@ -17,6 +17,9 @@ public:
     /// Runs frames until the window is closed, SIGINT or SIGTERM arrives, or the program asks to quit.
     void Run();
 
+    /// Keeps the heap that a frame freed for the next one, as the window does from its start.
+    static void KeepFreedMemory();
+
 private:
     class Surface;
     std::unique_ptr<Surface> surface;

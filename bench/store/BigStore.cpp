@@ -1,0 +1,140 @@
+#include "bench/store/BigStore.h"
+
+#include "app/wiring/Boot.h"
+#include "base/types/JsonReader.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
+#include "engine/scene/Scene.h"
+#include "game/core/catalogue/FurnitureData.h"
+#include "game/core/catalogue/ProductData.h"
+#include "game/core/catalogue/ProductManager.h"
+#include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
+#include "game/store/customers/ClientManager.h"
+#include "game/store/furniture/Cupboard.h"
+#include "game/store/furniture/FurnitureManager.h"
+#include "game/store/furniture/Shelf.h"
+#include "game/store/workers/WorkerManager.h"
+#include "game/store/workers/WorkerNPC.h"
+#include "game/store/world/Environment.h"
+#include "game/store/world/Supermarket.h"
+
+#include <filesystem>
+#include <sys/resource.h>
+
+namespace bench {
+namespace {
+
+using namespace game;
+
+constexpr int WideShelf = 102;
+constexpr float Columns[] = {-4.9f, -2.9f, 1, 3, 5};
+constexpr float FirstRow = 11.3f, RowSpacing = 2;
+
+std::string NewFolder() {
+    std::string name = std::filesystem::temp_directory_path() / "store-bench-XXXXXX";
+    return mkdtemp(name.data());
+}
+
+} // namespace
+
+BigStore::BigStore(int units, std::string folder)
+    : Driver({.dataFolder = folder.empty() ? NewFolder() : folder, .assetFolders = {}, .boot = app::Boot}),
+      keepFolder(!folder.empty()) {
+    AwaitStart();
+    DataSaver& save = *DataSaver::Instance();
+    save.SetTutorialStep(1000);
+    save.IncreaseGameRuns();
+    for (std::size_t section = 0; section < Building().AllSections().size(); ++section)
+        save.IncreaseStoreEnlargements();
+    save.IncreaseDollars(10'000);
+    Furnish(units);
+    AwaitStart();
+}
+
+BigStore::~BigStore() {
+    Quit();
+    if (!keepFolder)
+        std::filesystem::remove_all(DataFolder());
+}
+
+Supermarket& BigStore::Building() {
+    return *Environment::Instance()->GetSupermarket();
+}
+
+engine::Viewpoint BigStore::AisleView() {
+    // The walkway between the second and the third column, from just inside the first row to the back wall.
+    return {{(Columns[1] + Columns[2]) / 2, 1.6f, FirstRow - 2}, Quat::Euler(8, 0, 0)};
+}
+
+void BigStore::OpenForABusyDay() {
+    // The shipped store lets four customers in at a time; here every character shops.
+    base::JsonReader().Read(
+        base::Json::Parse(fmt::format(R"({{"maxClients": {}, "baseClientsSpawnTime": 2}})", Characters)),
+        base::Instance{&base::TypeOf<ClientManager>(), ClientManager::Instance().Get()});
+    Building().SetOpen(true);
+    HireCashier();
+}
+
+void BigStore::OnStarting() {
+    base::LogWritten() += [](const base::LogLine& line) {
+        if (line.IsError())
+            fmt::print(stderr, "{}\n", line.text);
+    };
+}
+
+void BigStore::AwaitStart() {
+    Restart();
+    if (!StepUntil([] { return GameManager::Instance()->IsGameInitialized(); }))
+        throw std::runtime_error("The game did not start.");
+}
+
+// As a player does: with the permit, wait for a candidate at the door, tap them and take them on.
+void BigStore::HireCashier() {
+    WorkerManager::Instance()->SetAllowWorkersSpawn(true);
+    if (!StepUntil([] { return bool(engine::Scene::FindFirst<WorkerNPC>()); }, 60))
+        throw std::runtime_error("No one came to be hired.");
+    StepSeconds(20);
+    const Ref<WorkerNPC> worker = engine::Scene::FindFirst<WorkerNPC>();
+    AimAt(worker->Object().Position() + Vec3::Up);
+    TapAt(Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2);
+    StepSeconds(1);
+    Tap("WorkerNegotiationsScreen/hire");
+    StepSeconds(1);
+}
+
+void BigStore::Furnish(int units) {
+    auto goods = ProductManager::Instance()->GetAllProducts();
+    std::erase_if(goods,
+                  [](auto& each) { return each->StorageType() != StorageType::Shelf || each->AmountInBox() < 12; });
+    for (const auto& product : goods)
+        product->SetMyStorePrice(product->MarketPrice());
+    const auto data = FurnitureManager::Instance()->GetFurnitureDataById(WideShelf);
+    for (int index = 0; index < Cupboards; ++index) {
+        const Vec3 place{Columns[index % 5], 0, FirstRow + RowSpacing * static_cast<float>(index / 5)};
+        const auto cupboard = data->ProductTemplate().Instantiate<Cupboard>(place, Quat::Euler(0, 180, 0));
+        cupboard->SetFurnitureData(data);
+        Building().AddNewFurnitureIfNeeded(cupboard);
+    }
+    for (const Ref<Cupboard>& cupboard : Building().GetCupboards()) {
+        for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
+            if (units <= 0 || cupboard->GetStoredType() != StorageType::Shelf)
+                break;
+            shelf->SpawnInitialProducts(Random::Pick(goods), std::min(units, 12));
+            units -= 12;
+        }
+    }
+}
+
+void PrintFigure(std::string_view name, double value) {
+    fmt::print("{} {:.{}f}\n", name, value, value == std::round(value) ? 0 : 2);
+    std::fflush(stdout);
+}
+
+double PeakMemory() {
+    rusage usage{};
+    getrusage(RUSAGE_SELF, &usage);
+    return static_cast<double>(usage.ru_maxrss) / 1024;
+}
+
+} // namespace bench
