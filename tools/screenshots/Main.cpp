@@ -18,8 +18,7 @@ constexpr Series AllSeries[] = {
     // The signs, posters and packaging carry words too.
     {"arabic-world", 1280, 720, "ar", &game::Tour::VisitWorld},
     {"20x9", 1600, 720, "en", &game::Tour::VisitScreens},
-    // At a scale below one the headless renderer leaves seams in rounded corners, which a window does not.
-    {"4x3", 1280, 960, "en", &game::Tour::VisitScreens},
+    {"4x3", 1024, 768, "en", &game::Tour::VisitScreens},
     {"tester", 1280, 720, "en", &game::Tour::VisitTesterGUI},
 };
 
