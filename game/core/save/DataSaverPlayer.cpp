@@ -1,4 +1,6 @@
 #include "base/text/Text.h"
+#include "engine/localisation/Localisation.h"
+#include "game/core/LocalizationManager.h"
 #include "game/core/save/DataSaver.h"
 #include "game/ui/ads/InGameAdsManager.h"
 #include "game/ui/giftbox/GiftBoxRecord.h"
@@ -199,7 +201,13 @@ void DataSaver::SetShopOpen(bool open) {
 
 std::string DataSaver::GetShopName() {
     const auto name = data.Find<std::string>(Player("shopName"));
-    return name ? *name : "Super Store";
+    if (name)
+        return *name;
+    // Until the player names the shop, it goes by a name in the player's language.
+    constexpr std::string_view DefaultName = "SHOP_NAME_DEFAULT";
+    return engine::Localisation::Has(LocalizationManager::LocalizationTable, DefaultName)
+               ? LocalizationManager::GetLocalizedString(DefaultName, false)
+               : "Super Store";
 }
 
 void DataSaver::SetShopName(std::string name) {

@@ -2,7 +2,7 @@
 
 #include "base/types/TypeBuilder.h"
 #include "engine/render/WorldText.h"
-#include "game/ui/Wording.h"
+#include "game/core/LocalizationManager.h"
 
 namespace game {
 
@@ -11,7 +11,8 @@ void WorldCaption::Describe(TypeBuilder<WorldCaption>& type) {
 }
 
 void WorldCaption::OnEnabled() {
-    Object().Get<engine::WorldText>()->SetText(Localized(key));
+    // World text shapes right-to-left scripts itself, so it takes the text in reading order, never reversed.
+    Object().Get<engine::WorldText>()->SetText(LocalizationManager::GetLocalizedString(key, false));
 }
 
 } // namespace game
