@@ -124,7 +124,10 @@ void Json::Write(std::string& out, int depth) const {
     } else if (IsInteger()) {
         out += std::to_string(AsInteger());
     } else if (IsNumber() && std::isfinite(AsDouble())) {
-        fmt::format_to(std::back_inserter(out), "{}", AsDouble());
+        if (AsDouble() == 0 && std::signbit(AsDouble()))
+            out += "-0.0"; // A bare -0 would read back as the whole number 0 and lose its sign.
+        else
+            fmt::format_to(std::back_inserter(out), "{}", AsDouble());
     } else if (IsText()) {
         WriteText(out, AsText());
     } else if (IsArray()) {

@@ -44,7 +44,7 @@ public:
     auto end() { return entries.end(); }
     auto begin() const { return entries.begin(); }
     auto end() const { return entries.end(); }
-    bool operator==(const OrderedMap&) const = default;
+    bool operator==(const OrderedMap& other) const { return entries == other.entries; }
 
 private:
     std::vector<Entry> entries;

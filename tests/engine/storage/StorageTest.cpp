@@ -53,4 +53,15 @@ TEST(RecordDatabase, ANumberThatIsNotFiniteDoesNotSpoilTheRest) {
     EXPECT_EQ(*database.Find<base::Vec3>(key), (base::Vec3{0, 0, 3}));
 }
 
+TEST(RecordDatabase, ASavedNegativeZeroReadsBackAsItself) {
+    test::Program program;
+    // Too small for a float, the last part reads as -0, which used to be saved as the whole number 0.
+    RecordDatabase database;
+    database.Import(R"({"":{"":{"":{"rotation":[0,1,0,-4e-318]}}}})");
+    const std::string saved = database.Export();
+    database.Import(saved);
+    EXPECT_EQ(database.Export(), saved);
+    EXPECT_TRUE(std::signbit(database.Find<base::Quat>({"", "", ""})->w));
+}
+
 } // namespace
