@@ -1,5 +1,6 @@
 #include "sdk/core/json/JsonSchemaGenerator.h"
 
+#include "base/math/Decimal.h"
 #include "sdk/core/json/JsonAttributes.h"
 #include "sdk/core/json/JsonUtility.h"
 #include "sdk/core/logging/Log.h"
@@ -22,6 +23,7 @@ constexpr Primitive Primitives[] = {
     {&typeid(std::int64_t), "long", "Int64", "integer"},  {&typeid(std::uint64_t), "ulong", "UInt64", "integer"},
     {&typeid(std::int16_t), "short", "Int16", "integer"}, {&typeid(std::uint16_t), "ushort", "UInt16", "integer"},
     {&typeid(float), "float", "Float32", "decimal"},      {&typeid(double), "double", "Float64", "decimal"},
+    {&typeid(base::Decimal), "decimal", "Decimal", "decimal"},
     {&typeid(bool), "bool", "Boolean", "boolean"},        {&typeid(std::string), "string", "String", "string"},
     {&typeid(char16_t), "char", "Character", "string"}};
 

@@ -1,4 +1,5 @@
 #include "base/DateTime.h"
+#include "base/math/Decimal.h"
 #include "sdk/core/Exceptions.h"
 #include "sdk/core/json/Json.h"
 #include "sdk/core/types/Array.h"
@@ -53,6 +54,11 @@ struct Sample {
     base::DateTime when;
     base::TimeSpan span;
     AnyObject any;
+};
+
+struct Priced {
+    static void Describe(base::TypeBuilder<Priced>& type) { type.Field("price", &Priced::price); }
+    base::Decimal price;
 };
 
 struct SdkJson : testing::Test {
@@ -123,6 +129,25 @@ TEST_F(SdkJson, ScalarsConvertForgivinglyButEnumeratorsDoNot) {
     EXPECT_TRUE(sample.letter == u'B');
     EXPECT_THROW(Json::DeserializeFromString<Sample>(R"({"size":"small"})"), base::InvalidCastError);
     EXPECT_EQ(program.TakeErrors("Can't parse and match type for field"), 2);
+}
+
+TEST_F(SdkJson, ADecimalKeepsItsPlacesAndFailsToZero) {
+    const struct { const char* given; const char* written; } cases[] = {
+        {"1.50", "1.50"},
+        {R"x("(1,234.5)")x", "-1234.5"},
+        {R"(" 2E3 ")", "2000"},
+        {R"("-0.0")", "0.0"},
+        {R"("0.12345678901234567890123456789")", "0.1234567890123456789012345679"},
+        {R"("79228162514264337593543950335")", "79228162514264337593543950335"},
+        {R"("79228162514264337593543950336")", "0"},
+        {R"("1.5.0")", "0"},
+    };
+    for (const auto& [given, written] : cases) {
+        const auto priced = Json::DeserializeFromString<Priced>(fmt::format(R"({{"price":{}}})", given));
+        EXPECT_EQ(Json::SerializeToString(priced), fmt::format(R"({{"price":{}}})", written)) << given;
+    }
+    EXPECT_EQ(program.TakeErrors("Can't parse and match type for field: price"), 2);
+    EXPECT_EQ(base::Decimal::Parse("1.5"), base::Decimal::Parse("1.500"));
 }
 
 TEST_F(SdkJson, AMarkerChoosesOnlyAmongTheClassesAskedFor) {
