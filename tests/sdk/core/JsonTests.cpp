@@ -61,6 +61,15 @@ struct Priced {
     base::Decimal price;
 };
 
+/// A list with a field of its own.
+template <int>
+struct Shelf : std::vector<int> {
+    static void Describe(base::TypeBuilder<Shelf>& type) {
+        type.template Base<std::vector<int>>().Field("label", &Shelf::label);
+    }
+    std::string label = "top";
+};
+
 struct SdkJson : testing::Test {
     static std::string Rewrite(std::string_view json) {
         return Json::GetJsonFromPropertyTree(*Json::GetPropertyTreeFromJson(json));
@@ -71,6 +80,8 @@ struct SdkJson : testing::Test {
         types.Interface<IShape>("Test.IShape");
         types.Class<Circle>("Test.Circle", FormerlyKnownAsAttribute{"Old.Round, Test"});
         types.Class<Bomb>("Test.Bomb");
+        types.Class<Shelf<0>>("Test.Shelf");
+        types.Class<Shelf<1>>("Test.DirectShelf", SerializeToJsonDirectly{});
         types.Generic<SmartProperty, Size>();
         Exceptions::Initialize(nullptr);
     }};
@@ -148,6 +159,16 @@ TEST_F(SdkJson, ADecimalKeepsItsPlacesAndFailsToZero) {
     }
     EXPECT_EQ(program.TakeErrors("Can't parse and match type for field: price"), 2);
     EXPECT_EQ(base::Decimal::Parse("1.5"), base::Decimal::Parse("1.500"));
+}
+
+TEST_F(SdkJson, AListClassIsWrittenAsItsElementsUnlessItAsksForItsFields) {
+    Shelf<0> listed;
+    Shelf<1> direct;
+    listed.assign({1, 2});
+    direct.assign({1, 2});
+    EXPECT_EQ(Json::SerializeToString(listed), "[1,2]");
+    EXPECT_EQ(Json::SerializeToString(direct), R"({"label":"top"})");
+    EXPECT_EQ(Json::DeserializeFromString<Shelf<1>>(R"({"label":"low"})").label, "low");
 }
 
 TEST_F(SdkJson, AMarkerChoosesOnlyAmongTheClassesAskedFor) {
