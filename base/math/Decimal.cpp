@@ -28,10 +28,10 @@ std::string RoundOff(const std::string& digits, std::size_t drop) {
     if (drop == 0)
         return digits;
     std::string kept = drop >= digits.size() ? "0" : digits.substr(0, digits.size() - drop);
-    const std::string removed = drop > digits.size() ? std::string(drop - digits.size(), '0') + digits
-                                                     : digits.substr(digits.size() - drop);
-    const bool aboveHalf = removed[0] > '5' ||
-                           (removed[0] == '5' && removed.find_first_not_of('0', 1) != std::string::npos);
+    const std::string removed =
+        drop > digits.size() ? std::string(drop - digits.size(), '0') + digits : digits.substr(digits.size() - drop);
+    const bool aboveHalf =
+        removed[0] > '5' || (removed[0] == '5' && removed.find_first_not_of('0', 1) != std::string::npos);
     const bool half = removed[0] == '5' && !aboveHalf;
     if (aboveHalf || (half && (kept.back() - '0') % 2 == 1)) {
         std::size_t at = kept.size();

@@ -46,16 +46,16 @@ public:
     virtual std::shared_ptr<BundleRequest> LoadBundle(const ResourceName& name, BundleHandler ended = {},
                                                       BundleHandler progressUpdated = {}) = 0;
 
-    [[deprecated("This method is obsolete. Use IsResourceUpToDate instead.")]] bool IsBundleUpToDate(
-        const ResourceName& name) const {
+    [[deprecated("This method is obsolete. Use IsResourceUpToDate instead.")]] bool
+    IsBundleUpToDate(const ResourceName& name) const {
         return IsResourceUpToDate(name);
     }
-    [[deprecated("This method is obsolete. Use DeleteCachedResource instead.")]] void DeleteCachedBundle(
-        const ResourceName& name) {
+    [[deprecated("This method is obsolete. Use DeleteCachedResource instead.")]] void
+    DeleteCachedBundle(const ResourceName& name) {
         DeleteCachedResource(name);
     }
-    [[deprecated("This method is obsolete. Use DownloadResource instead.")]] void DownloadBundle(
-        const ResourceName& name, Progress progress = {}, Outcome succeeded = {}, Outcome failed = {}) {
+    [[deprecated("This method is obsolete. Use DownloadResource instead.")]] void
+    DownloadBundle(const ResourceName& name, Progress progress = {}, Outcome succeeded = {}, Outcome failed = {}) {
         DownloadResource(name, std::move(progress), std::move(succeeded), std::move(failed));
     }
 
@@ -67,8 +67,7 @@ public:
                                            Outcome succeeded, Outcome failed) = 0;
     /// Kept as the arguments say: a format alone, or {format, mipCount, linear}.
     virtual std::shared_ptr<TextureRequest> LoadTemporaryTexture(const std::string& url, std::uint32_t version,
-                                                                 const TextureLoadArgs& args,
-                                                                 TextureHandler ended = {},
+                                                                 const TextureLoadArgs& args, TextureHandler ended = {},
                                                                  TextureHandler progressUpdated = {}) = 0;
     std::shared_ptr<TextureRequest> LoadTemporaryTexture(const std::string& url, std::uint32_t version,
                                                          TextureHandler ended = {},

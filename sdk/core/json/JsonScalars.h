@@ -7,8 +7,8 @@
 
 namespace Halvern::inline Serialization {
 
-/// The values that the JSON library holds as one text: booleans, numbers (base::Decimal among them), characters, texts, dates, time spans and
-/// enumerations. No conversion depends on the device's locale.
+/// The values that the JSON library holds as one text: booleans, numbers (base::Decimal among them), characters, texts,
+/// dates, time spans and enumerations. No conversion depends on the device's locale.
 class JsonScalars {
 public:
     static bool IsScalar(const Type& type);

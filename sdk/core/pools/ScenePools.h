@@ -39,8 +39,7 @@ public:
     TemplateObjectPool(const std::string& resourcePath, Object parentObject, bool applyTemplateScale,
                        Callbacks callbacks = {});
     TemplateObjectPool(engine::Template source, bool applyTemplateScale, Callbacks callbacks = {});
-    TemplateObjectPool(engine::Template source, Object parentObject, bool applyTemplateScale,
-                       Callbacks callbacks = {});
+    TemplateObjectPool(engine::Template source, Object parentObject, bool applyTemplateScale, Callbacks callbacks = {});
 
     const engine::Template& Template() const { return source; }
 

@@ -115,7 +115,7 @@ void RegisterImplementations(const ModuleTypes& types) {
         After::Of<ILoggerConfiguratorService, States::IStateService, UI::IUIService>());
     types.Class<Assets::AssetsConfigNode>("Halvern.Assets.Config.AssetsConfigNode");
     types.Class<Assets::AssetsConfig, Assets::AssetsConfigNode>("Halvern.Assets.Config.AssetsConfig",
-                                                               ObsoleteAttribute{"Use AssetsConfigNode instead."});
+                                                                ObsoleteAttribute{"Use AssetsConfigNode instead."});
     types.Class<Assets::AssetsService, CoreService, Assets::IAssetsService>(
         "Halvern.Assets.AssetsService", RequiredServicesAttribute::Of<Engine::IFrameHostService>());
     types.Class<Input::InputConfig>("Halvern.Input.InputConfig");

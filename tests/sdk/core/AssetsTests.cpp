@@ -138,8 +138,10 @@ TEST_F(SdkAssets, UndecodableAndCancelledLoadsFail) {
 TEST_F(SdkAssets, ATextureKeepsItsLoadArgumentsAndAFormatTheRendererLacksIsOnlyWarnedOf) {
     using engine::TextureFormat;
     const std::string url = "http://cdn.test/logo.png";
-    const struct { TextureLoadArgs given; bool warned; } cases[] = {
-        {{}, true}, {TextureFormat::RGBA32, false}, {{TextureFormat::RGB24, 1, true}, false}};
+    const struct {
+        TextureLoadArgs given;
+        bool warned;
+    } cases[] = {{{}, true}, {TextureFormat::RGBA32, false}, {{TextureFormat::RGB24, 1, true}, false}};
     const auto warnings = [&] {
         return std::ranges::count_if(program.Log(), [](const base::LogLine& line) {
             return line.text == "Current platform does not support this format RG32. The texture will be decompressed.";

@@ -200,8 +200,7 @@ TEST_F(SdkFacade, ATypedTemplatePoolPlacesItsInstancesAndCallsBackUntypedFirst) 
     for (const auto& [applyScale, localScale] : {std::pair(true, 2.0f), std::pair(false, 0.5f)}) {
         std::string calls;
         const auto note = [&](char call) { return [&calls, call](auto) { calls += call; }; };
-        TemplateObjectPool<Crate> pool("Crate", shelf, applyScale,
-                                       {note('C'), note('D'), note('T'), note('R')});
+        TemplateObjectPool<Crate> pool("Crate", shelf, applyScale, {note('C'), note('D'), note('T'), note('R')});
         TemplateObjectPool<>& untyped = pool;
         untyped.objectCreated = note('c');
         untyped.willDestroyObject = note('d');

@@ -143,7 +143,10 @@ TEST_F(SdkJson, ScalarsConvertForgivinglyButEnumeratorsDoNot) {
 }
 
 TEST_F(SdkJson, ADecimalKeepsItsPlacesAndFailsToZero) {
-    const struct { const char* given; const char* written; } cases[] = {
+    const struct {
+        const char* given;
+        const char* written;
+    } cases[] = {
         {"1.50", "1.50"},
         {R"x("(1,234.5)")x", "-1234.5"},
         {R"(" 2E3 ")", "2000"},
