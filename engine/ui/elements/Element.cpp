@@ -247,8 +247,8 @@ void Element::SetAbsolute(float left, float top, float right, float bottom) {
 }
 
 void Element::SetBorder(float width, Color color) {
-    Set("borderWidth", width);
-    Set("borderColor", color);
+    SetBorderWidth(width);
+    SetBorderColor(color);
 }
 
 void Element::SetStyle(const std::string& property, const base::Json& value) {

@@ -116,6 +116,8 @@ public:
     void SetBackgroundImage(int width, int height, std::span<const std::uint8_t> rgba);
     void ClearBackgroundImage();
     void SetBorder(float width, Color color);
+    void SetBorderWidth(float units) { Set("borderWidth", units); }
+    void SetBorderColor(Color color) { Set("borderColor", color); }
     void SetRadius(float units) { Set("radius", units); }
     void SetClip(bool clip) { Set("clip", clip); }
     void SetScale(float scale) { Set("scale", scale); }

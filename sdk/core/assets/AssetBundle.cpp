@@ -21,14 +21,18 @@ std::string Take(std::string_view& rest) {
 
 } // namespace
 
-AssetBundle AssetBundle::Unpack(std::string_view bytes) {
+AssetBundle AssetBundle::Unpack(std::string_view bytes, std::atomic<float>* progress) {
     const std::string unpacked = base::Gunzip(bytes);
     std::string_view rest = unpacked;
     AssetBundle bundle{Take(rest)};
     while (!rest.empty()) {
+        if (progress)
+            *progress = 1 - float(rest.size()) / float(unpacked.size());
         const std::string file = Take(rest);
         bundle.files[file] = Take(rest);
     }
+    if (progress)
+        *progress = 1;
     return bundle;
 }
 

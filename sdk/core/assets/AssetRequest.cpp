@@ -56,6 +56,9 @@ void TextureRequest::Load(const std::string& path, TargetDirectory folder) {
         const NullableText bytes = FileUtility::ReadBinaryFile(path, folder);
         if (!bytes)
             Log::WarningFormat("Resource \"{0}\" is read as null, please check if file exist.", globalPath);
+        else if (!engine::SupportsTextureFormat(loadArgs.Format()))
+            Log::WarningFormat("Current platform does not support this format {0}. The texture will be decompressed.",
+                               engine::TextureFormatName(loadArgs.Format()));
         texture = std::make_shared<engine::Texture>(engine::Bitmap::Decode(bytes.value_or("")));
     } catch (const base::Error&) {
         return Fail(Code::ResourceLoadFailed,
@@ -73,15 +76,24 @@ Task<> BundleRequest::LoadInBackground(std::shared_ptr<BundleRequest> request, s
                                        TargetDirectory folder) {
     const Ref<IAssetsService> service = Core::Assets();
     const std::string bytes = FileUtility::ReadBinaryFile(path, folder).value_or("");
-    const Task<AssetBundle> unpacking = base::RunInBackground([bytes] { return AssetBundle::Unpack(bytes); });
-    co_await base::NextFrame(); // However fast the thread is, the request never ends inside the call that made it.
-    co_await base::WhenAny(unpacking);
+    const auto progress = std::make_shared<std::atomic<float>>(0.0f);
+    const Task<AssetBundle> unpacking =
+        base::RunInBackground([bytes, progress] { return AssetBundle::Unpack(bytes, progress.get()); });
+    // However fast the thread is, the request never ends inside the call that made it.
+    for (co_await base::NextFrame(); !unpacking.IsDone(); co_await base::NextFrame()) {
+        if (!service || Core::IsDeinitializing())
+            break;
+        request->SetProgress(*progress);
+    }
 
-    const bool broken = unpacking.Failure() != nullptr;
-    if (!service || Core::IsDeinitializing())
+    const bool broken = unpacking.IsDone() && unpacking.Failure() != nullptr;
+    if (!service || Core::IsDeinitializing()) {
+        // What is still unpacking is dropped with the request: a bundle is loaded only below.
+        request->SetProgress(0);
         request->Fail(Code::ClientClosedRequest, *Code::GetMessage(Code::ClientClosedRequest));
-    else
+    } else {
         request->Complete(broken ? nullptr : AssetBundle::Load(unpacking.Result()));
+    }
 }
 
 void BundleRequest::Complete(std::shared_ptr<AssetBundle> loaded) {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "sdk/core/assets/AssetFileDownloadRequest.h"
+#include "sdk/core/assets/TextureLoadArgs.h"
 #include "sdk/core/utility/FileUtility.h"
 
 namespace engine {
@@ -36,11 +37,11 @@ protected:
 
     void Succeed();
     void Fail(int code, std::string text);
+    void SetProgress(float value);
 
 private:
     friend class AssetsService;
 
-    void SetProgress(float value);
     void Finish();
 
     std::shared_ptr<IAssetFileDownloadRequest> fileDownloadRequest;
@@ -69,12 +70,16 @@ private:
 /// Of a JPG or PNG picture.
 class TextureRequest : public LoadRequest<TextureRequest> {
 public:
+    explicit TextureRequest(Assets::TextureLoadArgs args = {}) : loadArgs(args) {}
+
     const std::shared_ptr<engine::Texture>& LoadedTexture() const { return texture; }
+    const ITextureLoadArgs& TextureLoadArgs() const { return loadArgs; }
 
 private:
     void Load(const std::string& path, TargetDirectory folder) override;
 
     std::shared_ptr<engine::Texture> texture;
+    Assets::TextureLoadArgs loadArgs;
 };
 
 class BundleRequest : public LoadRequest<BundleRequest> {
@@ -84,6 +89,7 @@ public:
 
 private:
     void Load(const std::string& path, TargetDirectory folder) override;
+    /// Follows the unpacking once a frame, and drops it when the core is torn down meanwhile.
     static Task<> LoadInBackground(std::shared_ptr<BundleRequest> request, std::string path, TargetDirectory folder);
 
     std::shared_ptr<AssetBundle> bundle;

@@ -48,4 +48,7 @@ public:
     std::vector<AssetsResource> resources;
 };
 
+/// The node under its former name, for code that still uses it.
+class AssetsConfig : public AssetsConfigNode {};
+
 } // namespace Halvern::Assets

@@ -9,9 +9,10 @@
 namespace Halvern::Assets {
 namespace {
 
-template <class Request>
-std::shared_ptr<Request> MakeRequest(const Callback<Request&>& ended, const Callback<Request&>& progressUpdated) {
-    auto request = std::make_shared<Request>();
+template <class Request, class... Arguments>
+std::shared_ptr<Request> MakeRequest(const Callback<Request&>& ended, const Callback<Request&>& progressUpdated,
+                                     Arguments... arguments) {
+    auto request = std::make_shared<Request>(arguments...);
     request->Finished += ended;
     request->ProgressUpdated += progressUpdated;
     return request;
@@ -250,9 +251,9 @@ void AssetsService::LoadTemporary(const RequestPtr& request, const std::string& 
 }
 
 std::shared_ptr<TextureRequest> AssetsService::LoadTemporaryTexture(const std::string& url, std::uint32_t version,
-                                                                    TextureHandler ended,
+                                                                    const TextureLoadArgs& args, TextureHandler ended,
                                                                     TextureHandler progressUpdated) {
-    const auto request = MakeRequest(ended, progressUpdated);
+    const auto request = MakeRequest(ended, progressUpdated, args);
     LoadTemporary(request, url, version);
     return request;
 }

@@ -7,8 +7,10 @@
 
 namespace Halvern::Assets {
 
-class AssetsService : public CoreService, public IAssetsService {
+class AssetsService : public CoreService, public IAssetsService, public AssetsModule {
 public:
+    using IAssetsService::LoadTemporaryTexture;
+
     std::vector<std::string>& GetDefaultVariants() override { return defaultVariants; }
 
     std::shared_ptr<AssetRequest> GetCurrentDownloadRequest(const ResourceName& name) const override;
@@ -28,7 +30,8 @@ public:
     void DownloadTemporaryResource(const std::string& url, std::uint32_t version, Progress progress, Outcome succeeded,
                                    Outcome failed) override;
     std::shared_ptr<TextureRequest> LoadTemporaryTexture(const std::string& url, std::uint32_t version,
-                                                         TextureHandler ended, TextureHandler progressUpdated) override;
+                                                         const TextureLoadArgs& args, TextureHandler ended,
+                                                         TextureHandler progressUpdated) override;
     std::shared_ptr<BundleRequest> LoadTemporaryBundle(const std::string& url, std::uint32_t version,
                                                        BundleHandler ended, BundleHandler progressUpdated) override;
 

@@ -46,18 +46,40 @@ public:
     virtual std::shared_ptr<BundleRequest> LoadBundle(const ResourceName& name, BundleHandler ended = {},
                                                       BundleHandler progressUpdated = {}) = 0;
 
+    [[deprecated("This method is obsolete. Use IsResourceUpToDate instead.")]] bool
+    IsBundleUpToDate(const ResourceName& name) const {
+        return IsResourceUpToDate(name);
+    }
+    [[deprecated("This method is obsolete. Use DeleteCachedResource instead.")]] void
+    DeleteCachedBundle(const ResourceName& name) {
+        DeleteCachedResource(name);
+    }
+    [[deprecated("This method is obsolete. Use DownloadResource instead.")]] void
+    DownloadBundle(const ResourceName& name, Progress progress = {}, Outcome succeeded = {}, Outcome failed = {}) {
+        DownloadResource(name, std::move(progress), std::move(succeeded), std::move(failed));
+    }
+
     virtual bool IsTemporaryResourceUpToDate(const std::string& url, std::uint32_t version) const = 0;
     virtual void DeleteTemporaryResource(const std::string& url) = 0;
     /// A global path; none when the cache has no record of the address.
     virtual NullableText GetCachedTemporaryResourcePath(const std::string& url) const = 0;
     virtual void DownloadTemporaryResource(const std::string& url, std::uint32_t version, Progress progress,
                                            Outcome succeeded, Outcome failed) = 0;
+    /// Kept as the arguments say: a format alone, or {format, mipCount, linear}.
     virtual std::shared_ptr<TextureRequest> LoadTemporaryTexture(const std::string& url, std::uint32_t version,
-                                                                 TextureHandler ended = {},
+                                                                 const TextureLoadArgs& args, TextureHandler ended = {},
                                                                  TextureHandler progressUpdated = {}) = 0;
+    std::shared_ptr<TextureRequest> LoadTemporaryTexture(const std::string& url, std::uint32_t version,
+                                                         TextureHandler ended = {},
+                                                         TextureHandler progressUpdated = {}) {
+        return LoadTemporaryTexture(url, version, TextureLoadArgs(), std::move(ended), std::move(progressUpdated));
+    }
     virtual std::shared_ptr<BundleRequest> LoadTemporaryBundle(const std::string& url, std::uint32_t version,
                                                                BundleHandler ended = {},
                                                                BundleHandler progressUpdated = {}) = 0;
 };
+
+/// What the assets service was called before services had that name.
+class AssetsModule : public virtual ICoreService {};
 
 } // namespace Halvern::Assets

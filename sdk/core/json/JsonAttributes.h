@@ -26,6 +26,8 @@ struct SerializeToJsonAs {
 
 /// On a field or an enumeration: in quotes, and enumerations by name.
 struct SerializeToJsonAsString {};
+/// On a class that derives from a list: written as an object of its fields rather than as a list of its elements.
+struct SerializeToJsonDirectly {};
 /// On a field or a type: always write which class the object is of.
 struct EncodeInstanceTypeToJson {};
 /// Tells configuration tools not to show the field.

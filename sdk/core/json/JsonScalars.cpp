@@ -1,5 +1,6 @@
 #include "sdk/core/json/JsonScalars.h"
 
+#include "base/math/Decimal.h"
 #include "base/text/Numbers.h"
 #include "base/text/Text.h"
 #include "base/types/JsonReader.h"
@@ -54,15 +55,32 @@ std::string Write(T value) {
     return fmt::format("{:.{}G}", double(value), std::same_as<T, float> ? 7 : 15);
 }
 
-template <std::floating_point T>
-bool Read(const std::string& text, T& value) {
+/// Without what the invariant culture allows around a number: group commas, the currency sign, parentheses for a
+/// negative one and a sign at the end.
+std::string PlainNumber(const std::string& text) {
     std::string number = base::Trim(base::ReplaceAll(base::ReplaceAll(text, ",", ""), "¤", ""));
     if (number.starts_with('(') && number.ends_with(')'))
         number = '-' + number.substr(1, number.size() - 2);
     else if (number.ends_with('-') || number.ends_with('+'))
         std::rotate(number.begin(), number.end() - 1, number.end());
+    return number;
+}
+
+template <std::floating_point T>
+bool Read(const std::string& text, T& value) {
+    const std::string number = PlainNumber(text);
     // from_chars also takes "inf" and "nan" in any spelling.
     return ParseWhole(number, value) && (std::isfinite(value) || number == base::ToText(value));
+}
+
+std::string Write(const base::Decimal& value) {
+    return value.ToText();
+}
+
+bool Read(const std::string& text, base::Decimal& value) {
+    const std::optional<base::Decimal> parsed = base::Decimal::Parse(PlainNumber(text));
+    value = parsed.value_or(base::Decimal());
+    return parsed.has_value();
 }
 
 std::string Write(const std::string& value) {
@@ -138,7 +156,7 @@ struct Conversion {
 };
 
 template <class T>
-constexpr Conversion ConversionOf = {&typeid(T), std::is_arithmetic_v<T>,
+constexpr Conversion ConversionOf = {&typeid(T), std::is_arithmetic_v<T> || std::same_as<T, base::Decimal>,
                                      [](const void* value) { return Write(*static_cast<const T*>(value)); },
                                      [](const std::string& text, void* value) {
                                          T parsed{};
@@ -151,7 +169,7 @@ constexpr Conversion Conversions[] = {
     ConversionOf<std::string>,  ConversionOf<bool>,          ConversionOf<std::int32_t>,  ConversionOf<float>,
     ConversionOf<double>,       ConversionOf<std::int64_t>,  ConversionOf<std::uint32_t>, ConversionOf<std::uint64_t>,
     ConversionOf<std::int16_t>, ConversionOf<std::uint16_t>, ConversionOf<std::int8_t>,   ConversionOf<std::uint8_t>,
-    ConversionOf<char16_t>,     ConversionOf<DateTime>,      ConversionOf<TimeSpan>};
+    ConversionOf<char16_t>,     ConversionOf<DateTime>,      ConversionOf<TimeSpan>,      ConversionOf<base::Decimal>};
 
 const Conversion* FindConversion(const Type& type) {
     const auto found = std::ranges::find_if(Conversions, [&](const Conversion& each) { return type.id == *each.type; });

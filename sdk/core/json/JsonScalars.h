@@ -1,13 +1,14 @@
 #pragma once
 
 #include "base/DateTime.h"
+#include "base/math/Decimal.h"
 #include "base/types/Type.h"
 #include "sdk/core/Vocabulary.h"
 
 namespace Halvern::inline Serialization {
 
-/// The values that the JSON library holds as one text: booleans, numbers, characters, texts, dates, time spans and
-/// enumerations. No conversion depends on the device's locale.
+/// The values that the JSON library holds as one text: booleans, numbers (base::Decimal among them), characters, texts,
+/// dates, time spans and enumerations. No conversion depends on the device's locale.
 class JsonScalars {
 public:
     static bool IsScalar(const Type& type);

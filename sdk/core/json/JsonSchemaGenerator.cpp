@@ -1,5 +1,6 @@
 #include "sdk/core/json/JsonSchemaGenerator.h"
 
+#include "base/math/Decimal.h"
 #include "sdk/core/json/JsonAttributes.h"
 #include "sdk/core/json/JsonUtility.h"
 #include "sdk/core/logging/Log.h"
@@ -18,12 +19,12 @@ struct Primitive {
 };
 
 constexpr Primitive Primitives[] = {
-    {&typeid(std::int32_t), "int", "Int32", "integer"},   {&typeid(std::uint32_t), "uint", "UInt32", "integer"},
-    {&typeid(std::int64_t), "long", "Int64", "integer"},  {&typeid(std::uint64_t), "ulong", "UInt64", "integer"},
-    {&typeid(std::int16_t), "short", "Int16", "integer"}, {&typeid(std::uint16_t), "ushort", "UInt16", "integer"},
-    {&typeid(float), "float", "Float32", "decimal"},      {&typeid(double), "double", "Float64", "decimal"},
-    {&typeid(bool), "bool", "Boolean", "boolean"},        {&typeid(std::string), "string", "String", "string"},
-    {&typeid(char16_t), "char", "Character", "string"}};
+    {&typeid(std::int32_t), "int", "Int32", "integer"},        {&typeid(std::uint32_t), "uint", "UInt32", "integer"},
+    {&typeid(std::int64_t), "long", "Int64", "integer"},       {&typeid(std::uint64_t), "ulong", "UInt64", "integer"},
+    {&typeid(std::int16_t), "short", "Int16", "integer"},      {&typeid(std::uint16_t), "ushort", "UInt16", "integer"},
+    {&typeid(float), "float", "Float32", "decimal"},           {&typeid(double), "double", "Float64", "decimal"},
+    {&typeid(base::Decimal), "decimal", "Decimal", "decimal"}, {&typeid(bool), "bool", "Boolean", "boolean"},
+    {&typeid(std::string), "string", "String", "string"},      {&typeid(char16_t), "char", "Character", "string"}};
 
 const Primitive* FindPrimitive(const Type& type) {
     const auto found = std::ranges::find_if(Primitives, [&](const Primitive& each) { return type.id == *each.id; });

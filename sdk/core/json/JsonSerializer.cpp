@@ -53,6 +53,9 @@ void JsonSerializer::WriteValue(std::string_view key, base::Instance held, const
         WriteArray(value, {place.path});
     } else if (ReflectionUtility::IsListOrArray(*value.type)) {
         WriteList(value, place.InsideField());
+    } else if (const base::Instance items = ReflectionUtility::AsEnumerable(value);
+               items && !value.type->attributes.Find<SerializeToJsonDirectly>()) {
+        WriteList(items, place.InsideField());
     } else if (value.type->kind == Type::Kind::Class) {
         WriteClass(value, place);
     } else {

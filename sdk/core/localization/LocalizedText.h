@@ -18,6 +18,16 @@ struct LocalizedEntry {
     /// Without a service a key stands for itself.
     std::string GetTranslatedString() const;
 
+    // The fields' former names, for code written against them.
+    [[deprecated("Use isValueLocalizedStringKey.")]] bool IsLocaleKey() const { return isValueLocalizedStringKey; }
+    [[deprecated("Use isValueLocalizedStringKey.")]] void SetIsLocaleKey(bool value) {
+        isValueLocalizedStringKey = value;
+    }
+    [[deprecated("Use localizedStringKey.")]] const std::string& LocaleKey() const { return localizedStringKey; }
+    [[deprecated("Use localizedStringKey.")]] void SetLocaleKey(std::string value) {
+        localizedStringKey = std::move(value);
+    }
+
     bool isValueLocalizedStringKey = true;
     std::string localizedStringKey;
     std::string rawString;
@@ -41,6 +51,12 @@ public:
     void SetLocalizedStringKey(const NullableText& key);
     void SetRawString(const NullableText& text);
     void SetLocalizedStringParameter(int index, std::string key);
+    [[deprecated("Use SetLocalizedStringKey.")]] void SetLocaleKey(const NullableText& key) {
+        SetLocalizedStringKey(key);
+    }
+    [[deprecated("Use SetLocalizedStringParameter.")]] void SetLocaleKeyParameter(int index, std::string key) {
+        SetLocalizedStringParameter(index, std::move(key));
+    }
     void SetRawStringParameter(int index, std::string text);
     /// Lengthens the list as needed, and does not mark the text dirty.
     void SetParameterValue(int index, std::string text, bool isKey);

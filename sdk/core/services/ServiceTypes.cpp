@@ -96,6 +96,7 @@ void RegisterObsoleteNames(const ModuleTypes& types) {
     types.Interface<Advertisements::IAdvertsModule, Advertisements::IAdvertsService>(
         "Halvern.Advertisements.IAdvertsModule", obsolete);
     types.Interface<Plugins::IPluginsModule, Plugins::IPluginsService>("Halvern.Plugins.IPluginsModule", obsolete);
+    types.Interface<Assets::AssetsModule, ICoreService>("Halvern.Assets.AssetsModule", obsolete);
 }
 
 void RegisterImplementations(const ModuleTypes& types) {
@@ -113,6 +114,8 @@ void RegisterImplementations(const ModuleTypes& types) {
         "Halvern.ActivityService", requiresNone,
         After::Of<ILoggerConfiguratorService, States::IStateService, UI::IUIService>());
     types.Class<Assets::AssetsConfigNode>("Halvern.Assets.Config.AssetsConfigNode");
+    types.Class<Assets::AssetsConfig, Assets::AssetsConfigNode>("Halvern.Assets.Config.AssetsConfig",
+                                                                ObsoleteAttribute{"Use AssetsConfigNode instead."});
     types.Class<Assets::AssetsService, CoreService, Assets::IAssetsService>(
         "Halvern.Assets.AssetsService", RequiredServicesAttribute::Of<Engine::IFrameHostService>());
     types.Class<Input::InputConfig>("Halvern.Input.InputConfig");

@@ -44,6 +44,16 @@ bool ReflectionUtility::IsArray(const Type& type) {
     return type.attributes.Find<ArrayShape>();
 }
 
+base::Instance ReflectionUtility::AsEnumerable(base::Instance value) {
+    if (!value || value.type->kind != Type::Kind::Class)
+        return {};
+    for (const Type* each : Ancestry(*value.type)) {
+        if (IsListOrArray(*each))
+            return value.As(*each);
+    }
+    return {};
+}
+
 const Type& ReflectionUtility::GetArrayTypeElementType(const Type& type) {
     if (!IsListOrArray(type))
         throw base::ArgumentError("Give type is not an array type");

@@ -69,6 +69,9 @@ public:
     static bool IsListOrArray(const Type& type) { return type.kind == Type::Kind::List; }
     static bool IsArray(const Type& type);
     static bool IsDictionary(const Type& type) { return type.kind == Type::Kind::Map; }
+    /// A class that derives from a list, seen as that list; empty for any other value. Its elements are what it
+    /// enumerates, beside its own fields.
+    static base::Instance AsEnumerable(base::Instance value);
     /// Throws ArgumentError for a type that is neither list nor array.
     static const Type& GetArrayTypeElementType(const Type& type);
     /// What an optional or shared_ptr holds; any other type is its own.

@@ -135,9 +135,36 @@ TEST_F(SdkAssets, UndecodableAndCancelledLoadsFail) {
     EXPECT_EQ(program.TakeErrors("Asset request finished with an error"), 2);
 }
 
+TEST_F(SdkAssets, ATextureKeepsItsLoadArgumentsAndAFormatTheRendererLacksIsOnlyWarnedOf) {
+    using engine::TextureFormat;
+    const std::string url = "http://cdn.test/logo.png";
+    const struct {
+        TextureLoadArgs given;
+        bool warned;
+    } cases[] = {{{}, true}, {TextureFormat::RGBA32, false}, {{TextureFormat::RGB24, 1, true}, false}};
+    const auto warnings = [&] {
+        return std::ranges::count_if(program.Log(), [](const base::LogLine& line) {
+            return line.text == "Current platform does not support this format RG32. The texture will be decompressed.";
+        });
+    };
+    for (const auto& [given, warned] : cases) {
+        const auto before = warnings();
+        const auto request = Core::Assets()->LoadTemporaryTexture(url, 1, given);
+        EXPECT_EQ(Finished(request).LoadedTexture()->Width(), 3);
+        const ITextureLoadArgs& kept = request->TextureLoadArgs();
+        EXPECT_EQ(std::tuple(kept.Format(), kept.MipCount(), kept.Linear()),
+                  std::tuple(given.Format(), given.MipCount(), given.Linear()));
+        EXPECT_EQ(warnings() - before, warned);
+    }
+    EXPECT_EQ(Core::Assets()->LoadTemporaryTexture(url, 1)->TextureLoadArgs().Format(), TextureFormat::RG32);
+}
+
 TEST_F(SdkAssets, ABundleIsSharedOnceLoadedAndDroppedAtTeardown) {
-    const auto first = Core::Assets()->LoadBundle("pack");
+    std::vector<float> progress;
+    const auto first =
+        Core::Assets()->LoadBundle("pack", {}, [&](auto& loading) { progress.push_back(loading.Progress()); });
     EXPECT_EQ(*Finished(first).Bundle()->files.Find("map"), "##");
+    EXPECT_TRUE(std::ranges::is_sorted(progress) && progress.back() == 1);
     EXPECT_EQ(Core::Assets()->LoadBundle("pack")->Bundle(), first->Bundle());
 
     first->Bundle()->Unload();

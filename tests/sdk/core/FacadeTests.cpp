@@ -16,6 +16,7 @@
 #include "sdk/core/utility/NativeProxyUtility.h"
 #include "sdk/core/utility/SimpleGuid.h"
 #include "sdk/core/utility/TextUtility.h"
+#include "sdk/core/utility/UIElementExtensions.h"
 #include "sdk/core/worker/Worker.h"
 #include "standins/device/DeviceStandIn.h"
 #include "tests/sdk/core/SdkProgram.h"
@@ -170,7 +171,7 @@ TEST_F(SdkFacade, ALocalizedTextIsComputedOncePerBatch) {
 
 TEST_F(SdkFacade, PoolsAndProxiesNeverHandOutWhatWasDestroyed) {
     program.WriteAsset("Crate.json", "{}");
-    TemplateObjectPool<> pool("Crate");
+    TemplateObjectPool<> pool("Crate", false);
     pool.maximumInactiveElements = 1;
     const auto kept = pool.Get(), surplus = pool.Get();
     pool.Release(kept);
@@ -187,6 +188,68 @@ TEST_F(SdkFacade, PoolsAndProxiesNeverHandOutWhatWasDestroyed) {
     EXPECT_EQ(Proxies::GetOrAddNativeProxy<engine::Component>("Listener"), proxy);
     EXPECT_TRUE(Proxies::RemoveNativeProxy<engine::Component>("Listener"));
     EXPECT_NE(Proxies::GetOrAddNativeProxy<engine::Component>("Listener"), proxy);
+}
+
+struct Crate : engine::Component {};
+
+TEST_F(SdkFacade, ATypedTemplatePoolPlacesItsInstancesAndCallsBackUntypedFirst) {
+    base::RegisterType<Crate, engine::Component>("Test.Crate");
+    program.WriteAsset("Crate.json", R"({"scale": 2, "components": [{"type": "Test.Crate"}]})");
+    const auto shelf = engine::SceneObject::Create("Shelf");
+    shelf->SetLocalScale(base::Vec3::One * 4);
+    for (const auto& [applyScale, localScale] : {std::pair(true, 2.0f), std::pair(false, 0.5f)}) {
+        std::string calls;
+        const auto note = [&](char call) { return [&calls, call](auto) { calls += call; }; };
+        TemplateObjectPool<Crate> pool("Crate", shelf, applyScale, {note('C'), note('D'), note('T'), note('R')});
+        TemplateObjectPool<>& untyped = pool;
+        untyped.objectCreated = note('c');
+        untyped.willDestroyObject = note('d');
+        untyped.objectTaken = note('t');
+        untyped.objectReturned = note('r');
+
+        const Ref<Crate> crate = pool.Get();
+        EXPECT_EQ(crate->Object().Parent(), shelf);
+        EXPECT_EQ(crate->Object().LocalScale().x, localScale);
+        pool.Release(crate);
+        pool.Clear();
+        EXPECT_EQ(calls, "cCtTrRDd");
+    }
+}
+
+TEST_F(SdkFacade, ATemplatePoolWithoutAUsableTemplateReportsWhy) {
+    base::RegisterType<Crate, engine::Component>("Test.Crate");
+    program.WriteAsset("Bare.json", "{}");
+    TemplateObjectPool<Crate> bare("Bare", false);
+    EXPECT_EQ(program.TakeErrors("The pool's template must carry a component of type"), 1);
+
+    TemplateObjectPool<> missing("Nowhere", false);
+    EXPECT_EQ(program.TakeErrors("Resource Load Exception. The resource under Nowhere can't be found!"), 1);
+    EXPECT_THROW(missing.Get(), base::InvalidOperationError);
+    TemplateObjectPool<> none(engine::Template(), false);
+    EXPECT_EQ(program.TakeErrors("needs a template that is not a null reference"), 1);
+}
+
+TEST_F(SdkFacade, StyleHelpersGiveLabelsAndBubblesTheirSizes) {
+    using Ui = UIElementExtensions;
+    const Ref<engine::elements::Element> box = engine::elements::Element::Create();
+    Ui::MakeElementBubble(*box);
+    const Ref<engine::elements::Label> small = Ui::AddLabelSmall(box.Get(), "note");
+    const Ref<engine::elements::Label> header = Ui::AddLabelHeader(box.Get(), "Title");
+    Ui::AddSpace(*box, 7);
+    EXPECT_FALSE(Ui::AddLabel(nullptr, "loose")->Parent());
+
+    const auto style = [](const engine::elements::Element& element, const char* name) {
+        return std::get<float>(element.Widget().Property(name));
+    };
+    EXPECT_EQ(box->ChildCount(), 3);
+    EXPECT_EQ(small->Text(), "note");
+    EXPECT_THAT((std::vector{style(*box, "paddingTop"), style(*box, "paddingBottom"), style(*box, "paddingLeft"),
+                             style(*box, "paddingRight"), style(*box, "marginLeft"), style(*box, "radius")}),
+                testing::ElementsAre(5, 5, 4, 4, 5, 5));
+    EXPECT_NEAR(std::get<base::Color>(box->Widget().Property("background")).a, 0.35f, 0.001f);
+    EXPECT_THAT((std::vector{style(*small, "fontSize"), small->Opacity(), style(*small, "paddingLeft"),
+                             style(*header, "fontSize"), style(*box->ChildAt(2), "fixedHeight")}),
+                testing::ElementsAre(10, 0.65f, 4, 16, 7));
 }
 
 TEST_F(SdkFacade, TextsAndIdentifiers) {

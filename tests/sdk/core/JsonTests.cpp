@@ -1,4 +1,5 @@
 #include "base/DateTime.h"
+#include "base/math/Decimal.h"
 #include "sdk/core/Exceptions.h"
 #include "sdk/core/json/Json.h"
 #include "sdk/core/types/Array.h"
@@ -55,6 +56,20 @@ struct Sample {
     AnyObject any;
 };
 
+struct Priced {
+    static void Describe(base::TypeBuilder<Priced>& type) { type.Field("price", &Priced::price); }
+    base::Decimal price;
+};
+
+/// A list with a field of its own.
+template <int>
+struct Shelf : std::vector<int> {
+    static void Describe(base::TypeBuilder<Shelf>& type) {
+        type.template Base<std::vector<int>>().Field("label", &Shelf::label);
+    }
+    std::string label = "top";
+};
+
 struct SdkJson : testing::Test {
     static std::string Rewrite(std::string_view json) {
         return Json::GetJsonFromPropertyTree(*Json::GetPropertyTreeFromJson(json));
@@ -65,6 +80,8 @@ struct SdkJson : testing::Test {
         types.Interface<IShape>("Test.IShape");
         types.Class<Circle>("Test.Circle", FormerlyKnownAsAttribute{"Old.Round, Test"});
         types.Class<Bomb>("Test.Bomb");
+        types.Class<Shelf<0>>("Test.Shelf");
+        types.Class<Shelf<1>>("Test.DirectShelf", SerializeToJsonDirectly{});
         types.Generic<SmartProperty, Size>();
         Exceptions::Initialize(nullptr);
     }};
@@ -123,6 +140,38 @@ TEST_F(SdkJson, ScalarsConvertForgivinglyButEnumeratorsDoNot) {
     EXPECT_TRUE(sample.letter == u'B');
     EXPECT_THROW(Json::DeserializeFromString<Sample>(R"({"size":"small"})"), base::InvalidCastError);
     EXPECT_EQ(program.TakeErrors("Can't parse and match type for field"), 2);
+}
+
+TEST_F(SdkJson, ADecimalKeepsItsPlacesAndFailsToZero) {
+    const struct {
+        const char* given;
+        const char* written;
+    } cases[] = {
+        {"1.50", "1.50"},
+        {R"x("(1,234.5)")x", "-1234.5"},
+        {R"(" 2E3 ")", "2000"},
+        {R"("-0.0")", "0.0"},
+        {R"("0.12345678901234567890123456789")", "0.1234567890123456789012345679"},
+        {R"("79228162514264337593543950335")", "79228162514264337593543950335"},
+        {R"("79228162514264337593543950336")", "0"},
+        {R"("1.5.0")", "0"},
+    };
+    for (const auto& [given, written] : cases) {
+        const auto priced = Json::DeserializeFromString<Priced>(fmt::format(R"({{"price":{}}})", given));
+        EXPECT_EQ(Json::SerializeToString(priced), fmt::format(R"({{"price":{}}})", written)) << given;
+    }
+    EXPECT_EQ(program.TakeErrors("Can't parse and match type for field: price"), 2);
+    EXPECT_EQ(base::Decimal::Parse("1.5"), base::Decimal::Parse("1.500"));
+}
+
+TEST_F(SdkJson, AListClassIsWrittenAsItsElementsUnlessItAsksForItsFields) {
+    Shelf<0> listed;
+    Shelf<1> direct;
+    listed.assign({1, 2});
+    direct.assign({1, 2});
+    EXPECT_EQ(Json::SerializeToString(listed), "[1,2]");
+    EXPECT_EQ(Json::SerializeToString(direct), R"({"label":"top"})");
+    EXPECT_EQ(Json::DeserializeFromString<Shelf<1>>(R"({"label":"low"})").label, "low");
 }
 
 TEST_F(SdkJson, AMarkerChoosesOnlyAmongTheClassesAskedFor) {
