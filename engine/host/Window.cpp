@@ -7,6 +7,7 @@
 #include "engine/scene/Application.h"
 #include "engine/ui/qt/Stage.h"
 
+#include <QAbstractNativeEventFilter>
 #include <QClipboard>
 #include <QDesktopServices>
 #include <QGuiApplication>
@@ -17,6 +18,7 @@
 #include <csignal>
 #include <malloc.h>
 #include <thread>
+#include <xcb/xcb.h>
 
 namespace engine {
 
@@ -68,15 +70,17 @@ private:
 
 } // namespace
 
-class Window::Surface : public QObject {
+class Window::Surface : public QObject, public QAbstractNativeEventFilter {
 public:
     explicit Surface(QQuickWindow& window) : window(window) {
         window.installEventFilter(this);
+        QCoreApplication::instance()->installNativeEventFilter(this);
         connect(&window, &QQuickWindow::beforeRenderPassRecording, this, &Surface::DrawWorld);
         connect(&window, &QQuickWindow::sceneGraphInvalidated, this, [this] { renderer.reset(); });
     }
 
     ~Surface() override {
+        QCoreApplication::instance()->removeNativeEventFilter(this);
         // Releasing the scene graph is the last moment at which the renderer's context is current.
         window.setPersistentSceneGraph(false);
         window.setPersistentGraphics(false);
@@ -105,6 +109,18 @@ private:
             return true;
         }
         return input.Take(*event);
+    }
+
+    /// Another program may destroy the window without asking it to close first. The game then ends as if the window
+    /// had been closed, with its save, rather than run on where nobody can see or stop it.
+    bool nativeEventFilter(const QByteArray& type, void* message, qintptr*) override {
+        if (type != "xcb_generic_event_t")
+            return false;
+        const auto* event = static_cast<const xcb_generic_event_t*>(message);
+        if ((event->response_type & 0x7f) == XCB_DESTROY_NOTIFY &&
+            reinterpret_cast<const xcb_destroy_notify_event_t*>(event)->window == window.winId())
+            Application::Quit();
+        return false;
     }
 
     void DrawWorld() {
