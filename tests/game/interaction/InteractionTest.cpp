@@ -136,6 +136,14 @@ TEST_F(InteractionTest, TwoThumbsWalkAndLookInEitherLayout) {
     }
 }
 
+TEST_F(InteractionTest, TheCeilingLampsComeOnWhenSomeoneWalksIn) {
+    const SceneObject& lamps = Named("Supermarket/LampsLit");
+    program.WalkTo(Vec3{-1, 0, 4});
+    EXPECT_FALSE(lamps.IsActive());
+    program.WalkTo(Vec3{0, 0, -3});
+    EXPECT_TRUE(lamps.IsActive());
+}
+
 TEST(CharacterDemo, StepsThroughTheAnimationsBothWays) {
     test::Program program([] {
         app::Wire();
