@@ -54,6 +54,7 @@ void RegisterInteractionTypes() {
     base::RegisterType<PlayerObject>("PlayerObject");
     base::RegisterType<PromoStand>("PromoStand");
     base::RegisterType<PvlCharactersDemo>("PvlCharactersDemo");
+    base::RegisterType<PvlCharactersTurntable>("PvlCharactersTurntable");
     base::RegisterType<PvlTestAccessoriesPack>("PvlTestAccessoriesPack");
     base::RegisterType<PvlTestCharacter>("PvlTestCharacter");
     base::RegisterType<Rotate>("Rotate");

@@ -14,6 +14,7 @@ Item {
         DropDown { objectName: "accessories"; options: ["Empty hands", "Bags", "Cash"] }
         IconButton { objectName: "raise"; icon: "plus" }
         IconButton { objectName: "lower"; icon: "minus" }
+        IconButton { objectName: "turn"; icon: "look" }
     }
 
     Label {

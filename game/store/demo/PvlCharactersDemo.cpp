@@ -1,6 +1,7 @@
 #include "game/store/demo/PvlCharactersDemo.h"
 
 #include "engine/animation/Animator.h"
+#include "engine/input/Input.h"
 
 namespace game {
 
@@ -61,6 +62,21 @@ void PvlCharactersDemo::AccesoriesDropdownValueChanged(int index) {
     LogInfo(ToText(index));
     currentAccessoriesPack = accessoriesPacksArray.at(index);
     currentAccessoriesPack->SetAllObjectsVisibility(true);
+}
+
+void PvlCharactersTurntable::Describe(TypeBuilder<PvlCharactersTurntable>& type) {
+    type.Field("characters", &PvlCharactersTurntable::characters)
+        .Field("dragControl", &PvlCharactersTurntable::dragControl)
+        .Field("turnButton", &PvlCharactersTurntable::turnButton)
+        .Field("turnSpeed", &PvlCharactersTurntable::turnSpeed);
+}
+
+void PvlCharactersTurntable::OnUpdate() {
+    float degrees = engine::Input::Stick(dragControl).x;
+    if (turnButton->IsTouched())
+        degrees += turnSpeed * Clock::DeltaTime();
+    for (const Ref<SceneObject>& character : characters)
+        character->SetRotation(Quat::Euler(0, degrees, 0) * character->Rotation());
 }
 
 } // namespace game

@@ -1,4 +1,5 @@
 #include "engine/scene/Scene.h"
+#include "engine/ui/Widget.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/content/StoreItemsManager.h"
 #include "game/store/checkout/PriceLabel.h"
@@ -135,6 +136,14 @@ TEST_F(InteractionTest, TwoThumbsWalkAndLookInEitherLayout) {
     }
 }
 
+TEST_F(InteractionTest, TheCeilingLampsComeOnWhenSomeoneWalksIn) {
+    const SceneObject& lamps = Named("Supermarket/LampsLit");
+    program.WalkTo(Vec3{-1, 0, 4});
+    EXPECT_FALSE(lamps.IsActive());
+    program.WalkTo(Vec3{0, 0, -3});
+    EXPECT_TRUE(lamps.IsActive());
+}
+
 TEST(CharacterDemo, StepsThroughTheAnimationsBothWays) {
     test::Program program([] {
         app::Wire();
@@ -144,6 +153,36 @@ TEST(CharacterDemo, StepsThroughTheAnimationsBothWays) {
     EXPECT_EQ(program.TextOf("animationName"), "[4/4] Give");
     program.Tap("next");
     EXPECT_EQ(program.TextOf("animationName"), "[1/4] Idle");
+}
+
+TEST(CharacterDemo, ADragOfOneFingerOrAHeldButtonTurnsTheCharactersRound) {
+    test::Program program([] {
+        app::Wire();
+        engine::Scene::Load("scenes/CharacterDemo");
+    });
+    // Degrees from facing the camera, positive to the right.
+    const auto turned = [] {
+        const Vec3 forward = engine::Scene::Find("Special0")->Forward();
+        return std::remainder(std::atan2(forward.x, forward.z) * 180 / std::numbers::pi_v<float> - 180, 360.0f);
+    };
+    ASSERT_NEAR(turned(), 0, 0.01f);
+
+    program.Press({300, 300}, 0);
+    program.Move({340, 300}, 0);
+    program.Press({900, 300}, 1);
+    program.Move({1100, 300}, 1);
+    program.Release(1);
+    program.Move({400, 300}, 0);
+    program.Step(3);
+    EXPECT_NEAR(turned(), 50, 0.01f) << "Half a degree for each pixel of the first finger.";
+    program.Release(0);
+    program.Step(3);
+    EXPECT_NEAR(turned(), 50, 0.01f);
+
+    const Vec2 button = engine::Scene::Find("turn")->Get<engine::Widget>()->ScreenRect().Center();
+    program.TapAt(button, 1);
+    program.Step(3);
+    EXPECT_NEAR(turned(), 140, 2) << "A quarter turn for each second that the button is held.";
 }
 
 } // namespace

@@ -43,6 +43,19 @@ TEST_F(WorkersTest, HiringCostsTheSalaryAndPremiumByTheSlider) {
     EXPECT_TRUE(Counter().IsOccupiedByWorker());
 }
 
+TEST_F(WorkersTest, TheCandidatesDollarSignFacesThePlayerWhereverTheyStand) {
+    const Ref<WorkerNPC> worker = Interview();
+    const SceneObject& sign = *engine::Scene::Find("DollarSign");
+    ASSERT_TRUE(sign.IsActive());
+    SceneObject& player = *engine::Scene::Find("Player");
+    for (const Vec3 offset : {Vec3(0, 0, -3), Vec3(2.5f, 0, 1), Vec3(-2, 0, -0.5f)}) {
+        player.SetPosition((worker->Object().Position() + offset).WithY(0));
+        program.Step(2);
+        const Vec3 toEyes = engine::Scene::Find("Player/Eyes")->Position() - sign.Position();
+        EXPECT_GT(Dot(sign.Forward(), toEyes.Normalized()), 0.999f) << offset.x;
+    }
+}
+
 TEST_F(WorkersTest, NightEndsANegotiationWithoutCharge) {
     const float dollars = Save().GetDollars();
     const Ref<WorkerNPC> worker = Interview();

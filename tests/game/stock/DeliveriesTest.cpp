@@ -66,6 +66,20 @@ TEST_F(Deliveries, LeavingOrCrashingInTheMiddleOfADeliveryLosesNoBox) {
     }
 }
 
+TEST_F(Deliveries, AnOrderPaidForOnTheComputerSurvivesACrash) {
+    GameManager::Instance()->OpenComputer();
+    program.Tap("productsPage/AddToCartButton");
+    program.Tap("buyCart");
+    const float paid = Save().GetDollars();
+    ASSERT_EQ(Waits().size(), 1u);
+
+    program.Kill();
+    Restart();
+    EXPECT_EQ(Save().GetDollars(), paid);
+    EXPECT_EQ(Save().GetOrdersDone(), 1);
+    EXPECT_EQ(Waits().size() + Boxes(), 1u);
+}
+
 TEST_F(Deliveries, OrdersArriveWhileTheGameIsClosedAndAnUnknownOneIsDropped) {
     Order({{Bread, 2}, {Apples, 1}});
     auto lines = Save().LoadOrders();
