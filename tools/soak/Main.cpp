@@ -7,8 +7,8 @@
 namespace {
 
 std::string MakeFolder(const std::string& within) {
-    std::string folder = (within.empty() ? std::filesystem::temp_directory_path().string() : within) +
-                         "/supermarket-soak-XXXXXX";
+    std::string folder =
+        (within.empty() ? std::filesystem::temp_directory_path().string() : within) + "/supermarket-soak-XXXXXX";
     if (!mkdtemp(folder.data()))
         throw std::runtime_error("Cannot make a folder in " + within);
     return folder;
@@ -74,12 +74,13 @@ int main(int count, char** arguments) {
         if (play->parsed()) {
             status = Play(folder, seed, frames, tutorial);
         } else if (kill->parsed()) {
-            const auto figures = game::KillWhileSaving(std::filesystem::read_symlink("/proc/self/exe"), folder, kills, seed);
+            const auto figures =
+                game::KillWhileSaving(std::filesystem::read_symlink("/proc/self/exe"), folder, kills, seed);
             status = Finish(figures.faults, fmt::format("kills seed {}: {} kills", seed, figures.kills));
         } else {
             const auto figures = game::FillDisk(folder, rounds, seed);
-            status = Finish(figures.faults, fmt::format("full seed {}: {} rounds, {} saves failed for want of room", seed,
-                                                        figures.rounds, figures.failedWrites));
+            status = Finish(figures.faults, fmt::format("full seed {}: {} rounds, {} saves failed for want of room",
+                                                        seed, figures.rounds, figures.failedWrites));
         }
     } catch (const std::exception& error) {
         fmt::print("FAULT {}\n", error.what());

@@ -17,12 +17,12 @@
 namespace game {
 namespace {
 
-constexpr long CheckEvery = 30;                ///< Frames.
+constexpr long CheckEvery = 30;                 ///< Frames.
 constexpr long LongestWithoutButton = 120 * 60; ///< Frames in which some button must be there to tap.
-constexpr long LongestVisit = 20 * 60 * 60;     ///< Frames that a customer may stay; a whole day lasts about ten minutes.
-constexpr long SettleFrames = 3 * 60;          ///< After a start, before the books are opened.
-constexpr long MemoryEvery = 60 * 60;          ///< Frames between two readings that are kept.
-constexpr double LongestClosing = 5 * 60;       ///< Seconds from nightfall to the next morning.
+constexpr long LongestVisit = 20 * 60 * 60; ///< Frames that a customer may stay; a whole day lasts about ten minutes.
+constexpr long SettleFrames = 3 * 60;       ///< After a start, before the books are opened.
+constexpr long MemoryEvery = 60 * 60;       ///< Frames between two readings that are kept.
+constexpr double LongestClosing = 5 * 60;   ///< Seconds from nightfall to the next morning.
 
 /// What a player taps to get out of whatever has come up.
 constexpr std::string_view WaysOut[] = {"close", "cancel", "no", "later", "claim", "nextDay", "confirm", "ok"};
@@ -292,7 +292,7 @@ bool Monkey::IsExplained(const std::string& error) const {
     const bool network = !faults.empty() && (!on(R"("network": {"status": 0})") || on(R"("online": false)"));
     return (on(R"("webviews": {"failing": true})") && has("The web view cannot be created")) ||
            (on(R"("store": {"failing": true})") && has("The store cannot be opened")) ||
-           (network && (has("Request failed with status code") || has("Remote Config")));
+           (network && (has("Request failed with status code") || has("Remote Config") || has("RemoteConfig")));
 }
 
 void Monkey::Report(std::string fault) {

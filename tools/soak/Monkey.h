@@ -18,8 +18,8 @@ public:
         int restarts = 0;
         int crashes = 0;
         int faultSwitches = 0;
-        double peakMegabytes = 0;        ///< Resident.
-        std::vector<double> memory;      ///< Resident megabytes, each minute of play.
+        double peakMegabytes = 0;   ///< Resident.
+        std::vector<double> memory; ///< Resident megabytes, each minute of play.
         std::vector<std::string> faults;
     };
 
@@ -63,7 +63,7 @@ private:
     bool closing = false; ///< Night has come: the day is to be ended.
     bool focused = true;
     long startedAt = 0;
-    std::string faults; ///< The stand-ins' switches, as written.
+    std::string faults;     ///< The stand-ins' switches, as written.
     double clockBefore = 0; ///< Seconds that the clocks of earlier starts ran.
 };
 

@@ -66,9 +66,10 @@ public:
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         const std::string seedText = std::to_string(seed);
         const std::string since = std::to_string(Since());
-        const char* arguments[] = {program.c_str(), "--seed", seedText.c_str(), "saver", folder.c_str(), since.c_str(),
-                                   nullptr};
-        const int failed = posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
+        const char* arguments[] = {program.c_str(), "--seed",      seedText.c_str(), "saver",
+                                   folder.c_str(),  since.c_str(), nullptr};
+        const int failed =
+            posix_spawn(&pid, program.c_str(), &actions, nullptr, const_cast<char**>(arguments), environ);
         posix_spawn_file_actions_destroy(&actions);
         ::close(ends[1]);
         output = ends[0];
@@ -149,9 +150,9 @@ CrashFigures KillWhileSaving(const std::string& program, const std::string& fold
     CrashFigures figures;
     std::mt19937_64 random(seed);
     std::optional<float> lastSaved, firstLoaded;
+    Since();
     while (figures.kills < kills) {
-        Since();
-    Child child(program, folder, seed + figures.kills);
+        Child child(program, folder, seed + figures.kills);
         std::optional<float> loaded;
         const auto read = [&](const std::string& line) {
             if (line.starts_with("loaded ")) {
@@ -159,8 +160,9 @@ CrashFigures KillWhileSaving(const std::string& program, const std::string& fold
                 // A save in flight as the last one was killed may have landed, or not.
                 const bool kept = !lastSaved || *loaded == *lastSaved || *loaded == *lastSaved + 1;
                 if (!kept || (firstLoaded && *loaded == *firstLoaded))
-                    figures.faults.push_back(fmt::format("Kill {}: the start loaded ${:.0f}, the last save held ${:.0f}.",
-                                                         figures.kills, *loaded, lastSaved.value_or(-1)));
+                    figures.faults.push_back(
+                        fmt::format("Kill {}: the start loaded ${:.0f}, the last save held ${:.0f}.", figures.kills,
+                                    *loaded, lastSaved.value_or(-1)));
                 firstLoaded = firstLoaded.value_or(*loaded);
                 lastSaved = loaded;
             } else if (line.starts_with("saved ")) {
