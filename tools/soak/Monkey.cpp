@@ -292,6 +292,7 @@ bool Monkey::IsExplained(const std::string& error) const {
     const bool network = !faults.empty() && (!on(R"("network": {"status": 0})") || on(R"("online": false)"));
     return (on(R"("webviews": {"failing": true})") && has("The web view cannot be created")) ||
            (on(R"("store": {"failing": true})") && has("The store cannot be opened")) ||
+           (on(R"("failingQueries": true)") && has("OnQueryInventoryFailed")) ||
            (network && (has("Request failed with status code") || has("Remote Config") || has("RemoteConfig")));
 }
 

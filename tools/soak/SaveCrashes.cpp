@@ -159,7 +159,8 @@ CrashFigures KillWhileSaving(const std::string& program, const std::string& fold
                 loaded = std::stof(line.substr(7));
                 // A save in flight as the last one was killed may have landed, or not.
                 const bool kept = !lastSaved || *loaded == *lastSaved || *loaded == *lastSaved + 1;
-                if (!kept || (firstLoaded && *loaded == *firstLoaded))
+                const bool fellBack = firstLoaded && *loaded == *firstLoaded && lastSaved != firstLoaded;
+                if (!kept || fellBack)
                     figures.faults.push_back(
                         fmt::format("Kill {}: the start loaded ${:.0f}, the last save held ${:.0f}.", figures.kills,
                                     *loaded, lastSaved.value_or(-1)));
