@@ -1,0 +1,70 @@
+#pragma once
+
+#include "tools/drive/driver/Driver.h"
+#include "tools/soak/Accounts.h"
+
+#include <random>
+
+namespace game {
+
+/// Plays at random through fingers, keys and focus, and now and then makes the stand-ins fail, restarts or crashes the
+/// program. Between its moves it checks what a player would notice: errors, money or units that go astray, a screen
+/// that cannot be left, a customer who never leaves, a day that cannot be ended, memory that keeps growing.
+class Monkey : private drive::Driver {
+public:
+    struct Figures {
+        long frames = 0;
+        int days = 0;
+        int restarts = 0;
+        int crashes = 0;
+        int faultSwitches = 0;
+        double peakMegabytes = 0;   ///< Resident.
+        std::vector<double> memory; ///< Resident megabytes, each minute of play.
+        std::vector<std::string> faults;
+    };
+
+    Monkey(const std::string& dataFolder, std::uint64_t seed, bool withTutorial);
+    ~Monkey() override { Kill(); }
+
+    /// Plays for at least that many frames and ends the day in progress.
+    const Figures& Play(long frames);
+
+private:
+    void OnStarting() override;
+    void AwaitStart();
+    void Act();
+    void TapButton();
+    void TapAnywhere();
+    void Look();
+    void Walk();
+    void UseSomething();
+    void Leave();
+    void SwitchFaults();
+    void RestartOrCrash();
+    void EndDay();
+    void Dismiss();
+
+    void Run(double seconds);
+    void Check();
+    /// By the stand-ins' faults that are switched on.
+    bool IsExplained(const std::string& error) const;
+    void Report(std::string fault);
+    double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random); }
+    bool Chance(double p) { return Uniform(0, 1) < p; }
+
+    std::mt19937_64 random;
+    Figures figures;
+    Accounts accounts;
+    std::map<std::string, int> errors; ///< Error lines not yet judged, with how often each came.
+    std::vector<std::string> expectedErrors;
+    long checkedFrame = 0;
+    long lastButtonFrame = 0;
+    std::map<const void*, long> customersSince;
+    bool closing = false; ///< Night has come: the day is to be ended.
+    bool focused = true;
+    long startedAt = 0;
+    std::string faults;     ///< The stand-ins' switches, as written.
+    double clockBefore = 0; ///< Seconds that the clocks of earlier starts ran.
+};
+
+} // namespace game
