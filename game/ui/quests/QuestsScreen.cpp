@@ -1,5 +1,6 @@
 #include "game/ui/quests/QuestsScreen.h"
 
+#include "base/Clock.h"
 #include "base/DateTime.h"
 #include "game/core/Utils.h"
 #include "game/core/flow/GameManager.h"
@@ -76,7 +77,11 @@ Routine QuestsScreen::CountDown() {
 }
 
 void QuestsScreen::NewQuests() {
+    // The second tap of a double tap lands on the list that the first one bought.
+    if (base::Clock::RealTime() - lastNewQuests < DoubleTapSeconds)
+        return;
     if (QuestsManager::Instance()->ForceNewQuests(currentQuestsCategoryId)) {
+        lastNewQuests = base::Clock::RealTime();
         Refresh();
         return;
     }

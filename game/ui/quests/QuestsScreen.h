@@ -26,6 +26,8 @@ private:
 
     Ref<SceneObject> questsCategoryTabsContainer, questsContainer, content;
     Ref<Label> newQuestsInfoText, newQuestsText;
+    static constexpr double DoubleTapSeconds = 0.4;
+    double lastNewQuests = -DoubleTapSeconds;
     Template questsCategoryTabTemplate{"templates/ui/QuestsCategoryTab"};
     Template questFrameTemplate{"templates/ui/QuestFrame"};
 };

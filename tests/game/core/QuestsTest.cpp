@@ -61,6 +61,19 @@ TEST_F(QuestsTest, ARefreshAvoidsTheCurrentQuestsAndAPaidOneNeedsThePrice) {
     EXPECT_EQ(CurrentIds(0), bought);
 }
 
+TEST_F(QuestsTest, ADoubleTapOnNewTasksBuysThemOnce) {
+    PlayAtLevel(1);
+    Game().IncreasePremium(3 * Manager().ForceNewQuestsPrice());
+    const int premium = Save().GetPremium();
+    program.Tap("quests");
+    program.Tap("newQuests");
+    program.Tap("newQuests");
+    EXPECT_EQ(Save().GetPremium(), premium - Manager().ForceNewQuestsPrice());
+    program.StepSeconds(1);
+    program.Tap("newQuests");
+    EXPECT_EQ(Save().GetPremium(), premium - 2 * Manager().ForceNewQuestsPrice());
+}
+
 TEST_F(QuestsTest, DrawingForOneCategoryKeepsTheProgressOfALaterOne) {
     MoveTo(DateTime::From(2026, 12, 31));
     engine::RecordDatabase save = Veteran();
