@@ -150,7 +150,7 @@ TEST_F(SdkFacade, PolymorphicFieldsPassThroughGenericDataAndTheSchema) {
     const Schema schema = JsonSchemaGenerator::Generate(base::TypeOf<RulesNode>());
     EXPECT_THAT(schema.GetFieldDefinition("rule", &base::TypeOf<RulesNode>())->possibleTypesId,
                 testing::ElementsAre("Test.Rule"));
-    EXPECT_TRUE(schema.GetTypeDefinitionForRef("List<Test.IRule>")->element->isGeneric);
+    EXPECT_TRUE(schema.GetFieldDefinition("", &base::TypeOf<std::vector<std::shared_ptr<IRule>>>())->isGeneric);
     EXPECT_EQ(schema.GetTypeDefinitionForRef("int")->type, "integer");
 }
 
