@@ -34,13 +34,12 @@ public:
     virtual bool IsHistoryInTransition() const = 0;
     virtual bool IsFocusInTransition() const = 0;
     virtual IWindowsPools& WindowsPools() = 0;
-    [[deprecated(
-        "DefinedWindows are obsolete and will be removed in the future. Use PredefinedWindows instead.")]] virtual UI::
-        DefinedWindows::IDefinedWindows&
-        DefinedWindows() = 0;
-    [[deprecated("PredefinedWindows are obsolete and will be removed in the future. Use direct GetWindow<> calls "
-                 "instead.")]] virtual UI::PredefinedWindows::IPredefinedWindows&
-    PredefinedWindows() = 0;
+    // clang-format off
+    [[deprecated("DefinedWindows are obsolete and will be removed in the future. Use PredefinedWindows instead.")]]
+    virtual UI::DefinedWindows::IDefinedWindows& DefinedWindows() = 0;
+    [[deprecated("PredefinedWindows are obsolete and will be removed in the future. Use direct GetWindow<> calls instead.")]]
+    virtual UI::PredefinedWindows::IPredefinedWindows& PredefinedWindows() = 0;
+    // clang-format on
 
     virtual void RegisterWindow(Ref<IWindow> window) = 0;
     virtual void UnregisterWindow(Ref<IWindow> window) = 0;
