@@ -5,6 +5,7 @@
 #include "sdk/core/config/CoreConfigNodes.h"
 #include "sdk/core/events/EventCommands.h"
 #include "sdk/core/frame/ThreadUtility.h"
+#include "sdk/core/localization/LocalizedText.h"
 #include "sdk/core/logging/BuiltInOutputs.h"
 #include "sdk/core/logging/LoggerConfiguratorConfigNode.h"
 #include "sdk/core/logging/LoggerConfiguratorService.h"
@@ -74,6 +75,7 @@ void RegisterCoreTypes() {
     RegisterServiceTypes();
     Metadata::RegisterMetadataTypes();
     Events::RegisterEventTypes();
+    Localization::RegisterLocalizationTypes();
     Engine::Application::CacheRuntimeValues();
     Metadata::SystemLocaleProvider::Initialize();
 }

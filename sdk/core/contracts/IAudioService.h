@@ -35,6 +35,9 @@ public:
     virtual bool IsPaused() const = 0;
     virtual Ref<engine::SceneObject> Object() const = 0;
     virtual std::shared_ptr<engine::AudioClip> Clip() const = 0;
+    [[deprecated("'clip' is obsolete. Use 'Clip' instead.")]] std::shared_ptr<engine::AudioClip> clip() const {
+        return Clip();
+    }
 
     virtual float Volume() const = 0;
     virtual void SetVolume(float value) = 0;
@@ -95,6 +98,10 @@ public:
 
     virtual void SetMute(bool isMuted, const SoundSelection& sounds = {}, float fadeTime = 0) = 0;
     virtual void SetMuteTemporary(bool mute, float fadeTime = 0) = 0;
+    [[deprecated("SetTemporaryMute is obsolete. Use SetMuteTemporary.")]] void SetTemporaryMute(bool mute,
+                                                                                                float fadeTime = 0) {
+        SetMuteTemporary(mute, fadeTime);
+    }
     virtual bool IsMuted(const SoundSelection& sounds = {}) const = 0;
     virtual void SetVolume(float volume, const SoundSelection& sounds = {}) = 0;
     virtual float GetVolume(const SoundSelection& sounds = {}) const = 0;

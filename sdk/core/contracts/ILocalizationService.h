@@ -21,6 +21,8 @@ public:
     virtual void OnRegisteredToLanguageChanges() = 0;
     virtual void OnUnregisteredFromLanguageChanges() = 0;
     virtual void OnLanguageChanged(const ILanguage& language) = 0;
+    [[deprecated("Use OnLanguageChanged(const ILanguage&).")]] virtual void
+    OnLanguageChanged(const std::string& languageName) = 0;
 };
 
 /// A label whose font and scale the service may change. Fonts go by family name.
@@ -36,6 +38,8 @@ public:
     virtual bool Resize() const = 0;
     virtual bool IsActive() const = 0;
     virtual bool SupportRichText() const = 0;
+    [[deprecated("No longer used.")]] virtual bool AlwaysApplyBiDi() const = 0;
+    [[deprecated("No longer used.")]] virtual void SetAlwaysApplyBiDi(bool value) = 0;
     virtual Ref<engine::SceneObject> Context() const = 0;
     virtual std::string Font() const = 0;
     virtual void SetFont(const std::string& font) = 0;
@@ -55,15 +59,29 @@ public:
     virtual void SetActiveLanguage(const std::string& name) = 0;
     virtual const ILanguage* GetLanguage(const std::string& name) const = 0;
     virtual std::vector<const ILanguage*> GetAllLanguages() const = 0;
+    [[deprecated("Use GetAllLanguages.")]] virtual std::vector<std::string> GetAllLanguageNames() const = 0;
 
     virtual std::string GetString(const std::string& key, const ILanguage* language = nullptr) const = 0;
     virtual NullableText TryGetString(const std::string& key, const ILanguage* language = nullptr) const = 0;
+    [[deprecated("Give the language as an ILanguage.")]] virtual std::string
+    GetString(const std::string& key, const std::string& languageName) const = 0;
+    [[deprecated("Give the language as an ILanguage.")]] virtual NullableText
+    TryGetString(const std::string& key, const std::string& languageName) const = 0;
     /// Throws FormatError when the values do not fit the text.
     virtual std::string GetStringFormat(const std::string& key, const Values& values) const = 0;
     virtual NullableText TryGetStringFormat(const std::string& key, const Values& values) const = 0;
     virtual OrderedMap<std::string, std::string> GetAllStrings(const ILanguage* language = nullptr) const = 0;
+    [[deprecated("Use GetAllStrings.")]] virtual OrderedMap<std::string, std::string>
+    GetAllLocales(const std::string& languageName) const = 0;
+    [[deprecated("Use GetAllStrings.")]] virtual OrderedMap<std::string, std::string> GetAllLocales() const = 0;
     virtual std::string ApplyBiDi(const std::string& text) const = 0;
+    [[deprecated("Use ApplyBiDi(text).")]] virtual std::string ApplyBiDi(const std::string& text,
+                                                                         const ILanguage& language) const = 0;
     virtual bool FontSupportsLanguage(const std::string& font, const ILanguage& language) const = 0;
+    [[deprecated("Use FontSupportsLanguage.")]] virtual bool ValidateFont(const std::string& font,
+                                                                          const std::string& languageName) const = 0;
+    [[deprecated("Use FontSupportsLanguage.")]] virtual bool
+    ValidateFontForCurrentLanguage(const std::string& font) const = 0;
 
     virtual void RegisterILanguageChangeObserver(Ref<ILanguageChangeObserver> observer) = 0;
     virtual void UnregisterILanguageChangeObserver(Ref<ILanguageChangeObserver> observer) = 0;

@@ -22,6 +22,7 @@ class IState {
 public:
     virtual ~IState() = default;
     virtual std::string Identifier() const = 0;
+    [[deprecated("Key is obsolete. Use Identifier instead.")]] std::string Key() const { return Identifier(); }
     virtual const ITransitionDefinition* DefaultTransitionDefinitionAsOrigin() const = 0;
     virtual const ITransitionDefinition* DefaultTransitionDefinitionAsTarget() const = 0;
 
@@ -55,7 +56,11 @@ public:
     virtual float Progress() const = 0;
 
     virtual void StartUp() = 0;
+    [[deprecated("Run is obsolete. Use StartUp instead.")]] void Run() { StartUp(); }
     virtual void ShutDown(Callback<> finished) = 0;
+    [[deprecated("Shutdown is obsolete. Use ShutDown (capital D) instead.")]] void Shutdown(Callback<> finished) {
+        ShutDown(std::move(finished));
+    }
     virtual void EnterState(const StateName& state, Callback<Ref<IState>> entered = {},
                             LoadingWindowBehaviour loadingWindow = {}) = 0;
     virtual void SwitchState(const StateName& state, Callback<Ref<IState>> entered = {},
@@ -64,6 +69,14 @@ public:
     virtual void ExitCurrentState() = 0;
     virtual void ExitState(const std::variant<std::string, Ref<IState>>& state) = 0;
     virtual void ProcessBackRequest() = 0;
+
+    // Sub-states are no longer supported; these remain for implementations written against them.
+    [[deprecated("The functionality of substates was removed and it's no longer supported. Use EnterState "
+                 "instead.")]] virtual void
+    EnterSubstate(const StateName& state, Callback<Ref<ISubState>> left = {}) = 0;
+    [[deprecated("The functionality of substates was removed and it's no longer supported. Use ExitState "
+                 "instead.")]] virtual void
+    UnloadSubstate(const std::variant<std::string, Ref<ISubState>>& state) = 0;
 
     Event<> StartSucceeded, StartFailed;
     StateSwitchAction ActiveStateWillChange, ActiveStateChanged;

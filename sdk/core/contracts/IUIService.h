@@ -34,12 +34,27 @@ public:
     virtual bool IsHistoryInTransition() const = 0;
     virtual bool IsFocusInTransition() const = 0;
     virtual IWindowsPools& WindowsPools() = 0;
+    // clang-format off
+    [[deprecated("DefinedWindows are obsolete and will be removed in the future. Use PredefinedWindows instead.")]]
+    virtual UI::DefinedWindows::IDefinedWindows& DefinedWindows() = 0;
+    [[deprecated("PredefinedWindows are obsolete and will be removed in the future. Use direct GetWindow<> calls instead.")]]
+    virtual UI::PredefinedWindows::IPredefinedWindows& PredefinedWindows() = 0;
+    // clang-format on
 
     virtual void RegisterWindow(Ref<IWindow> window) = 0;
     virtual void UnregisterWindow(Ref<IWindow> window) = 0;
     virtual Ref<IWindow> LoadAndRegisterWindow(const std::string& resourcesPath,
                                                const std::string& overrideKey = {}) = 0;
     virtual void UnloadAndUnregisterWindow(Ref<IWindow> window) = 0;
+    virtual void UnloadAndUnregisterWindow(const std::string& windowKey) = 0;
+    [[deprecated("UnloadRegisteredWindow is obsolete. Use UnloadAndUnregisterWindow instead")]] void
+    UnloadRegisteredWindow(Ref<IWindow> window) {
+        UnloadAndUnregisterWindow(std::move(window));
+    }
+    [[deprecated("UnloadRegisteredWindow is obsolete. Use UnloadAndUnregisterWindow instead")]] void
+    UnloadRegisteredWindow(const std::string& windowKey) {
+        UnloadAndUnregisterWindow(windowKey);
+    }
     virtual void LookForNewWindows() = 0;
     virtual void CleanUpCanvases() = 0;
 

@@ -107,6 +107,47 @@ public:
 
     Event<int> ButtonPressed;
 };
+
+// clang-format off
+class [[deprecated("IMessageDialog is obsolete. Use IMessageDialogWindow instead.")]] IMessageDialog
+    : public virtual IMessageDialogWindow {};
+// clang-format on
+
+// An obsolete member may name an obsolete type.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+/// The service's own dialogs. Ask the service for the window by its interface instead.
+class IPredefinedWindows {
+public:
+    virtual ~IPredefinedWindows() = default;
+    [[deprecated("LoadingWindow property is obsolete. Use Core.GetService<IUIService>()?.GetWindow<ILoadingWindow>() "
+                 "instead.")]] virtual Ref<ILoadingWindow>
+    LoadingWindow() const = 0;
+    [[deprecated(
+        "MessageDialog property is obsolete. Use "
+        "Core.GetService<IUIService>()?.GetWindow<IMessageDialogWindow>() instead.")]] virtual Ref<IMessageDialog>
+    MessageDialog() const = 0;
+    [[deprecated(
+        "MessageDialog property is obsolete. Use "
+        "Core.GetService<IUIService>()?.GetWindow<IMessageDialogWindow>() instead.")]] virtual Ref<IMessageDialogWindow>
+    MessageDialogWindow() const = 0;
+    [[deprecated("ActivityWindow property is obsolete. Use "
+                 "Core.GetService<IUIService>()?.GetWindow<IActivityWindow>() instead.")]] virtual Ref<IActivityWindow>
+    ActivityWindow() const = 0;
+};
+#pragma GCC diagnostic pop
 } // namespace PredefinedWindows
+
+// The namespace's former name.
+namespace DefinedWindows {
+// clang-format off
+class [[deprecated("Use PredefinedWindows::IPredefinedWindows.")]] IDefinedWindows
+    : public PredefinedWindows::IPredefinedWindows {};
+class [[deprecated("Use PredefinedWindows::ILoadingWindow.")]] ILoadingWindow
+    : public virtual PredefinedWindows::ILoadingWindow {};
+class [[deprecated("Use PredefinedWindows::IMessageDialogWindow.")]] IMessageDialog
+    : public virtual PredefinedWindows::IMessageDialogWindow {};
+// clang-format on
+} // namespace DefinedWindows
 
 } // namespace Halvern::UI

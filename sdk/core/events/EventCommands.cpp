@@ -21,12 +21,10 @@ void SetPropertyParam<T>::Describe(base::TypeBuilder<SetPropertyParam>& type) {
 
 template <class T>
 void SetPropertyParam<T>::Execute() {
-    if (const auto data = Core::Data()) {
-        if constexpr (std::same_as<T, bool>)
-            data->GetBoolProperty(propertyKey).SetValue(propertyValue);
-        else
-            data->GetStringProperty(propertyKey).SetValue(propertyValue);
-    }
+    if constexpr (std::same_as<T, bool>)
+        Data::DataCommands::SetBoolProperty(this);
+    else
+        Data::DataCommands::SetStringProperty(this);
 }
 
 template class SetPropertyParam<std::string>;
@@ -37,29 +35,15 @@ void LanguageParam::Describe(base::TypeBuilder<LanguageParam>& type) {
 }
 
 void LanguageParam::Execute() {
-    if (const auto service = Core::Localization())
-        service->SetActiveLanguage(language);
+    Localization::LocalizationCommands::SetActiveLanguage(this);
 }
 
 void CoreEvents::Describe(base::TypeBuilder<CoreEvents>& type) {
-    type.Method("RequestBack", &CoreEvents::RequestBack).Method("Info", &CoreEvents::Info);
-    type.Method("Warning", &CoreEvents::Warning).Method("Error", &CoreEvents::Error);
+    type.Method("RequestBack", &CoreEvents::RequestBack);
 }
 
 void CoreEvents::RequestBack() {
     Core::RequestBack();
-}
-
-void CoreEvents::Info(const std::string& message) {
-    Log::Info(message);
-}
-
-void CoreEvents::Warning(const std::string& message) {
-    Log::Warning(message);
-}
-
-void CoreEvents::Error(const std::string& message) {
-    Log::Error(message);
 }
 
 void RegisterEventTypes() {
@@ -68,7 +52,60 @@ void RegisterEventTypes() {
     types.Class<SetBoolPropertyParam>("Halvern.Data.SetBoolPropertyParam");
     types.Class<LanguageParam>("Halvern.Localization.LanguageParam");
     types.Class<CoreEvents>("Halvern.Events.CoreEvents");
+    types.Class<FilteredLogger::LogEvents>("Halvern.FilteredLogger.LogEvents");
     types.Class<ComponentWatcher>("Halvern.ComponentWatcher");
 }
 
 } // namespace Halvern::Events
+
+namespace Halvern::Data {
+
+void DataCommands::SetStringProperty(const Events::SetStringPropertyParam* parameter) {
+    if (const auto data = Core::Data(); parameter && data)
+        data->GetStringProperty(parameter->propertyKey).SetValue(parameter->propertyValue);
+}
+
+void DataCommands::SetBoolProperty(const Events::SetBoolPropertyParam* parameter) {
+    if (const auto data = Core::Data(); parameter && data)
+        data->GetBoolProperty(parameter->propertyKey).SetValue(parameter->propertyValue);
+}
+
+} // namespace Halvern::Data
+
+namespace Halvern::Localization {
+
+void LocalizationCommands::SetActiveLanguage(const Events::LanguageParam* parameter) {
+    if (const auto service = Core::Localization(); parameter && service)
+        service->SetActiveLanguage(parameter->language);
+}
+
+// The class's own definition is no use of it.
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+void LocaleCommands::SetActiveLanguage(const Events::LanguageParam* parameter) {
+    Log::Warning("LocaleCommands is obsolete and will be removed in the future. Use LocalizationCommands instead.");
+    LocalizationCommands::SetActiveLanguage(parameter);
+}
+#pragma GCC diagnostic pop
+
+} // namespace Halvern::Localization
+
+namespace Halvern::FilteredLogger {
+
+void LogEvents::Describe(base::TypeBuilder<LogEvents>& type) {
+    type.Method("Info", &LogEvents::Info).Method("Warning", &LogEvents::Warning).Method("Error", &LogEvents::Error);
+}
+
+void LogEvents::Info(const std::string& message) {
+    Log::Info(message);
+}
+
+void LogEvents::Warning(const std::string& message) {
+    Log::Warning(message);
+}
+
+void LogEvents::Error(const std::string& message) {
+    Log::Error(message);
+}
+
+} // namespace Halvern::FilteredLogger

@@ -14,6 +14,14 @@ public:
 
 class IInputModule : public virtual IInputService {};
 
+/// The service's former class, kept so that old code fails to build with a message that names the replacement.
+class [[deprecated(
+    "DefaultInputModule is obsolete. Use InputServiceInstead. It is not recommended to use module classes "
+    "directly. Use IInputService interface whenever possible instead.")]] DefaultInputModule {
+public:
+    DefaultInputModule() = delete;
+};
+
 class InputConfig : public ConfigNode {
 public:
     static constexpr char ConfigKey[] = "inputConfig";

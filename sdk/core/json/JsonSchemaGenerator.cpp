@@ -1,5 +1,6 @@
 #include "sdk/core/json/JsonSchemaGenerator.h"
 
+#include "base/ProcessState.h"
 #include "base/math/Decimal.h"
 #include "sdk/core/json/JsonAttributes.h"
 #include "sdk/core/json/JsonUtility.h"
@@ -18,13 +19,20 @@ struct Primitive {
     const char* schemaType;
 };
 
-constexpr Primitive Primitives[] = {
-    {&typeid(std::int32_t), "int", "Int32", "integer"},        {&typeid(std::uint32_t), "uint", "UInt32", "integer"},
-    {&typeid(std::int64_t), "long", "Int64", "integer"},       {&typeid(std::uint64_t), "ulong", "UInt64", "integer"},
-    {&typeid(std::int16_t), "short", "Int16", "integer"},      {&typeid(std::uint16_t), "ushort", "UInt16", "integer"},
-    {&typeid(float), "float", "Float32", "decimal"},           {&typeid(double), "double", "Float64", "decimal"},
-    {&typeid(base::Decimal), "decimal", "Decimal", "decimal"}, {&typeid(bool), "bool", "Boolean", "boolean"},
-    {&typeid(std::string), "string", "String", "string"},      {&typeid(char16_t), "char", "Character", "string"}};
+constexpr Primitive Primitives[] = {{&typeid(std::int32_t), "int", "Int32", SchemaTypes::Integer},
+                                    {&typeid(std::uint32_t), "uint", "UInt32", SchemaTypes::Integer},
+                                    {&typeid(std::int64_t), "long", "Int64", SchemaTypes::Integer},
+                                    {&typeid(std::uint64_t), "ulong", "UInt64", SchemaTypes::Integer},
+                                    {&typeid(std::int16_t), "short", "Int16", SchemaTypes::Integer},
+                                    {&typeid(std::uint16_t), "ushort", "UInt16", SchemaTypes::Integer},
+                                    {&typeid(float), "float", "Float32", SchemaTypes::Decimal},
+                                    {&typeid(double), "double", "Float64", SchemaTypes::Decimal},
+                                    {&typeid(base::Decimal), "decimal", "Decimal", SchemaTypes::Decimal},
+                                    {&typeid(bool), "bool", "Boolean", SchemaTypes::Boolean},
+                                    {&typeid(std::string), "string", "String", SchemaTypes::String},
+                                    {&typeid(char16_t), "char", "Character", SchemaTypes::String}};
+
+base::ProcessState<Schema> currentSchema;
 
 const Primitive* FindPrimitive(const Type& type) {
     const auto found = std::ranges::find_if(Primitives, [&](const Primitive& each) { return type.id == *each.id; });
@@ -40,7 +48,7 @@ std::string FullName(const Type& type) {
 }
 
 SchemaFieldDefinition DefineField(std::string title, const base::Field* field, const Type& type) {
-    SchemaFieldDefinition definition{std::move(title), {&type}, {}, field};
+    SchemaFieldDefinition definition{{}, std::move(title), {&type}, field};
     if (field) {
         definition.hideInInspector = field->attributes.Find<HideInInspector>();
         definition.isGeneric = field->attributes.Find<GenericObjectAttribute>() || Reflection::IsAbstract(type);
@@ -52,40 +60,41 @@ SchemaFieldDefinition DefineField(std::string title, const base::Field* field, c
     return definition;
 }
 
-void DefineValues(SchemaTypeDefinition& definition, const Type& type) {
+std::shared_ptr<EnumSchemaTypeDefinition> DefineEnum(const Type& type) {
+    auto definition = std::make_shared<EnumSchemaTypeDefinition>(FullName(type));
     std::vector<std::pair<std::string, std::int64_t>> members(type.enumerators.begin(), type.enumerators.end());
     std::ranges::stable_sort(members, {}, [](const auto& member) { return member.second; });
     for (const auto& [name, number] : members)
-        definition.values[name] = std::to_string(number);
-    definition.type = "enum";
-    definition.insertType = "integer";
+        definition->values[name] = std::to_string(number);
+    return definition;
 }
 
 void DefineTypesOf(const SchemaFieldDefinition& field, Schema& schema);
 
 void DefineType(const Type& type, const base::Field* field, Schema& schema) {
+    const std::string typeRef = JsonSchemaGenerator::GetTypeRefForType(type);
+    if (schema.types.Contains(typeRef))
+        return;
     if (type.kind == Type::Kind::Handle)
         return Log::Error("UNKNOWN TYPE");
-    // It is entered before its members are looked at, so a type that refers to itself is described once.
-    const auto [entry, isNew] =
-        schema.types.try_emplace(JsonSchemaGenerator::GetTypeRefForType(type), "object", FullName(type));
-    SchemaTypeDefinition& definition = entry->second;
-    if (!isNew)
-        return;
 
     if (const Primitive* primitive = FindPrimitive(type)) {
-        definition.type = primitive->schemaType;
+        schema.types[typeRef] = std::make_shared<SchemaTypeDefinition>(primitive->schemaType, FullName(type));
     } else if (type.kind == Type::Kind::Enum) {
-        DefineValues(definition, type);
+        schema.types[typeRef] = DefineEnum(type);
     } else if (Reflection::IsListOrArray(type)) {
-        definition.type = "array";
-        definition.element = DefineField("", field, Reflection::GetArrayTypeElementType(type));
-        DefineTypesOf(*definition.element, schema);
+        const auto array = std::make_shared<ArraySchemaTypeDefinition>(FullName(type));
+        array->element = DefineField("", field, Reflection::GetArrayTypeElementType(type));
+        schema.types[typeRef] = array;
+        DefineTypesOf(array->element, schema);
     } else {
+        // It is entered before its members are looked at, so a type that refers to itself is described once.
+        const auto object = std::make_shared<ComplexSchemaTypeDefinition>(FullName(type));
+        schema.types[typeRef] = object;
         for (const base::Field* member : JsonUtility::GetSerializableFields(type))
-            definition.properties[member->name] =
+            object->properties[member->name] =
                 DefineField(member->name, member, Reflection::Underlying(member->type()));
-        for (const auto& [name, property] : definition.properties)
+        for (const auto& [name, property] : object->properties)
             DefineTypesOf(property, schema);
     }
 }
@@ -102,30 +111,46 @@ const SchemaTypeDefinition* Schema::GetTypeDefinition(const Type& type) const {
 }
 
 const SchemaTypeDefinition* Schema::GetTypeDefinitionForRef(const std::string& typeRef) const {
-    const auto found = types.find(typeRef);
-    return found != types.end() ? &found->second : nullptr;
+    const auto* found = types.Find(typeRef);
+    return found ? found->get() : nullptr;
 }
 
 const SchemaFieldDefinition* Schema::GetFieldDefinition(const std::string& fieldName, const Type* ownerType) const {
     if (!ownerType)
         return fields.Find(fieldName);
     const SchemaTypeDefinition* owner = GetTypeDefinition(*ownerType);
-    if (!owner)
-        return nullptr;
-    return owner->element ? &*owner->element : owner->properties.Find(fieldName);
+    if (const auto* array = dynamic_cast<const ArraySchemaTypeDefinition*>(owner))
+        return &array->element;
+    if (const auto* object = dynamic_cast<const ComplexSchemaTypeDefinition*>(owner))
+        return object->properties.Find(fieldName);
+    return nullptr;
 }
 
 Schema JsonSchemaGenerator::Generate(const OrderedMap<std::string, const Type*>& types) {
-    Schema schema;
-    for (const auto& [name, type] : types) {
+    Schema& schema = *currentSchema = {};
+    for (const auto& [name, type] : types)
         schema.fields[name] = DefineField(std::string(type->ShortName()), nullptr, *type);
-        DefineType(*type, nullptr, schema);
-    }
+    for (const auto& [name, field] : schema.fields)
+        DefineTypesOf(field, schema);
     return schema;
 }
 
 std::string JsonSchemaGenerator::GetTypeRefForType(const Type& type) {
     return FindPrimitive(type) ? FindPrimitive(type)->nickname : FullName(type);
+}
+
+const std::unordered_map<std::type_index, std::string>& JsonSchemaGenerator::Nicknames() {
+    static const auto nicknames = [] {
+        std::unordered_map<std::type_index, std::string> names;
+        for (const Primitive& primitive : Primitives)
+            names.emplace(*primitive.id, primitive.nickname);
+        return names;
+    }();
+    return nicknames;
+}
+
+const Schema& JsonSchemaGenerator::CurrentSchema() {
+    return *currentSchema;
 }
 
 } // namespace Halvern::inline Serialization

@@ -2,7 +2,10 @@
 
 #include "sdk/core/Core.h"
 #include "sdk/core/contracts/ILocalizationService.h"
+#include "sdk/core/localization/LabelContent.h"
+#include "sdk/core/localization/MessageDialogContent.h"
 #include "sdk/core/logging/Log.h"
+#include "sdk/core/types/ModuleTypes.h"
 
 namespace Halvern::Localization {
 
@@ -106,6 +109,24 @@ std::string LocalizedText::Compute() const {
         }
     }
     return isKey ? service->GetString(source) : source;
+}
+
+void RegisterLocalizationTypes() {
+    const ModuleTypes types("Core");
+    types.Class<LocalizedEntry>("Halvern.Localization.LocalizedEntry");
+    types.Class<LocalizedText>("Halvern.Localization.LocalizedText");
+    types.Class<UI::PredefinedWindows::MessageDialogContent>("Halvern.UI.PredefinedWindows.MessageDialogContent");
+    types.Class<UI::LabelText, LocalizedEntry>(
+        "Halvern.UI.LabelText",
+        ObsoleteAttribute{"Halvern.UI.LabelText is obsolete. Use Halvern.Localization.LocalizedEntry instead."});
+    types.Class<UI::LabelContent, LocalizedText>(
+        "Halvern.UI.LabelContent",
+        ObsoleteAttribute{"Halvern.UI.LabelContent is obsolete. Use Halvern.Localization.LocalizedText instead."});
+    types.Class<UI::DefinedWindows::MessageDialogContent, UI::PredefinedWindows::MessageDialogContent>(
+        "Halvern.UI.DefinedWindows.MessageDialogContent",
+        ObsoleteAttribute{"Halvern.UI.DefinedWindows.MessageDialogContent is obsolete and will be removed in the "
+                          "future. Use Halvern.UI.PredefinedWindows.MessageDialogContent instead (namespace name "
+                          "change)."});
 }
 
 } // namespace Halvern::Localization

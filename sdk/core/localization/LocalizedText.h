@@ -81,4 +81,6 @@ private:
     std::string value;
 };
 
+void RegisterLocalizationTypes();
+
 } // namespace Halvern::Localization

@@ -1,5 +1,8 @@
 #include "sdk/core/localization/MessageDialogContent.h"
 
+#include "base/types/TypeBuilder.h"
+#include "sdk/core/json/JsonAttributes.h"
+
 namespace Halvern::UI::PredefinedWindows {
 namespace {
 
@@ -13,6 +16,20 @@ void MoveInto(Localization::LocalizedText& content, std::string& key, std::vecto
 }
 
 } // namespace
+
+void MessageDialogContent::Describe(base::TypeBuilder<MessageDialogContent>& type) {
+    const HideInInspector hidden;
+    type.Field("titleContent", &MessageDialogContent::titleContent)
+        .Field("textContent", &MessageDialogContent::textContent)
+        .Field("buttonsContent", &MessageDialogContent::buttonsContent)
+        .Field("buttonToPressWhenHiding", &MessageDialogContent::buttonToPressWhenHiding)
+        .Field("title", &MessageDialogContent::title, hidden)
+        .Field("titleParams", &MessageDialogContent::titleParams, hidden)
+        .Field("text", &MessageDialogContent::text, hidden)
+        .Field("textParams", &MessageDialogContent::textParams, hidden)
+        .Field("buttons", &MessageDialogContent::buttons, hidden)
+        .Field("buttonParams", &MessageDialogContent::buttonParams, hidden);
+}
 
 void MessageDialogContent::Validate() {
     MoveInto(titleContent, title, titleParams);

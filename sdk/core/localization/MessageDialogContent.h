@@ -7,6 +7,8 @@ namespace Halvern::UI::PredefinedWindows {
 struct MessageDialogContent {
     using Texts = std::vector<std::string>;
 
+    static void Describe(base::TypeBuilder<MessageDialogContent>& type);
+
     /// Moves the older plain fields into the localised ones.
     void Validate();
 
@@ -25,3 +27,10 @@ struct MessageDialogContent {
 };
 
 } // namespace Halvern::UI::PredefinedWindows
+
+namespace Halvern::UI::DefinedWindows {
+
+/// The namespace's former name, kept for old data.
+struct MessageDialogContent : PredefinedWindows::MessageDialogContent {};
+
+} // namespace Halvern::UI::DefinedWindows

@@ -88,10 +88,14 @@ void RegisterObsoleteNames(const ModuleTypes& types) {
     types.Interface<Logging::ILoggerConfiguratorModule, ILoggerConfiguratorService>(
         "Halvern.Logging.ILoggerConfiguratorModule", obsolete);
     types.Interface<Localization::ILocaleService, Localization::ILocalizationService>(
-        "Halvern.Localization.ILocaleService", obsolete);
+        "Halvern.Localization.ILocaleService",
+        ObsoleteAttribute{
+            "ILocaleService is obsolete and will be removed in the future. Use ILocalizationService instead."});
     types.Interface<Localization::ILocaleModule, Localization::ILocalizationService>(
-        "Halvern.Localization.ILocaleModule", obsolete);
-    types.Interface<Input::IInputModule, Input::IInputService>("Halvern.Input.IInputModule", obsolete);
+        "Halvern.Localization.ILocaleModule",
+        ObsoleteAttribute{"ILocaleModule is obsolete. Use ILocalizationService instead."});
+    types.Interface<Input::IInputModule, Input::IInputService>(
+        "Halvern.Input.IInputModule", ObsoleteAttribute{"IInputModule is obsolete. Use IInputService instead."});
     types.Interface<Audio::IAudioModule, Audio::IAudioService>("Halvern.Audio.IAudioModule", obsolete);
     types.Interface<Advertisements::IAdvertsModule, Advertisements::IAdvertsService>(
         "Halvern.Advertisements.IAdvertsModule", obsolete);

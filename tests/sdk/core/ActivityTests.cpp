@@ -46,6 +46,8 @@ struct FakeStates : AsyncCoreService, IStateService {
     void ReloadCurrentState(LoadingWindowBehaviour, Callback<StateRef>) override {}
     void ExitCurrentState() override {}
     void ProcessBackRequest() override {}
+    void EnterSubstate(const StateName&, Callback<Ref<ISubState>>) override {}
+    void UnloadSubstate(const std::variant<std::string, Ref<ISubState>>&) override {}
 
     std::string asked;
     bool started = true, switching = false;

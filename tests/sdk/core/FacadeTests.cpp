@@ -1,11 +1,15 @@
+#include "engine/scene/SceneEvent.h"
 #include "platform/Device.h"
 #include "sdk/core/activity/IActivityService.h"
 #include "sdk/core/config/SerializedConfigNode.h"
+#include "sdk/core/contracts/IDataService.h"
 #include "sdk/core/contracts/IPluginsService.h"
+#include "sdk/core/events/EventCommands.h"
 #include "sdk/core/frame/Waits.h"
 #include "sdk/core/json/GenericData.h"
 #include "sdk/core/json/Json.h"
 #include "sdk/core/json/JsonSchemaGenerator.h"
+#include "sdk/core/localization/LabelContent.h"
 #include "sdk/core/localization/MessageDialogContent.h"
 #include "sdk/core/metadata/ApplicationMetadataService.h"
 #include "sdk/core/metadata/BuildInfo.h"
@@ -150,8 +154,151 @@ TEST_F(SdkFacade, PolymorphicFieldsPassThroughGenericDataAndTheSchema) {
     const Schema schema = JsonSchemaGenerator::Generate(base::TypeOf<RulesNode>());
     EXPECT_THAT(schema.GetFieldDefinition("rule", &base::TypeOf<RulesNode>())->possibleTypesId,
                 testing::ElementsAre("Test.Rule"));
-    EXPECT_TRUE(schema.GetTypeDefinitionForRef("List<Test.IRule>")->element->isGeneric);
+    EXPECT_TRUE(schema.GetFieldDefinition("", &base::TypeOf<std::vector<std::shared_ptr<IRule>>>())->isGeneric);
     EXPECT_EQ(schema.GetTypeDefinitionForRef("int")->type, "integer");
+}
+
+enum class Aisle { Fruit = 2, Bakery = 1 };
+
+struct Shelf {
+    static void Describe(base::TypeBuilder<Shelf>& type) {
+        type.Field("count", &Shelf::count).Field("label", &Shelf::label);
+        type.Field("aisles", &Shelf::aisles).Field("tilt", &Shelf::tilt);
+    }
+    int count = 0;
+    std::string label;
+    std::vector<Aisle> aisles;
+    std::int8_t tilt = 0;
+};
+
+TEST_F(SdkFacade, ASchemaGivesEachKindOfFieldItsOwnDefinition) {
+    types.Enum<Aisle>("Test.Aisle", {{"Fruit", Aisle::Fruit}, {"Bakery", Aisle::Bakery}});
+    types.Class<Shelf>("Test.Shelf");
+    const Schema schema = JsonSchemaGenerator::Generate(base::TypeOf<Shelf>());
+    EXPECT_EQ(schema.fields.Find("Test.Shelf")->title, "Shelf");
+    EXPECT_TRUE(JsonSchemaGenerator::CurrentSchema().fields.Contains("Test.Shelf"));
+
+    const struct {
+        const char* ref;
+        const char* type;
+        const char* assemblyType;
+    } cases[] = {
+        {"Test.Shelf", "object", "Test.Shelf"}, {"int", "integer", "Int32"},
+        {"string", "string", "String"},         {"List<Test.Aisle>", "array", "List<Test.Aisle>"},
+        {"Test.Aisle", "enum", "Test.Aisle"},
+    };
+    for (const auto& c : cases) {
+        const SchemaTypeDefinition* definition = schema.GetTypeDefinitionForRef(c.ref);
+        ASSERT_TRUE(definition) << c.ref;
+        EXPECT_EQ(definition->type, c.type) << c.ref;
+        EXPECT_EQ(definition->assemblyType, c.assemblyType) << c.ref;
+    }
+    EXPECT_EQ(schema.types.size(), 6u);
+
+    const auto& shelf =
+        dynamic_cast<const ComplexSchemaTypeDefinition&>(*schema.GetTypeDefinition(base::TypeOf<Shelf>()));
+    std::vector<std::string> titles;
+    for (const auto& [name, field] : shelf.properties)
+        titles.push_back(field.title);
+    EXPECT_THAT(titles, testing::ElementsAre("count", "label", "aisles", "tilt"));
+    // Only the 16-, 32- and 64-bit integers are integers to a tool.
+    const auto* tilt =
+        dynamic_cast<const ComplexSchemaTypeDefinition*>(schema.GetTypeDefinition(base::TypeOf<std::int8_t>()));
+    EXPECT_TRUE(tilt && tilt->properties.IsEmpty());
+
+    const auto& aisles =
+        dynamic_cast<const ArraySchemaTypeDefinition&>(*schema.GetTypeDefinitionForRef("List<Test.Aisle>"));
+    EXPECT_EQ(aisles.element.title, "");
+    EXPECT_THAT(aisles.element.possibleTypesId, testing::ElementsAre("Test.Aisle"));
+    const auto& aisle = dynamic_cast<const EnumSchemaTypeDefinition&>(*schema.GetTypeDefinitionForRef("Test.Aisle"));
+    EXPECT_EQ(aisle.insertType, "integer");
+    EXPECT_THAT(std::vector(aisle.values.begin(), aisle.values.end()),
+                testing::ElementsAre(std::pair("Bakery", "1"), std::pair("Fruit", "2")));
+}
+
+TEST_F(SdkFacade, OldDialogDataLoadsUnderItsFormerClassAndMovesIntoTheLocalisedContents) {
+    auto dialog = Json::DeserializeFromString<UI::DefinedWindows::MessageDialogContent>(
+        R"({"title":"TITLE","textParams":["a","b"],"buttons":["OK","NO"],"buttonParams":[["1"]]})");
+    dialog.Validate();
+    EXPECT_EQ(dialog.titleContent.localizedEntry.localizedStringKey, "TITLE");
+    EXPECT_EQ(dialog.textContent.localizedTextParams.at(1).rawString, "b");
+    ASSERT_EQ(dialog.buttonsContent.size(), 2u);
+    EXPECT_EQ(dialog.buttonsContent[0].Parameters(), std::vector<std::string>{"1"});
+    EXPECT_EQ(dialog.buttonsContent[1].Value(), "NO");
+    EXPECT_TRUE(dialog.title.empty() && dialog.textParams.empty() && dialog.buttons.empty() &&
+                dialog.buttonParams.empty());
+    EXPECT_THAT(Json::SerializeToString(dialog), testing::HasSubstr(R"("buttonsContent":[{"localizedEntry":)"));
+
+    const std::pair<const char*, const char*> aliases[] = {
+        {"Halvern.UI.DefinedWindows.MessageDialogContent", "Use Halvern.UI.PredefinedWindows.MessageDialogContent"},
+        {"Halvern.UI.LabelText", "Use Halvern.Localization.LocalizedEntry instead."},
+        {"Halvern.UI.LabelContent", "Use Halvern.Localization.LocalizedText instead."},
+        {"Halvern.Localization.ILocaleModule", "ILocaleModule is obsolete. Use ILocalizationService instead."},
+        {"Halvern.Input.IInputModule", "IInputModule is obsolete. Use IInputService instead."},
+    };
+    for (const auto& [name, message] : aliases) {
+        const Type* alias = ReflectionUtility::GetTypeIncludingFormerNames(name);
+        ASSERT_TRUE(alias) << name;
+        EXPECT_THAT(alias->attributes.Find<ObsoleteAttribute>()->message, testing::HasSubstr(message));
+    }
+}
+
+TEST_F(SdkFacade, AFormerLabelContentGivesCopiesOfItsEntriesAndLeavesTheValueAlone) {
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    UI::LabelContent content(Localization::LocalizedEntry("GREETING"));
+    EXPECT_EQ(content.Value(), "GREETING");
+    content.SetLabelText(UI::LabelText("raw", false));
+    content.SetLabelTextParams({UI::LabelText("NAME")});
+    EXPECT_EQ(content.ToString(), "GREETING");
+    EXPECT_EQ(content.LabelText().rawString, "raw");
+    EXPECT_EQ(content.LabelTextParams().at(0).localizedStringKey, "NAME");
+    content.MarkDirty();
+    EXPECT_EQ(content.ToString(), "raw");
+#pragma GCC diagnostic pop
+}
+
+struct FakeData : AsyncCoreService, Data::IDataService {
+    void OnInitialize(Callback<bool> finished) override { finished(true); }
+    void OnDeinitialize(Callback<> finished) override { finished(); }
+    SmartProperty<std::string>& GetStringProperty(const std::string& key) override { return texts[key]; }
+    SmartProperty<bool>& GetBoolProperty(const std::string& key) override { return flags[key]; }
+
+    std::map<std::string, SmartProperty<std::string>> texts;
+    std::map<std::string, SmartProperty<bool>> flags;
+};
+
+TEST_F(SdkFacade, CommandsBoundFromSceneDataReachTheirServices) {
+    types.Class<FakeData, AsyncCoreService, Data::IDataService>("Halvern.Data.DataService",
+                                                                RequiredServicesAttribute{});
+    program.Ship("{}");
+    const auto data = Core::GetService<FakeData>();
+    ASSERT_TRUE(data);
+    // Each object carries one command, which its binding runs through "Execute".
+    const Ref<engine::SceneObject> button = engine::SceneObject::Create("Button");
+    const auto name = button->Add<Events::SetStringPropertyParam>();
+    name->propertyKey = "shopName";
+    name->propertyValue = "Corner";
+    const Ref<engine::SceneObject> other = engine::SceneObject::Create("Toggle");
+    const auto open = other->Add<Events::SetBoolPropertyParam>();
+    open->propertyKey = "open";
+    open->propertyValue = true;
+    engine::BindMethod(*button, "Execute", {})();
+    engine::BindMethod(*other, "Execute", {})();
+    EXPECT_EQ(data->texts["shopName"].Value(), "Corner");
+    EXPECT_TRUE(data->flags["open"].Value());
+
+    other->Add<FilteredLogger::LogEvents>();
+    engine::BindMethod(*other, "Warning", "Mind the wet floor")();
+    EXPECT_TRUE(program.HasLogged("Mind the wet floor"));
+
+    const auto language = other->Add<Events::LanguageParam>();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    Localization::LocaleCommands::SetActiveLanguage(language.Get());
+#pragma GCC diagnostic pop
+    EXPECT_TRUE(program.HasLogged(
+        "LocaleCommands is obsolete and will be removed in the future. Use LocalizationCommands instead."));
 }
 
 TEST_F(SdkFacade, ALocalizedTextIsComputedOncePerBatch) {
