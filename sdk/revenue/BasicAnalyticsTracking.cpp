@@ -73,15 +73,23 @@ void BasicAnalyticsTracking::TrackAdFail(const std::string& adType, const std::s
 }
 
 void BasicAnalyticsTracking::TrackAdClick(bool isCrossPromotion) {
-    const ClickAudiences& wanted = isCrossPromotion ? crossPromotionClicks : mediationClicks;
-    const std::string name = isCrossPromotion ? "cp_click" : "mediation_click";
-    if (wanted.facebook && audiences.social) {
-        audiences.ToSocial(name);
-        history.AddToHistory("facebook: " + name);
+    struct Click {
+        const char* name;
+        const ClickAudiences& wanted;
+        const char* socialLine;
+        const char* mmpLine;
+    };
+    const Click click =
+        isCrossPromotion
+            ? Click{"cp_click", crossPromotionClicks, "facebook: cp_click", "mmp: cp_click"}
+            : Click{"mediation_click", mediationClicks, "facebook: mediation_click", "mmp: mediation_click"};
+    if (click.wanted.facebook && audiences.social) {
+        audiences.ToSocial(click.name);
+        history.AddToHistory(click.socialLine);
     }
-    if (wanted.mmp && audiences.attribution) {
-        audiences.ToAttribution(name);
-        history.AddToHistory("mmp: " + name);
+    if (click.wanted.mmp && audiences.attribution) {
+        audiences.ToAttribution(click.name);
+        history.AddToHistory(click.mmpLine);
     }
 }
 

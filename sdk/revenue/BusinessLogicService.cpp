@@ -29,13 +29,20 @@ void BusinessLogicService::TrackCustomPurchase(double, const std::string&, const
     Rules().purchases.TrackCustomPurchase();
 }
 
+// An unreadable module list gives what was read before it.
 Attribution::TextParameters AttributionLogicService::GetAdditionalData() {
-    const bool ironSource = CoreModuleInfo::HasKey("ironsource");
-    const std::string facade = VersionOf("orbkit_facade", "-") + (ironSource ? " IS" : " AL");
-    Log::InfoFormat("AttributionLogicService :: GetAdditionalData :: orbkit :: {0}", facade);
-    return {{"ads", VersionOf(ironSource ? "ironsource" : "applovin_max")},
-            {"af", VersionOf("appsflyer_sdk")},
-            {"orbkit", facade}};
+    Attribution::TextParameters data;
+    try {
+        const bool ironSource = CoreModuleInfo::HasKey("ironsource");
+        data["ads"] = VersionOf(ironSource ? "ironsource" : "applovin_max");
+        data["af"] = VersionOf("appsflyer_sdk");
+        data["orbkit"] = VersionOf("orbkit_facade", "-") + (ironSource ? " IS" : " AL");
+        Log::InfoFormat("AttributionLogicService :: GetAdditionalData :: orbkit :: {0}", data["orbkit"]);
+    } catch (const base::Error& error) {
+        Log::ErrorFormat("{0} :: {1} :: Error while sending AppsFlyer Additional Metadata.\n{2}\n{3}",
+                         "AttributionLogicService", "GetAdditionalData", error.what(), "");
+    }
+    return data;
 }
 
 void AttributionLogicService::OnInitialize() {

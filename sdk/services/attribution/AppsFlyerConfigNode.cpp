@@ -21,12 +21,16 @@ void AppsFlyerConfigNode::Describe(base::TypeBuilder<Node>& type) {
 }
 
 bool AppsFlyerConfigNode::IsValid() const {
-    if (!userInviteAttribution || oneLinkId.size() == 4)
-        return ConfigNode::IsValid();
-    Log::WarningFormat("AppsFlyerConfigNode :: IsValid :: one link ID {0}.",
-                       oneLinkId.empty() ? "is empty"
-                                         : "didn't contain the correct format, and should have 4 characters");
-    return false;
+    if (userInviteAttribution && oneLinkId.empty()) {
+        Log::WarningFormat("{0} :: {1} :: one link ID is empty.", "AppsFlyerConfigNode", "IsValid");
+        return false;
+    }
+    if (userInviteAttribution && oneLinkId.size() != 4) {
+        Log::WarningFormat("{0} :: {1} :: one link ID didn't contain the correct format, and should have 4 characters.",
+                           "AppsFlyerConfigNode", "IsValid");
+        return false;
+    }
+    return ConfigNode::IsValid();
 }
 
 } // namespace Halvern::Attribution::AppsFlyer

@@ -86,21 +86,27 @@ Task<ConsentViewResult> UsercentricsConsentView::Show() {
     Log::Info("UsercentricsConsentView::Show");
     const auto node = Settings();
     return Ask("showFirstLayerIfNeeded", {node->shouldPauseGame, int(node->popupLayout), node->forcePopupDisplay},
-               "consent");
+               "UsercentricsConsentView is unable to show consent view, this instance is already busy showing "
+               "another view.",
+               "AndroidUsercentricsNativeProxy::ShowFirstLayerIfNeeded");
 }
 
 Task<ConsentViewResult> UsercentricsConsentView::ShowLegalConsentManagement() {
     Log::Info("UsercentricsConsentView::ShowConsentManagement");
-    return Ask("showSecondLayer", {Settings()->shouldPauseGame}, "consent management");
+    return Ask("showSecondLayer", {Settings()->shouldPauseGame},
+               "UsercentricsConsentView is unable to show consent management view, this instance is already busy "
+               "showing another view.",
+               "AndroidUsercentricsNativeProxy::ShowSecondLayer");
 }
 
-Task<ConsentViewResult> UsercentricsConsentView::Ask(std::string method, JavaArguments settings, std::string what) {
+// One show at a time: a second one ends at once with no consents and no error.
+Task<ConsentViewResult> UsercentricsConsentView::Ask(std::string method, JavaArguments settings, const char* whenBusy,
+                                                     const char* call) {
     if (!pending.IsDone()) {
-        Log::ErrorFormat(
-            "UsercentricsConsentView is unable to show {0} view, this instance is already busy showing another view.",
-            what);
+        Log::Error(whenBusy);
         co_return ConsentViewResult();
     }
+    Log::Info(call);
     const base::CompletionSource<ConsentViewResult> answer;
     settings.insert(settings.begin(), MakeListener(answer));
     Plugin()->Invoke(method, settings);
@@ -110,6 +116,7 @@ Task<ConsentViewResult> UsercentricsConsentView::Ask(std::string method, JavaArg
 
 void UsercentricsConsentView::ReinitializeConsent() {
     Log::Info("UsercentricsConsentView::ReinitializeConsent");
+    Log::Info("AndroidUsercentricsNativeProxy::ReinitializeConsent");
     Plugin()->Call("reinitialize", Settings()->alternativeRuleSetId);
 }
 

@@ -35,7 +35,7 @@ public:
     void ReinitializeConsent();
 
 private:
-    Task<ConsentViewResult> Ask(std::string method, JavaArguments settings, std::string what);
+    Task<ConsentViewResult> Ask(std::string method, JavaArguments settings, const char* whenBusy, const char* call);
 
     Task<ConsentViewResult> pending;
 };

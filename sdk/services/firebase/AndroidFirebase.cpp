@@ -84,10 +84,12 @@ void AndroidFirebase::CheckGoogleAnalyticsConsent() {
     const ConsentStatus status = StatusOf(GoogleAnalyticsUsercentricsID);
     if (status == ConsentStatus::Unavailable) {
         Log::Warning("Google Analytics for Firebase consent status is unavailable.");
-    } else if (status != ConsentStatus::Unknown) {
-        const bool granted = status == ConsentStatus::Granted;
-        SetUserPropertyString("allow_personalized_ads", granted ? "true" : "false");
-        Log::InfoFormat("Google Analytics for Firebase consent status {0}.", granted ? "granted" : "denied");
+    } else if (status == ConsentStatus::Granted) {
+        SetUserPropertyString("allow_personalized_ads", "true");
+        Log::Info("Google Analytics for Firebase consent status granted.");
+    } else if (status == ConsentStatus::Denied) {
+        SetUserPropertyString("allow_personalized_ads", "false");
+        Log::Info("Google Analytics for Firebase consent status denied.");
     }
 }
 

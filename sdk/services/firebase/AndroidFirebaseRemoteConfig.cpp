@@ -12,8 +12,10 @@ namespace {
 using namespace platform;
 using Self = AndroidFirebaseRemoteConfig;
 
+constexpr char ClassName[] = "AndroidFirebaseRemoteConfig";
+
 void LogStep(std::string_view step, Severity severity = Severity::Info) {
-    Log::Write(severity, [&] { return fmt::format("AndroidFirebaseRemoteConfig {}.", step); });
+    Log::Write(severity, [&] { return fmt::format("{} {}.", ClassName, step); });
 }
 
 std::vector<JavaValue> ItemsOf(const JavaValue& list) {
@@ -85,6 +87,20 @@ void AndroidFirebaseRemoteConfig::Deinitialize() {
     remoteConfigJava = nullptr;
 }
 
+void AndroidFirebaseRemoteConfig::FetchRemoteConfig() {
+    LogStep("FetchRemoteConfig");
+    const Task<const RemoteValues*> fetch = FetchRemoteConfigAsync();
+    fetch.WhenDone([this, fetch] {
+        if (const RemoteValues* fetched = fetch.Succeeded() ? fetch.Result() : nullptr) {
+            LogStep("OnFirebaseRemoteConfigFetchSuccessful");
+            loadingSucceeded(*fetched);
+        } else {
+            LogStep("OnFirebaseRemoteConfigFetchFailed");
+            loadingFailed();
+        }
+    });
+}
+
 void AndroidFirebaseRemoteConfig::FetchRemoteConfig(Callback<const RemoteValues&> succeeded, Callback<> failed) {
     LogStep("FetchRemoteConfig");
     FetchRemoteConfigAsync();
@@ -94,11 +110,11 @@ void AndroidFirebaseRemoteConfig::FetchRemoteConfig(Callback<const RemoteValues&
 
 Task<const RemoteValues*> AndroidFirebaseRemoteConfig::FetchRemoteConfigAsync() {
     if (!operation) {
-        LogStep("Called FetchRemoteConfigAsync");
+        Log::InfoFormat("{0} Called {1}.", ClassName, "FetchRemoteConfigAsync");
         operation = std::make_unique<FetchOperation>();
-        Log::Info("Created new FirebaseAsyncFetchOperation");
+        Log::InfoFormat("Created new {0}", "FirebaseAsyncFetchOperation");
         if (delayFetchUntilConsent && !IFirebase::Shared().HasConsent())
-            LogStep("Waiting for consent. Fetch will be started when consent is granted", Severity::Warning);
+            Log::WarningFormat("{0} Waiting for consent. Fetch will be started when consent is granted.", ClassName);
         StartFetchIfAllowed();
     }
     return operation->result.GetTask();

@@ -18,6 +18,7 @@ public:
     bool IsRemoteConfigInitialized() const override { return isRemoteConfigInitialized; }
     bool IsFetching() const override { return operation != nullptr; }
     const RemoteValues& RemoteConfig() const override { return values; }
+    void FetchRemoteConfig() override;
     void FetchRemoteConfig(Callback<const RemoteValues&> succeeded, Callback<> failed) override;
     Task<const RemoteValues*> FetchRemoteConfigAsync() override;
 

@@ -2,6 +2,7 @@
 
 #include "platform/bridge/Bridge.h"
 #include "sdk/core/Core.h"
+#include "sdk/core/logging/Log.h"
 #include "sdk/services/firebase/IFirebaseService.h"
 
 namespace Halvern::Firebase {
@@ -37,6 +38,11 @@ void AndroidFirebaseCrashlyticsService::LogMessage(const std::string& message) {
 
 void AndroidFirebaseCrashlyticsService::SetUserId(const std::string& identifier) {
     Plugin()->Call("setUserId", identifier);
+}
+
+void AndroidFirebaseCrashlyticsService::LogException(const std::exception& exception) {
+    Log::InfoFormat("{0} {1} Exception '{2}' not sent. Method obsolete", "AndroidFirebaseCrashlyticsService",
+                    "LogException", exception.what());
 }
 
 void AndroidFirebaseCrashlyticsService::LogException(const std::string& exceptionMessage) {

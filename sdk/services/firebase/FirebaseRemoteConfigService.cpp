@@ -18,7 +18,7 @@ std::shared_ptr<Node> FirebaseRemoteConfigConfigNode::Current() {
 }
 
 IFirebaseRemoteConfig& IFirebaseRemoteConfig::Shared() {
-    return FirebaseWrapper<IFirebaseRemoteConfig>::Get("Firebase Remote Config");
+    return FirebaseWrapper<IFirebaseRemoteConfig>::Get("No Firebase Remote Config implementation found.");
 }
 
 } // namespace Halvern::Firebase

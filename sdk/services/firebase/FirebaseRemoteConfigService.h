@@ -32,6 +32,7 @@ public:
     bool IsRemoteConfigInitialized() const override { return source.IsRemoteConfigInitialized(); }
     bool IsFetching() const override { return source.IsFetching(); }
     const RemoteValues& RemoteConfig() const override { return source.RemoteConfig(); }
+    void FetchRemoteConfig() override { source.FetchRemoteConfig(); }
     void FetchRemoteConfig(Callback<const RemoteValues&> succeeded, Callback<> failed) override {
         source.FetchRemoteConfig(std::move(succeeded), std::move(failed));
     }

@@ -6,7 +6,7 @@
 namespace Halvern::Firebase {
 
 IFirebase& IFirebase::Shared() {
-    return FirebaseWrapper<IFirebase>::Get("Firebase");
+    return FirebaseWrapper<IFirebase>::Get("No Firebase implementation found.");
 }
 
 void FirebaseService::SetUserPropertyString(const std::string& name, const NullableText& value) {

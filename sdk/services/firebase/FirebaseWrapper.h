@@ -11,11 +11,12 @@ namespace Halvern::Firebase {
 template <class Interface>
 class FirebaseWrapper {
 public:
-    static Interface& Get(std::string_view title) {
+    /// Fails with the message when no implementation is registered.
+    static Interface& Get(const char* whenMissing) {
         if (!*implementation) {
             const std::vector<const Type*> types = ReflectionUtility::GetInheritingTypes<Interface>();
             if (types.empty())
-                throw base::Error(fmt::format("No {} implementation found.", title));
+                throw base::Error(whenMissing);
             *implementation = ReflectionUtility::CreateInstance(types.front()).template As<Interface>();
             Log::InfoFormat("Created: {0}", types.front()->name);
         }

@@ -21,15 +21,7 @@ public:
     /// Gives the live map, or null on failure.
     virtual Task<const RemoteValues*> FetchRemoteConfigAsync() = 0;
     /// The older form, which alone raises the two loading events: the failed one also for a fetch that is cancelled.
-    void FetchRemoteConfig() {
-        const Task<const RemoteValues*> fetch = FetchRemoteConfigAsync();
-        fetch.WhenDone([this, fetch] {
-            if (const RemoteValues* values = fetch.Succeeded() ? fetch.Result() : nullptr)
-                RemoteConfigLoadingSucceeded()(*values);
-            else
-                RemoteConfigLoadingFailed()();
-        });
-    }
+    virtual void FetchRemoteConfig() = 0;
 
     virtual Event<>& FirebaseRemoteConfigInitializedSuccessful() = 0;
     virtual Event<const RemoteValues&>& RemoteConfigLoadingSucceeded() = 0;

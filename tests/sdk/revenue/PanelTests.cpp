@@ -90,6 +90,45 @@ TEST_F(RevenuePanel, TheLogKeepsTheLatestTwentyAndCountsAll) {
     EXPECT_THAT(texts, Contains("ad_fill: unit20"));
 }
 
+TEST_F(RevenuePanel, EachClickSwitchSendsItsEventAndLogsWhereItWent) {
+    const struct {
+        const char* key;
+        bool crossPromotion;
+        const char* line;
+    } cases[] = {
+        {"CP_CLICK_FB", true, "facebook: cp_click"},
+        {"CP_CLICK_MMP", true, "mmp: cp_click"},
+        {"MEDIATION_CLICK_FB", false, "facebook: mediation_click"},
+        {"MEDIATION_CLICK_MMP", false, "mmp: mediation_click"},
+    };
+    BasicAnalyticsTracking& analytics =
+        Core::GetService<IBusinessLogicService>().As<BusinessLogicService>()->Trackers()->analytics;
+    for (const auto& c : cases) {
+        const Firebase::RemoteValues values{{c.key, "TRUE"}};
+        analytics.SetConfiguration({&values});
+        analytics.TrackAdClick(!c.crossPromotion); // Switched off for the other kind of ad.
+        analytics.TrackAdClick(c.crossPromotion);
+    }
+    program.Step(1);
+    std::vector<std::string> clicks;
+    for (const std::string& text : Texts("BasicAnalyticsTracking")) {
+        if (text.find("_click") != std::string::npos)
+            clicks.push_back(text);
+    }
+    EXPECT_THAT(clicks, testing::UnorderedElementsAre("facebook: cp_click", "mmp: cp_click",
+                                                      "facebook: mediation_click", "mmp: mediation_click"));
+    const auto sent = [&](const char* record) {
+        std::vector<std::string> lines;
+        for (const std::string& line : Sent(record)) {
+            if (line.find("_click") != std::string::npos)
+                lines.push_back(line);
+        }
+        return lines;
+    };
+    EXPECT_EQ(sent("facebook").size(), 2u);
+    EXPECT_EQ(sent("appsflyer").size(), 2u);
+}
+
 TEST_F(RevenuePanel, TheAdditionalDataNamesTheModuleVersions) {
     program.Tap("Additional Data/title");
     const std::vector<std::string> texts = Texts("Additional Data");

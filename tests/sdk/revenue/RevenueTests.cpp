@@ -135,6 +135,17 @@ TEST_F(Revenue, PurchaseThresholdsKeepTheServersOrderAndThePurchaseIsRemembered)
     EXPECT_LT((base::DateTime::Now() - status.LastPurchaseTime()).TotalMinutes(), 1);
 }
 
+TEST_F(Revenue, AnUnreadableModuleListSendsNoAdditionalDataAndTheStartGoesOn) {
+    program.WriteAsset("Core/CoreModuleVersions.json", "not json");
+    Start();
+    EXPECT_TRUE(Core::IsInitialized());
+    EXPECT_EQ(program.TakeErrors("AttributionLogicService :: GetAdditionalData :: Error while sending AppsFlyer "
+                                 "Additional Metadata.\n"),
+              1);
+    EXPECT_TRUE(program.HasLogged("AppsFlyerService :: SetAdditionalData :: Additional data is empty."));
+    EXPECT_THAT(Sent("appsflyer", "setAdditionalData"), IsEmpty());
+}
+
 TEST_F(Revenue, ATabletHasADiagonalOfSevenInchesAndUnknownMetricsMakeNone) {
     const struct {
         int width, height;

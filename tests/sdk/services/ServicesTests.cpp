@@ -5,7 +5,12 @@
 #include "sdk/core/assets/AssetsConfigNode.h"
 #include "sdk/services/ServicesTypes.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
+#include "sdk/services/attribution/AppsFlyerConfigNode.h"
 #include "sdk/services/attribution/IAttributionService.h"
+#include "sdk/services/consent/UsercentricsConsentView.h"
+#include "sdk/services/firebase/CrashlyticsService.h"
+#include "sdk/services/firebase/FirebaseRemoteConfigService.h"
+#include "sdk/services/firebase/FirebaseService.h"
 #include "sdk/services/firebase/IFirebaseRemoteConfigService.h"
 #include "sdk/services/firebase/IFirebaseService.h"
 #include "sdk/services/messaging/FirebaseCloudMessagingConfigNode.h"
@@ -104,6 +109,47 @@ TEST_F(SdkServices, ABadAnswerOfTheConsentPlatformEndsTheAskWithAnError) {
     }
 }
 
+TEST_F(SdkServices, AConsentViewShowsOneLayerAtATime) {
+    Start();
+    JavaObjectPtr listener;
+    std::vector<std::string> shown;
+    const auto show = [&](const char* layer) {
+        return [&, layer](const JavaArguments& arguments) {
+            listener = arguments.at(0).AsObject();
+            shown.emplace_back(layer);
+        };
+    };
+    standins::DefineSingleton("com.halvern.privacy.usercentrics.CoreUsercentrics")
+        .Define("showFirstLayerIfNeeded", show("first"))
+        .Define("showSecondLayer", show("second"));
+
+    Usercentrics::UsercentricsConsentView view;
+    const Task<ConsentViewResult> first = view.Show();
+    for (const Task<ConsentViewResult>& refused : {view.Show(), view.ShowLegalConsentManagement()}) {
+        ASSERT_TRUE(refused.Succeeded());
+        EXPECT_TRUE(refused.Result().Error.empty());
+        EXPECT_TRUE(refused.Result().Consents.empty());
+    }
+    EXPECT_EQ(program.TakeErrors("UsercentricsConsentView is unable to show consent view, this instance is already "
+                                 "busy showing another view."),
+              1);
+    EXPECT_EQ(program.TakeErrors("UsercentricsConsentView is unable to show consent management view, this instance "
+                                 "is already busy showing another view."),
+              1);
+
+    standins::AnswerLater(listener, "ResponseReceived",
+                          {R"({"consents":[{"templateId":"agx3RGY_h","status":false}],"shouldCollectConsent":true})"});
+    program.Step(2);
+    ASSERT_TRUE(first.Succeeded());
+    ASSERT_EQ(first.Result().Consents.size(), 1u);
+    EXPECT_EQ(first.Result().Consents[0].ServiceIdentifier, "agx3RGY_h");
+    EXPECT_EQ(first.Result().Consents[0].Status, ConsentStatus::Denied);
+
+    const Task<ConsentViewResult> management = view.ShowLegalConsentManagement();
+    EXPECT_FALSE(management.IsDone()) << "the view is free again once its answer came";
+    EXPECT_THAT(shown, ElementsAre("first", "second"));
+}
+
 TEST_F(SdkServices, AFailedIdentifierFetchGrantsNothingAndCanBeTriedAgain) {
     Start();
     const auto service = Core::GetService<AdvertisingId::IAdvertisingIdService>();
@@ -175,6 +221,33 @@ TEST_F(SdkServices, AttributionCanWaitForACustomUserId) {
     EXPECT_EQ(Attributor()->ConversionDataStatus(), Attribution::ConversionStatus::Failed);
 }
 
+TEST_F(SdkServices, InviteAttributionNeedsAOneLinkIdOfFourCharacters) {
+    const struct {
+        bool invites;
+        const char* oneLinkId;
+        bool valid;
+        const char* warning;
+    } cases[] = {
+        {false, "", true, nullptr},
+        {true, "AbC1", true, nullptr},
+        {true, "", false, "AppsFlyerConfigNode :: IsValid :: one link ID is empty."},
+        {true, "AbC12", false,
+         "AppsFlyerConfigNode :: IsValid :: one link ID didn't contain the correct format, and should have 4 "
+         "characters."},
+    };
+    for (const auto& c : cases) {
+        Attribution::AppsFlyer::AppsFlyerConfigNode node;
+        node.userInviteAttribution = c.invites;
+        node.oneLinkId = c.oneLinkId;
+        const int before = Logged("one link ID");
+        EXPECT_EQ(node.IsValid(), c.valid) << c.oneLinkId;
+        EXPECT_EQ(Logged("one link ID"), before + (c.warning ? 1 : 0)) << c.oneLinkId;
+        if (c.warning) {
+            EXPECT_EQ(Logged(c.warning), 1);
+        }
+    }
+}
+
 TEST_F(SdkServices, ARemotePatchReachesALiveNodeAndEditsArriveAsUpdates) {
     OnDevice("remote-config.json", R"({"CORE_CONFIG_DIFF":{"CoreAssets":{"timeout":5}},"old":"1"})");
     const auto node = AssetsNode();
@@ -189,6 +262,22 @@ TEST_F(SdkServices, ARemotePatchReachesALiveNodeAndEditsArriveAsUpdates) {
     program.StepSeconds(1.2);
     EXPECT_THAT(keys, ElementsAre("new", "old"));
     EXPECT_FALSE(Remote()->RemoteConfig().Contains("old"));
+}
+
+TEST_F(SdkServices, TheRemoteConfigurationPluginIsSetUpOnceUntilTheCoreStops) {
+    Start();
+    int initialized = 0;
+    IFirebaseRemoteConfig& remote = IFirebaseRemoteConfig::Shared();
+    remote.FirebaseRemoteConfigInitializedSuccessful() += [&] { ++initialized; };
+    remote.Initialize();
+    program.Step(2);
+    EXPECT_EQ(initialized, 0);
+
+    Core::Deinitialize();
+    Core::Initialize();
+    program.StepSeconds(0.5);
+    EXPECT_EQ(initialized, 1);
+    EXPECT_TRUE(Remote()->IsRemoteConfigInitialized());
 }
 
 TEST_F(SdkServices, AWaitingStartGoesOnAfterThePatchOrAFailedFetch) {
@@ -403,6 +492,21 @@ struct OlderSettings : IVantsdkConfigurationImporter {
 
     std::map<std::string, std::string> android, ios;
 };
+
+TEST_F(SdkServices, AnExceptionObjectIsNotSentToTheCrashReporter) {
+    platform::Device::Current().runKind = platform::RunKind::Development;
+    Start();
+    const auto crashes = Core::GetService<IFirebaseCrashlyticsService>();
+#pragma GCC diagnostic push
+#pragma GCC diagnostic ignored "-Wdeprecated-declarations"
+    crashes->LogException(std::runtime_error("shelf fell"));
+#pragma GCC diagnostic pop
+    crashes->LogException("till jammed");
+    EXPECT_EQ(Logged("AndroidFirebaseCrashlyticsService LogException Exception 'shelf fell' not sent. Method obsolete"),
+              1);
+    EXPECT_THAT(Record("crashlytics"), Not(Contains(HasSubstr("shelf fell"))));
+    EXPECT_THAT(Record("crashlytics"), Contains(HasSubstr("till jammed")));
+}
 
 TEST_F(SdkServices, ManualPushIsImportedOnlyWhenThePlatformsAgree) {
     using Values = std::map<std::string, std::string>;
