@@ -49,10 +49,10 @@ std::string FullName(const Type& type) {
 
 SchemaFieldDefinition DefineField(std::string title, const base::Field* field, const Type& type) {
     SchemaFieldDefinition definition{{}, std::move(title), {&type}, field};
-    if (field) {
+    // The element of a list given at the top has no field, yet it is generic when its type is abstract.
+    definition.isGeneric = (field && field->attributes.Find<GenericObjectAttribute>()) || Reflection::IsAbstract(type);
+    if (field)
         definition.hideInInspector = field->attributes.Find<HideInInspector>();
-        definition.isGeneric = field->attributes.Find<GenericObjectAttribute>() || Reflection::IsAbstract(type);
-    }
     if (definition.isGeneric && !Reflection::IsListOrArray(type))
         definition.possibleTypes = Reflection::GetInheritingTypes(type, {.includeBaseType = true});
     for (const Type* possible : definition.possibleTypes)
@@ -128,8 +128,9 @@ const SchemaFieldDefinition* Schema::GetFieldDefinition(const std::string& field
 
 Schema JsonSchemaGenerator::Generate(const OrderedMap<std::string, const Type*>& types) {
     Schema& schema = *currentSchema = {};
+    // An entry at the top stands for its type alone, even an abstract one.
     for (const auto& [name, type] : types)
-        schema.fields[name] = DefineField(std::string(type->ShortName()), nullptr, *type);
+        schema.fields[name] = {{GetTypeRefForType(*type)}, std::string(type->ShortName()), {type}};
     for (const auto& [name, field] : schema.fields)
         DefineTypesOf(field, schema);
     return schema;

@@ -156,6 +156,17 @@ TEST_F(SdkFacade, PolymorphicFieldsPassThroughGenericDataAndTheSchema) {
                 testing::ElementsAre("Test.Rule"));
     EXPECT_TRUE(schema.GetFieldDefinition("", &base::TypeOf<std::vector<std::shared_ptr<IRule>>>())->isGeneric);
     EXPECT_EQ(schema.GetTypeDefinitionForRef("int")->type, "integer");
+
+    // At the top an abstract type stands for itself, while the elements of a list given there may be any rule.
+    const Schema rules = JsonSchemaGenerator::Generate(
+        {{"rule", &base::TypeOf<IRule>()}, {"rules", &base::TypeOf<std::vector<std::shared_ptr<IRule>>>()}});
+    EXPECT_THAT(rules.fields.Find("rule")->possibleTypesId, testing::ElementsAre("Test.IRule"));
+    EXPECT_FALSE(rules.fields.Find("rule")->isGeneric);
+    const SchemaFieldDefinition* element =
+        rules.GetFieldDefinition("", &base::TypeOf<std::vector<std::shared_ptr<IRule>>>());
+    ASSERT_TRUE(element);
+    EXPECT_TRUE(element->isGeneric);
+    EXPECT_THAT(element->possibleTypesId, testing::ElementsAre("Test.Rule"));
 }
 
 enum class Aisle { Fruit = 2, Bakery = 1 };
