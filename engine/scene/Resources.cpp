@@ -76,9 +76,10 @@ void Resources::SetLanguage(std::string code) {
 std::string Resources::InLanguage(std::string_view file, std::string_view code) {
     if (code.empty())
         return std::string(file);
+    // The code goes before the ending: "_Sprites/Eggs.Edge.png" has the copy "_Sprites/Eggs.Edge.ar.png".
     const size_t dot = file.rfind('.');
-    const size_t slash = file.rfind('/');
-    const size_t end = dot == std::string_view::npos || (slash != std::string_view::npos && dot < slash) ? file.size() : dot;
+    const bool ended = dot != std::string_view::npos && file.find('/', dot) == std::string_view::npos;
+    const size_t end = ended ? dot : file.size();
     std::string copy = fmt::format("{}.{}{}", file.substr(0, end), code, file.substr(end));
     return Find(copy).empty() ? std::string(file) : copy;
 }

@@ -43,8 +43,7 @@ model Bare portrait=Bare
         return recipes;
     }
 
-    const std::filesystem::path folder =
-        std::filesystem::temp_directory_path() / fmt::format("portraits-{}", getpid());
+    const std::filesystem::path folder = std::filesystem::temp_directory_path() / fmt::format("portraits-{}", getpid());
 };
 
 TEST_F(Portraits, OnlyAModelThatWearsWordsIsTakenInEachLanguage) {
@@ -53,7 +52,7 @@ TEST_F(Portraits, OnlyAModelThatWearsWordsIsTakenInEachLanguage) {
     for (const auto& [file, ingredients] : recipes)
         files.push_back(file);
     EXPECT_THAT(files, testing::ElementsAre("_Sprites/Bare.png", "_Sprites/Printed.png", "_Sprites/Worded.ar.png",
-                                     "_Sprites/Worded.png"));
+                                            "_Sprites/Worded.png"));
 
     const auto retold = Recipes("تنزيلات");
     EXPECT_NE(retold.at("_Sprites/Worded.ar.png"), recipes.at("_Sprites/Worded.ar.png"));

@@ -218,7 +218,8 @@ TEST_F(Widgets, LabelsFollowTheLanguageAndReadForwards) {
 TEST_F(Widgets, APictureShowsItsCopyInThePlayersLanguage) {
     program.WriteAsset("pictures/Flag.png", Bitmap::Filled(4, 4, Color::Red).EncodePng());
     program.WriteAsset("pictures/Flag.ar.png", Bitmap::Filled(4, 4, Color::Green).EncodePng());
-    program.WriteAsset("ui/Flag.qml", "import QtQuick\nimport Controls\nPicture { anchors.fill: parent; picture: \"pictures/Flag\" }");
+    program.WriteAsset("ui/Flag.qml",
+                       "import QtQuick\nimport Controls\nPicture { anchors.fill: parent; picture: \"pictures/Flag\" }");
     program.WriteAsset("Flag.json", R"({"layout": "Flag"})");
     Template("Flag").Instantiate();
     const auto middle = [&] {
