@@ -10,6 +10,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/render/RenderTypes.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Resources.h"
 #include "engine/scene/Scene.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
@@ -38,7 +39,12 @@ void RegisterEngineTypes() {
 
 void RememberLanguage() {
     Localisation::Select(Preferences::GetString(LocaleKey));
-    Localisation::LocaleChanged() += [](const Locale& locale) { Preferences::SetString(LocaleKey, locale.code); };
+    Resources::SetLanguage(Localisation::Selected().code);
+    // Pictures with words are shipped once for each language; the world and the screens show the selected one's.
+    Localisation::LocaleChanged() += [](const Locale& locale) {
+        Resources::SetLanguage(locale.code);
+        Preferences::SetString(LocaleKey, locale.code);
+    };
 }
 
 } // namespace

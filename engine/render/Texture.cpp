@@ -4,18 +4,37 @@
 
 namespace engine {
 
-Texture::Texture(std::string path) : path(std::move(path)) {
+Texture::Texture(std::string path)
+    : path(std::move(path)), language(Resources::Language()),
+      file(Resources::InLanguage(this->path + ".png", language)) {
     Resources::Locate(this->path + ".png");
 }
 
 const Bitmap& Texture::Pixels() const {
+    FollowLanguage();
     if (!pixels) {
         // A broken file is reported once and is white from then on.
         pixels = Bitmap::Filled(1, 1, Color::White);
-        const std::string file = path + ".png";
         Resources::Reading(file, [&] { pixels = Bitmap::Decode(Resources::LoadBytes(file)); });
     }
     return *pixels;
+}
+
+int Texture::Version() const {
+    FollowLanguage();
+    return version;
+}
+
+void Texture::FollowLanguage() const {
+    if (path.empty() || language == Resources::Language())
+        return;
+    language = Resources::Language();
+    std::string chosen = Resources::InLanguage(path + ".png", language);
+    if (chosen == file)
+        return;
+    file = std::move(chosen);
+    pixels.reset();
+    ++version;
 }
 
 void Texture::SetPixels(Bitmap value) {

@@ -7,7 +7,9 @@
 
 namespace engine {
 
-/// A picture that the world can show. As an asset it is the PNG file at its path; it is decoded when first needed.
+/// A picture that the world can show. As an asset it is the PNG file at its path, or that file's copy in the language
+/// of the resources (Resources::InLanguage); it is decoded when first needed, and again when a change of language
+/// changes which file that is.
 class Texture : public base::Tracked {
 public:
     explicit Texture(Bitmap pixels) : pixels(std::move(pixels)) {}
@@ -20,10 +22,10 @@ public:
     int Height() const { return Pixels().height; }
 
     const Bitmap& Pixels() const;
-    /// Everything that shows the texture follows.
+    /// Everything that shows the texture follows, until a change of language brings another file's pixels.
     void SetPixels(Bitmap value);
     /// Rises with each change.
-    int Version() const { return version; }
+    int Version() const;
 
     /// Drawn without blending neighbouring pixels and without repeating past its edges: for icons and pixel art.
     bool IsPointSampled() const { return pointSampled; }
@@ -33,9 +35,13 @@ public:
     }
 
 private:
+    void FollowLanguage() const;
+
     std::string path;
+    mutable std::string language; ///< That of the resources when the file was last chosen.
+    mutable std::string file;     ///< What the pixels are read from.
     mutable std::optional<Bitmap> pixels;
-    int version = 0;
+    mutable int version = 0;
     bool pointSampled = false;
 };
 

@@ -19,6 +19,7 @@ struct Library {
     std::map<const base::Type*, Resources::Loader> loaders;
     std::multimap<std::string, base::SharedInstance, std::less<>> assets;
     std::set<std::string> loading;
+    std::string language;
 };
 base::ProcessState<Library> library;
 
@@ -62,6 +63,25 @@ std::string Resources::Locate(std::string_view file) {
     if (path.empty())
         throw MissingAssetError(fmt::format("{}: there is no such asset", file));
     return path;
+}
+
+const std::string& Resources::Language() {
+    return library->language;
+}
+
+void Resources::SetLanguage(std::string code) {
+    library->language = std::move(code);
+}
+
+std::string Resources::InLanguage(std::string_view file, std::string_view code) {
+    if (code.empty())
+        return std::string(file);
+    // The code goes before the ending: "_Sprites/Eggs.Edge.png" has the copy "_Sprites/Eggs.Edge.ar.png".
+    const size_t dot = file.rfind('.');
+    const bool ended = dot != std::string_view::npos && file.find('/', dot) == std::string_view::npos;
+    const size_t end = ended ? dot : file.size();
+    std::string copy = fmt::format("{}.{}{}", file.substr(0, end), code, file.substr(end));
+    return Find(copy).empty() ? std::string(file) : copy;
 }
 
 std::vector<std::string> Resources::List(std::string_view folder) {

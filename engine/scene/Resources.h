@@ -34,6 +34,12 @@ public:
     static std::string Find(std::string_view file);
     /// The same, but throws MissingAssetError.
     static std::string Locate(std::string_view file);
+    /// The language whose own copies of files are preferred: with "ar", `_Sprites/Bread.ar.png` stands in for
+    /// `_Sprites/Bread.png` wherever it exists. Empty for none.
+    static const std::string& Language();
+    static void SetLanguage(std::string code);
+    /// The name of the file's copy in that language, where there is one; otherwise the file's own.
+    static std::string InLanguage(std::string_view file, std::string_view code);
     /// The files directly in a folder, as "strings/en.json", sorted.
     static std::vector<std::string> List(std::string_view folder);
 

@@ -13,7 +13,6 @@
 #include "game/store/services/StoreServicesManager.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/ObjectSpawner.h"
-#include "game/store/world/SignLanguage.h"
 #include "game/store/world/Supermarket.h"
 
 namespace game {
@@ -36,7 +35,6 @@ void RegisterStockTypes() {
     RegisterType<ObjectSpawner>("ObjectSpawner");
     RegisterType<Environment>("Environment");
     RegisterType<Supermarket>("Supermarket");
-    RegisterType<SignLanguage>("SignLanguage");
 
     RegisterType<CartEntry>("CartEntry");
     RegisterType<OrdersManager>("OrdersManager");

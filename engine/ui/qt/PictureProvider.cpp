@@ -39,25 +39,29 @@ QString PictureProvider::Hold(QImage image) {
     return path;
 }
 
-QImage PictureProvider::Load(const QString& path, QSize size) {
+QImage PictureProvider::Load(const QString& path, QSize size, const std::string& language) {
     if (held.contains(path))
         return held[path];
     if (path.startsWith('/'))
         return QImage(path);
 
-    const QString drawing = QString::fromStdString(Resources::Find(path.toStdString() + ".svg"));
+    const QString drawing =
+        QString::fromStdString(Resources::Find(Resources::InLanguage(path.toStdString() + ".svg", language)));
     if (!drawing.isEmpty()) {
         QImage& image = shipped[QString("%1 %2x%3").arg(drawing).arg(size.width()).arg(size.height())];
         return image.isNull() ? image = Render(drawing, size) : image;
     }
-    const QString file = QString::fromStdString(Resources::Find(path.toStdString() + ".png"));
+    const QString file =
+        QString::fromStdString(Resources::Find(Resources::InLanguage(path.toStdString() + ".png", language)));
     QImage& image = shipped[file];
     return image.isNull() ? image = QImage(file) : image;
 }
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {
-    const QStringList parts = QUrl::fromPercentEncoding(id.toUtf8()).split('?');
-    QImage image = Load(parts[0], requestedSize * UserInterface::Scale());
+    const QStringList address = QUrl::fromPercentEncoding(id.toUtf8()).split('@');
+    const QStringList parts = address[0].split('?');
+    QImage image = Load(parts[0], requestedSize * UserInterface::Scale(),
+                        address.size() > 1 ? address[1].toStdString() : std::string());
     if (parts.size() > 1 && !image.isNull())
         image = Tinted(std::move(image), QColor('#' + parts[1]));
     if (size)

@@ -5,7 +5,8 @@
 
 namespace engine {
 
-/// Serves "image://picture/<path>", optionally followed by "?AARRGGBB" for a tint.
+/// Serves "image://picture/<path>", optionally followed by "?AARRGGBB" for a tint and by "@<code>" for the picture's
+/// copy in that language, where it has one.
 class PictureProvider : public QQuickImageProvider {
 public:
     PictureProvider() : QQuickImageProvider(Image) {}
@@ -15,7 +16,7 @@ public:
     void Drop(const QString& path) { held.remove(path); }
 
     /// A drawing is rendered to fit the size; an empty size gives its own. Null when there is no such picture.
-    QImage Load(const QString& path, QSize size);
+    QImage Load(const QString& path, QSize size, const std::string& language = {});
 
     QImage requestImage(const QString& id, QSize* size, const QSize& requestedSize) override;
 

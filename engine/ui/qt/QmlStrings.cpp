@@ -3,6 +3,7 @@
 #include "base/ProcessState.h"
 #include "base/text/ReadableText.h"
 #include "engine/render/RichText.h"
+#include "engine/scene/Resources.h"
 #include "engine/ui/UserInterface.h"
 
 namespace engine {
@@ -20,6 +21,10 @@ void QmlStrings::SetTranslator(UserInterface::Translator translator) {
 void QmlStrings::Refresh() {
     ++revision;
     Q_EMIT changed();
+}
+
+QString QmlStrings::Language() const {
+    return QString::fromStdString(Resources::Language());
 }
 
 QString QmlStrings::lookUp(const QString& key) const {

@@ -7,6 +7,7 @@
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/WorldText.h"
 #include "engine/scene/Application.h"
+#include "engine/scene/Resources.h"
 #include "tests/engine/render/TestModels.h"
 #include "tests/support/Program.h"
 
@@ -175,6 +176,28 @@ TEST_F(Picture, TexturesStandUprightAndFollowTheirPixels) {
     EXPECT_EQ(Count(IsRed), 0);
     sprite->color.a = 0.3f;
     EXPECT_FALSE(IsGreen(Seen({-2, 0, 0})));
+}
+
+TEST_F(Picture, ATextureFromAFileShowsItsCopyInTheLanguage) {
+    for (const std::string name : {"textures/Sign", "textures/Sign.Edge", "textures/Door"}) {
+        program.WriteAsset(name + ".png", Bitmap::Filled(2, 2, Color::Red).EncodePng());
+        program.WriteAsset(name + ".ar.png", Bitmap::Filled(2, 2, Color::Green).EncodePng());
+    }
+    const Ref<SpriteRenderer> sign = Put<SpriteRenderer>({-2, 0, 0}), edge = Put<SpriteRenderer>({2, 0, 0});
+    sign->texture = Resources::Load<Texture>("textures/Sign");
+    edge->texture = Resources::Load<Texture>("textures/Sign.Edge");
+    const struct {
+        std::string language;
+        bool (*shows)(Color);
+    } cases[] = {{"ar", IsGreen}, {"fr", IsRed}, {"", IsRed}, {"ar", IsGreen}};
+    for (const auto& c : cases) {
+        Resources::SetLanguage(c.language);
+        EXPECT_TRUE(c.shows(Seen({-2, 0, 0})) && c.shows(Seen({2, 0, 0}))) << c.language;
+    }
+
+    // One first read while a language is selected starts in it.
+    sign->texture = Resources::Load<Texture>("textures/Door");
+    EXPECT_TRUE(IsGreen(Seen({-2, 0, 0})));
 }
 
 TEST_F(Picture, TextKeepsToItsBoxAndSurvivesAFullAtlas) {

@@ -1,7 +1,9 @@
+#include "base/Files.h"
 #include "base/text/Text.h"
 #include "engine/host/Engine.h"
 #include "engine/input/Input.h"
 #include "engine/localisation/Localisation.h"
+#include "engine/render/Bitmap.h"
 #include "engine/scene/Resources.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/DropDown.h"
@@ -211,6 +213,29 @@ TEST_F(Widgets, LabelsFollowTheLanguageAndReadForwards) {
             EXPECT_EQ(program.TextOf("note"), read);
         }
     }
+}
+
+TEST_F(Widgets, APictureShowsItsCopyInThePlayersLanguage) {
+    program.WriteAsset("pictures/Flag.png", Bitmap::Filled(4, 4, Color::Red).EncodePng());
+    program.WriteAsset("pictures/Flag.ar.png", Bitmap::Filled(4, 4, Color::Green).EncodePng());
+    program.WriteAsset("ui/Flag.qml",
+                       "import QtQuick\nimport Controls\nPicture { anchors.fill: parent; picture: \"pictures/Flag\" }");
+    program.WriteAsset("Flag.json", R"({"layout": "Flag"})");
+    Template("Flag").Instantiate();
+    const auto middle = [&] {
+        const std::string file = program.DataFolder() + "/screen.png";
+        program.Screenshot(file);
+        const Bitmap screen = Bitmap::Decode(base::ReadFile(file));
+        const Color seen = screen.At(screen.width / 2, screen.height / 2);
+        return seen.r > 0.8f && seen.g < 0.2f ? "red" : seen.g > 0.8f && seen.r < 0.2f ? "green" : "other";
+    };
+    EXPECT_STREQ(middle(), "red");
+    Localisation::Select("ar");
+    program.Step();
+    EXPECT_STREQ(middle(), "green");
+    Localisation::Select("en");
+    program.Step();
+    EXPECT_STREQ(middle(), "red");
 }
 
 TEST_F(Widgets, LayoutAnimationsAndTimersRunOnOurClock) {

@@ -1,3 +1,7 @@
+#include "engine/render/Camera.h"
+#include "engine/render/SpriteRenderer.h"
+#include "engine/render/Texture.h"
+#include "engine/scene/Application.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/orders/StoreCart.h"
 #include "tests/game/stock/StockTest.h"
@@ -106,6 +110,29 @@ TEST_F(Deliveries, OnlyABoxSavedOutOfReachIsBroughtBack) {
 
     EXPECT_FALSE(World().SpawnCardbox({ProductType::Furniture, 9999, 1, {}, {}, false}));
     EXPECT_EQ(program.TakeErrors("No data found when loading cardbox for product: 9999"), 1);
+}
+
+TEST_F(Deliveries, ACarriedBoxShowsThePlayerWhatIsInItUpright) {
+    const std::shared_ptr<GeneralProduct> boxed[] = {Product(Bread), Piece(NarrowShelf)};
+    for (const std::shared_ptr<GeneralProduct>& contents : boxed) {
+        const Ref<CardboxGeneral> box = HoldBox(contents);
+        program.StepSeconds(1);
+        const auto picture = box->Object().Find("Picture2")->Get<engine::SpriteRenderer>();
+        ASSERT_TRUE(picture->texture);
+        EXPECT_EQ(picture->texture->Path(), contents->ProductSprite());
+
+        const engine::Camera& eye = *engine::Camera::Main();
+        const SceneObject& place = picture->Object();
+        const Vec3 middle = eye.WorldToScreen(place.Position());
+        const Vec3 above = eye.WorldToScreen(place.Position() + place.Up() * 0.05f);
+        EXPECT_GT(Dot(place.Forward(), place.Position() - eye.Object().Position()), 0) << "it faces the player";
+        EXPECT_TRUE(middle.x > 0 && middle.x < float(engine::Application::ScreenWidth()) && middle.y > 0)
+            << middle.x << "," << middle.y;
+        EXPECT_GT(above.y, middle.y + 5) << "its top is further up the screen";
+        EXPECT_NEAR(above.x, middle.x, 2);
+        box->Object().Destroy();
+        program.Step();
+    }
 }
 
 TEST_F(Deliveries, TheBinTakesOnlyEmptyBoxes) {

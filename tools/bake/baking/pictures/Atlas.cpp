@@ -62,6 +62,11 @@ std::optional<base::Rect> Atlas::Find(const std::string& picture) const {
                       base::Vec2{float(cell->width), float(cell->height)} * pixel};
 }
 
+const Statement* Atlas::Source(const std::string& picture) const {
+    const auto cell = std::ranges::find(cells, picture, &Cell::name);
+    return cell == cells.end() ? nullptr : cell->picture;
+}
+
 std::string Atlas::Layout() const {
     std::string text = name;
     for (const Cell& cell : cells)

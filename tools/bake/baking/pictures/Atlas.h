@@ -19,6 +19,8 @@ public:
     const std::string& Name() const { return name; }
     /// In texture coordinates.
     std::optional<base::Rect> Find(const std::string& picture) const;
+    /// The statement that draws one of its pictures; null when it has no picture of that name.
+    const Statement* Source(const std::string& picture) const;
     /// Changes when a picture moves.
     std::string Layout() const;
     /// `textures/<name>.png` in the first language, and `textures/<name>.<code>.png` in each other language when the

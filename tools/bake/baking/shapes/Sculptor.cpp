@@ -257,4 +257,17 @@ engine::ModelFile Sculpt(const Command& model, const std::vector<Atlas>& atlases
     return Sculptor(model, atlases).Build();
 }
 
+std::set<std::string> PicturesOf(const Command& model) {
+    std::set<std::string> pictures;
+    const Command::Visitor visit = [&](const Command& command) {
+        for (const std::string_view option : {"picture", "front", "top"})
+            if (command.Has(option))
+                pictures.insert(command.Text(option, ""));
+        command.ForEachChild(visit);
+    };
+    model.ForEachChild(visit);
+    pictures.erase("");
+    return pictures;
+}
+
 } // namespace bake
