@@ -34,7 +34,8 @@ protected:
     }
 
     static Holdings Held() {
-        Holdings held{Save().GetDollars(), Save().GetPremium(), Save().GetDayNumber(), {}, Save().GetUnlockedLicenses()};
+        Holdings held{
+            Save().GetDollars(), Save().GetPremium(), Save().GetDayNumber(), {}, Save().GetUnlockedLicenses()};
         for (const Ref<Cupboard>& cupboard : Building().GetCupboards()) {
             for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
                 if (shelf->HasProducts())
@@ -64,6 +65,7 @@ protected:
         return *empty;
     }
 
+    /// A box of each of those entries of the product list.
     void Order(std::initializer_list<int> entries) {
         std::vector<std::string> taps{"productsTab"};
         for (const int entry : entries)
@@ -104,14 +106,19 @@ protected:
         program.StepSeconds(0.5);
     }
 
-    void OpenTheStoreAndServeUntilNight() {
-        ClosePopUps();
-        Use(*Find("OpenSign"));
-        WorkUntilTheDayEnds();
+    /// Settles the day's bills, and steps out from behind the counter on the next morning.
+    void StartTheNextDay() {
         program.Tap("DaySummaryScreen/nextDay");
         program.StepSeconds(2);
         ClosePopUps();
         Press(ActionType::LEAVE);
+    }
+
+    void OpenTheStoreAndServeUntilNight() {
+        ClosePopUps();
+        Use(*Find("OpenSign"));
+        WorkUntilTheDayEnds();
+        StartTheNextDay();
     }
 
     static const Shelf& ShelfOf(int productId) {
@@ -136,13 +143,10 @@ TEST_F(PlayThroughTest, ThreeDaysFromTheFirstStartSurviveARestart) {
     OpenAndServe();
     GrowTheStore();
     WorkUntilTheDayEnds();
-    program.Tap("DaySummaryScreen/nextDay");
-    program.StepSeconds(2);
-    ClosePopUps();
-    Press(ActionType::LEAVE);
+    StartTheNextDay();
     EXPECT_EQ(Save().GetDayNumber(), 1);
 
-    // Money is short on the second morning: a video, then a pack of gems from the store.
+    // On the second morning, a video for some money and a pack of gems from the store.
     const Holdings morning = Held();
     Use(*Find("Desk/Computer"));
     program.Tap("bankTab");
@@ -158,7 +162,7 @@ TEST_F(PlayThroughTest, ThreeDaysFromTheFirstStartSurviveARestart) {
     EXPECT_EQ(Save().GetPremium(), morning.premium + 250);
     program.Tap("ShopScreen/close");
 
-    // Apples again, and rice for the new shelf.
+    // Apples again, and rice for the new shelf: the first and the seventh entry of the list.
     Order({0, 6});
     StockTheDelivery(2);
     EXPECT_EQ(Held().stock[Rice], 8);
@@ -177,7 +181,7 @@ TEST_F(PlayThroughTest, ThreeDaysFromTheFirstStartSurviveARestart) {
     EXPECT_EQ(Save().GetDayNumber(), 3);
     EXPECT_GT(Save().GetCheckouts(), sales);
 
-    // Closing the game and starting it again, as a phone does when it needs the memory.
+    // Closing the game and starting it again keeps all of it.
     const Holdings evening = Held();
     Restart();
     EXPECT_FALSE(program.Sees("ConsentScreen") || program.Sees("WelcomeScreen"));
