@@ -160,6 +160,8 @@ void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
 }
 
 void Driver::SetKey(const std::string& key, bool down) {
+    if (touchControls)
+        throw base::InvalidOperationError(fmt::format("There is no {} key on a phone.", key));
     Input::ReportKey(key, down);
     Step();
 }

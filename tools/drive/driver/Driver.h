@@ -78,8 +78,8 @@ public:
 
     // The world, through the look drag and the walking keys, or through the on-screen sticks.
 
-    /// From now on AimAt and WalkTo put fingers on the on-screen sticks, as a player on a phone does. It lasts over
-    /// restarts.
+    /// From now on AimAt and WalkTo put fingers on the on-screen sticks, as a player on a phone does, and a key press
+    /// throws. It lasts over restarts.
     void UseTouchControls(bool touch) { touchControls = touch; }
 
     /// Turns the view to the middle of what the object shows.
