@@ -10,18 +10,21 @@ namespace engine {
 /// A picture that the world can show. As an asset it is the PNG file at its path; it is decoded when first needed.
 class Texture : public base::Tracked {
 public:
-    explicit Texture(Bitmap pixels) : pixels(std::move(pixels)) {}
+    explicit Texture(Bitmap pixels);
     /// Throws MissingAssetError.
     explicit Texture(std::string path);
 
     /// The resource path, which an Image widget takes too. Empty for a texture made at run time.
     const std::string& Path() const { return path; }
-    int Width() const { return Pixels().width; }
-    int Height() const { return Pixels().height; }
+    int Width() const;
+    int Height() const;
 
     const Bitmap& Pixels() const;
     /// Everything that shows the texture follows.
     void SetPixels(Bitmap value);
+    /// Frees the decoded pixels when the file can give them again, which it then does when they are next asked for. A
+    /// graphics context calls this once it holds a copy of its own: the large pictures would otherwise be kept twice.
+    void ReleasePixels() const;
     /// Rises with each change.
     int Version() const { return version; }
 
@@ -35,6 +38,9 @@ public:
 private:
     std::string path;
     mutable std::optional<Bitmap> pixels;
+    mutable bool asInFile = false; ///< The pixels are the file's, decoded without fault.
+    mutable int width = 0;
+    mutable int height = 0;
     int version = 0;
     bool pointSampled = false;
 };

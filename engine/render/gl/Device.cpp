@@ -62,6 +62,7 @@ void Device::Bind(const Texture& texture) {
         return;
     copy.life = texture.Lifetime();
     Upload(texture.Pixels());
+    texture.ReleasePixels();
     if (texture.IsPointSampled())
         SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE, GL_NEAREST);
     else

@@ -84,10 +84,11 @@ void QuadPass::DrawText(const View& view, const FrameLight& light, const MeshPas
         return;
     if (!atlas)
         atlas.emplace();
-    if (!AddLabels(view, light, meshes)) {
+    // A full atlas begins again, larger while it can grow; what does not fit into the largest is left out.
+    for (bool fitted = AddLabels(view, light, meshes), grown = true; !fitted && grown;) {
         corners.clear();
-        atlas->Clear();
-        AddLabels(view, light, meshes);
+        grown = atlas->Clear();
+        fitted = AddLabels(view, light, meshes);
     }
     glBindTexture(GL_TEXTURE_2D, atlas->Name());
     Flush(Textured);
