@@ -53,8 +53,12 @@ void QuadPass::DrawContactShadows(const View& view, const MeshPass& meshes) {
         // Most patches in an aisle lie behind the shelves.
         if (!meshes.CanSee(view, BoundsOf(center.WithY(ContactHeight), across, along)))
             continue;
-        Add({center.WithY(ContactHeight), across, along, Premultiplied({0.08f, 0.08f, 0.16f, strength}),
-             {-reach, reach * 2}, {core.x, core.y, 1}});
+        Add({center.WithY(ContactHeight),
+             across,
+             along,
+             Premultiplied({0.08f, 0.08f, 0.16f, strength}),
+             {-reach, reach * 2},
+             {core.x, core.y, 1}});
     }
     Flush(0);
 }

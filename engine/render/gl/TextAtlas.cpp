@@ -111,8 +111,8 @@ const TextAtlas::Entry* TextAtlas::Find(const WorldText& label) {
     rowHeight = std::max(rowHeight, image.height());
     const float fontHeight = float(label.resolution);
     const float side = float(size);
-    return &(entries[std::move(key)] = {
-                 {corner / side, area / side}, area / (fontHeight * scale), textSize / fontHeight});
+    return &(
+        entries[std::move(key)] = {{corner / side, area / side}, area / (fontHeight * scale), textSize / fontHeight});
 }
 
 bool TextAtlas::Clear() {
