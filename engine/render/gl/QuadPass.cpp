@@ -50,7 +50,7 @@ void QuadPass::DrawContactShadows(const View& view, const MeshPass& meshes) {
         const Vec2 reach = core + Vec2{1, 1};
         const Vec3 across = right.WithY(0).Normalized() * (reach.x * blur);
         const Vec3 along = ahead.WithY(0).Normalized() * (reach.y * blur);
-        // Most patches in an aisle lie behind the shelves.
+        // In an aisle many patches lie behind the shelves.
         if (!meshes.CanSee(view, BoundsOf(center.WithY(ContactHeight), across, along)))
             continue;
         Add({center.WithY(ContactHeight),
