@@ -4,6 +4,8 @@
 
 namespace engine {
 
+Texture::Texture(Bitmap value) : pixels(std::move(value)), width(pixels->width), height(pixels->height) {}
+
 Texture::Texture(std::string path)
     : path(std::move(path)), language(Resources::Language()),
       file(Resources::InLanguage(this->path + ".png", language)) {
@@ -15,9 +17,33 @@ const Bitmap& Texture::Pixels() const {
     if (!pixels) {
         // A broken file is reported once and is white from then on.
         pixels = Bitmap::Filled(1, 1, Color::White);
-        Resources::Reading(file, [&] { pixels = Bitmap::Decode(Resources::LoadBytes(file)); });
+        Resources::Reading(file, [&] {
+            pixels = Bitmap::Decode(Resources::LoadBytes(file));
+            asInFile = true;
+        });
+        width = pixels->width;
+        height = pixels->height;
     }
     return *pixels;
+}
+
+int Texture::Width() const {
+    FollowLanguage();
+    if (!pixels && !asInFile)
+        Pixels();
+    return width;
+}
+
+int Texture::Height() const {
+    FollowLanguage();
+    if (!pixels && !asInFile)
+        Pixels();
+    return height;
+}
+
+void Texture::ReleasePixels() const {
+    if (asInFile)
+        pixels.reset();
 }
 
 int Texture::Version() const {
@@ -34,6 +60,7 @@ void Texture::FollowLanguage() const {
         return;
     file = std::move(chosen);
     pixels.reset();
+    asInFile = false;
     ++version;
 }
 
@@ -41,6 +68,9 @@ void Texture::SetPixels(Bitmap value) {
     if (value.rgba.size() != std::size_t(value.width) * value.height * 4)
         throw base::ArgumentError("The pixels do not fill the picture's size.");
     pixels = std::move(value);
+    asInFile = false;
+    width = pixels->width;
+    height = pixels->height;
     ++version;
 }
 

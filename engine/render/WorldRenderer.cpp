@@ -76,7 +76,7 @@ void WorldRenderer::Passes::DrawWorld(const gl::View& view, const gl::FrameLight
     glPolygonOffset(-1, -4);
     quads.DrawSprites(view, light);
     if (!view.studio)
-        quads.DrawContactShadows(meshes);
+        quads.DrawContactShadows(view, meshes);
     canvas->KeepSharp(true);
     quads.DrawText(view, light, meshes);
     canvas->KeepSharp(false);

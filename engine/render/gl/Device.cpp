@@ -1,5 +1,7 @@
 #include "engine/render/gl/Device.h"
 
+#include <bit>
+
 namespace engine::gl {
 namespace {
 
@@ -29,15 +31,26 @@ std::vector<Vec3> SmoothNormals(const std::vector<Vertex>& vertices) {
     return normals;
 }
 
-/// Premultiplied, so that clear pixels do not darken their neighbours when filtered.
+/// Premultiplied, so that clear pixels do not darken their neighbours when filtered. Opaque pictures, which are most
+/// of the large ones, go as they are, without a copy.
 void Upload(const Bitmap& bitmap) {
-    std::vector<std::uint8_t> rgba = bitmap.rgba;
-    for (std::uint8_t* pixel = rgba.data(); pixel != rgba.data() + rgba.size(); pixel += 4) {
+    std::vector<std::uint8_t> premultiplied;
+    for (std::size_t alpha = 3; alpha < bitmap.rgba.size() && premultiplied.empty(); alpha += 4) {
+        if (bitmap.rgba[alpha] < 255)
+            premultiplied = bitmap.rgba;
+    }
+    for (std::uint8_t* pixel = premultiplied.data(); pixel != premultiplied.data() + premultiplied.size(); pixel += 4) {
         for (int channel = 0; pixel[3] < 255 && channel < 3; ++channel)
             pixel[channel] = pixel[channel] * pixel[3] / 255;
     }
-    glTexImage2D(GL_TEXTURE_2D, 0, GL_RGBA8, bitmap.width, bitmap.height, 0, GL_RGBA, GL_UNSIGNED_BYTE, rgba.data());
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, 0, bitmap.width, bitmap.height, GL_RGBA, GL_UNSIGNED_BYTE,
+                    premultiplied.empty() ? bitmap.rgba.data() : premultiplied.data());
     glGenerateMipmap(GL_TEXTURE_2D);
+}
+
+/// Down to a single pixel.
+int LevelsFor(int width, int height) {
+    return std::bit_width(static_cast<unsigned>(std::max({width, height, 1})));
 }
 
 } // namespace
@@ -61,12 +74,23 @@ void Device::Bind(const Texture& texture) {
     if (copy.version == texture.Version())
         return;
     copy.life = texture.Lifetime();
-    Upload(texture.Pixels());
+    copy.version = texture.Version();
+    const Bitmap& pixels = texture.Pixels();
+    if (pixels.rgba.empty())
+        return;
+    // Storage with all its levels at once: storage that has its levels added later is copied whole for that.
+    if (copy.size != std::pair(pixels.width, pixels.height)) {
+        copy.name = TextureName();
+        copy.size = {pixels.width, pixels.height};
+        glBindTexture(GL_TEXTURE_2D, copy.name);
+        glTexStorage2D(GL_TEXTURE_2D, LevelsFor(pixels.width, pixels.height), GL_RGBA8, pixels.width, pixels.height);
+    }
+    Upload(pixels);
+    texture.ReleasePixels();
     if (texture.IsPointSampled())
         SetSampling(GL_NEAREST, GL_CLAMP_TO_EDGE, GL_NEAREST);
     else
         SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_REPEAT);
-    copy.version = texture.Version();
 }
 
 const GpuGeometry& Device::GeometryOf(const Mesh& mesh, bool distant, bool withSmoothNormals) {

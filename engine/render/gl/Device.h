@@ -51,6 +51,7 @@ private:
     struct GpuTexture {
         base::Life life;
         TextureName name;
+        std::pair<int, int> size;
         int version = -1;
     };
 

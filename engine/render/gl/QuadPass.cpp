@@ -38,7 +38,7 @@ Bounds BoundsOf(Vec3 center, Vec3 right, Vec3 up) {
 
 } // namespace
 
-void QuadPass::DrawContactShadows(const MeshPass& meshes) {
+void QuadPass::DrawContactShadows(const View& view, const MeshPass& meshes) {
     for (const MeshRenderer* renderer : meshes.Grounded()) {
         const Bounds& bounds = renderer->WorldBounds();
         const float strength = base::InverseLerp(ContactFadeOut, 0, bounds.min.y) * ContactDarkness;
@@ -48,9 +48,14 @@ void QuadPass::DrawContactShadows(const MeshPass& meshes) {
         const float blur = std::clamp(bounds.Size().y * 0.4f, 0.17f, 0.45f);
         const Vec2 core{std::max(right.Length() / blur - 0.3f, 0.0f), std::max(ahead.Length() / blur - 0.3f, 0.0f)};
         const Vec2 reach = core + Vec2{1, 1};
+        const Vec3 across = right.WithY(0).Normalized() * (reach.x * blur);
+        const Vec3 along = ahead.WithY(0).Normalized() * (reach.y * blur);
+        // In an aisle many patches lie behind the shelves.
+        if (!meshes.CanSee(view, BoundsOf(center.WithY(ContactHeight), across, along)))
+            continue;
         Add({center.WithY(ContactHeight),
-             right.WithY(0).Normalized() * (reach.x * blur),
-             ahead.WithY(0).Normalized() * (reach.y * blur),
+             across,
+             along,
              Premultiplied({0.08f, 0.08f, 0.16f, strength}),
              {-reach, reach * 2},
              {core.x, core.y, 1}});
@@ -84,10 +89,11 @@ void QuadPass::DrawText(const View& view, const FrameLight& light, const MeshPas
         return;
     if (!atlas)
         atlas.emplace();
-    if (!AddLabels(view, light, meshes)) {
+    // A full atlas begins again, larger while it can grow; what does not fit into the largest is left out.
+    for (bool fitted = AddLabels(view, light, meshes), grown = true; !fitted && grown;) {
         corners.clear();
-        atlas->Clear();
-        AddLabels(view, light, meshes);
+        grown = atlas->Clear();
+        fitted = AddLabels(view, light, meshes);
     }
     glBindTexture(GL_TEXTURE_2D, atlas->Name());
     Flush(Textured);

@@ -10,7 +10,7 @@ class QuadPass {
 public:
     explicit QuadPass(Device& device) : device(device) {}
 
-    void DrawContactShadows(const MeshPass& meshes);
+    void DrawContactShadows(const View& view, const MeshPass& meshes);
     void DrawSprites(const View& view, const FrameLight& light);
     void DrawText(const View& view, const FrameLight& light, const MeshPass& meshes);
     void DrawParticles(const View& view, const FrameLight& light);

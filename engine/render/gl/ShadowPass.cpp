@@ -47,7 +47,7 @@ void ShadowPass::Update(const View& view, const FrameLight& light) {
         DrawMovers(movers, light);
 
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
-    glBindTexture(GL_TEXTURE_2D, movers.empty() ? stillMap.depth : liveMap.depth);
+    glBindTexture(GL_TEXTURE_2D, movers.empty() ? stillMap.depth : liveMap->depth);
     glActiveTexture(GL_TEXTURE0 + PictureUnit);
 }
 
@@ -59,8 +59,11 @@ void ShadowPass::DrawStill(const std::vector<const MeshRenderer*>& still) {
 }
 
 void ShadowPass::DrawMovers(const std::vector<const MeshRenderer*>& movers, const FrameLight& light) {
+    // Until then it is stale all over, as the still map was drawn.
+    if (!liveMap)
+        liveMap.emplace();
     glBindFramebuffer(GL_READ_FRAMEBUFFER, stillMap.target);
-    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, liveMap.target);
+    glBindFramebuffer(GL_DRAW_FRAMEBUFFER, liveMap->target);
     for (const auto [left, bottom, right, top] : std::exchange(stale, {}))
         glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 

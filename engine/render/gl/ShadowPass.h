@@ -29,7 +29,8 @@ private:
     void DrawCasters(const std::vector<const MeshRenderer*>& renderers);
 
     MeshBatch casters;
-    Map stillMap, liveMap;
+    Map stillMap;
+    std::optional<Map> liveMap; ///< Made when something first moves outdoors in sight.
     std::optional<std::size_t> stillHash;
     std::vector<Patch> stale; ///< Where the live map differs from the still one.
 };

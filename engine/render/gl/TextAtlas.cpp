@@ -12,7 +12,9 @@
 namespace engine::gl {
 namespace {
 
-constexpr int Size = 2048;
+/// The atlas starts small, as most places show few different labels, and grows to this side when it must.
+constexpr int FirstSize = 512;
+constexpr int LargestSize = 2048;
 constexpr int Levels = 4;
 /// Pictures lie on this grid and keep this far apart, so that even the smallest level never mixes two.
 constexpr int Cell = 1 << (Levels - 1);
@@ -68,8 +70,14 @@ void Upload(QImage image, int x, int y) {
 } // namespace
 
 TextAtlas::TextAtlas() {
+    Allocate(FirstSize);
+}
+
+void TextAtlas::Allocate(int side) {
+    size = side;
+    texture = TextureName();
     glBindTexture(GL_TEXTURE_2D, texture);
-    glTexStorage2D(GL_TEXTURE_2D, Levels, GL_RGBA8, Size, Size);
+    glTexStorage2D(GL_TEXTURE_2D, Levels, GL_RGBA8, size, size);
     SetSampling(GL_LINEAR_MIPMAP_LINEAR, GL_CLAMP_TO_EDGE);
 }
 
@@ -83,29 +91,37 @@ const TextAtlas::Entry* TextAtlas::Find(const WorldText& label) {
     QTextDocument document;
     LayOut(document, label);
     const Vec2 textSize{float(document.size().width()), float(document.size().height())};
-    const float scale = std::min(1.0f, (Size - 4 * Cell) / std::max(textSize.x, textSize.y * 4));
+    // Scaled for the largest atlas, so that a long label looks the same however far the atlas has grown.
+    const float scale = std::min(1.0f, (LargestSize - 4 * Cell) / std::max(textSize.x, textSize.y * 4));
     const QImage image = Paint(document, label.color, scale);
-    if (penX + image.width() > Size) {
+    if (penX + image.width() > size) {
         penX = 0;
         penY += std::exchange(rowHeight, 0);
     }
-    if (penY + image.height() > Size)
+    if (penY + image.height() > size || image.width() > size) {
+        full = true;
         return nullptr;
+    }
 
     glBindTexture(GL_TEXTURE_2D, texture);
     Upload(image, penX, penY);
     const Vec2 corner{float(penX + Cell / 2), float(penY + Cell / 2)};
-    const Vec2 size{float(image.width() - Cell), float(image.height() - Cell)};
+    const Vec2 area{float(image.width() - Cell), float(image.height() - Cell)};
     penX += image.width();
     rowHeight = std::max(rowHeight, image.height());
     const float fontHeight = float(label.resolution);
+    const float side = float(size);
     return &(
-        entries[std::move(key)] = {{corner / Size, size / Size}, size / (fontHeight * scale), textSize / fontHeight});
+        entries[std::move(key)] = {{corner / side, area / side}, area / (fontHeight * scale), textSize / fontHeight});
 }
 
-void TextAtlas::Clear() {
+bool TextAtlas::Clear() {
     entries.clear();
     penX = penY = rowHeight = 0;
+    const bool grows = std::exchange(full, false) && size < LargestSize;
+    if (grows)
+        Allocate(size * 2);
+    return grows;
 }
 
 } // namespace engine::gl

@@ -20,11 +20,17 @@ public:
 
     /// Sets the text when it is new. Null when the atlas is full.
     const Entry* Find(const WorldText& label);
-    void Clear();
+    /// Forgets every label. After a label that did not fit, the atlas grows unless it is as large as it can be, and
+    /// says so.
+    bool Clear();
     GLuint Name() const { return texture; }
 
 private:
+    void Allocate(int side);
+
     TextureName texture;
+    int size = 0; ///< Pixels on each side.
+    bool full = false;
     std::unordered_map<std::string, Entry> entries;
     int penX = 0;
     int penY = 0;

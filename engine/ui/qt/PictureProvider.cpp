@@ -22,6 +22,13 @@ QImage Render(const QString& file, QSize size) {
     return image;
 }
 
+/// In the format that the screens draw from, so that Qt's own cache shares these pixels rather than keeping a copy.
+QImage Drawable(QImage image) {
+    if (image.format() != QImage::Format_RGB32)
+        image.convertTo(QImage::Format_ARGB32_Premultiplied);
+    return image;
+}
+
 QImage Tinted(QImage image, QColor tint) {
     image.convertTo(QImage::Format_ARGB32);
     for (QRgb& pixel : std::span(reinterpret_cast<QRgb*>(image.bits()), image.sizeInBytes() / sizeof(QRgb))) {
@@ -35,7 +42,7 @@ QImage Tinted(QImage image, QColor tint) {
 
 QString PictureProvider::Hold(QImage image) {
     const QString path = QString("memory/%1").arg(++heldCount);
-    held[path] = std::move(image);
+    held[path] = Drawable(std::move(image));
     return path;
 }
 
@@ -54,7 +61,7 @@ QImage PictureProvider::Load(const QString& path, QSize size, const std::string&
     const QString file =
         QString::fromStdString(Resources::Find(Resources::InLanguage(path.toStdString() + ".png", language)));
     QImage& image = shipped[file];
-    return image.isNull() ? image = QImage(file) : image;
+    return image.isNull() ? image = Drawable(QImage(file)) : image;
 }
 
 QImage PictureProvider::requestImage(const QString& id, QSize* size, const QSize& requestedSize) {

@@ -218,6 +218,55 @@ TEST_F(Picture, TextKeepsToItsBoxAndSurvivesAFullAtlas) {
     EXPECT_EQ(Count(IsRed), 0) << "text has no back";
 }
 
+TEST_F(Picture, LabelsThatOutgrowTheFirstAtlasAllShowAtOnce) {
+    // Twelve large labels, more than the atlas holds until it has grown twice.
+    std::vector<Vec3> places;
+    for (int index = 0; index < 12; ++index) {
+        places.push_back({float(index % 4) * 3 - 4.5f, float(index / 4) * 2.2f - 2.2f, 0});
+        const Ref<WorldText> label = Put<WorldText>(places.back());
+        label->color = Color::Red;
+        label->height = 0.6f;
+        label->resolution = 200;
+        label->SetText(fmt::format("{}{}", index % 10, index / 10));
+    }
+    const Bitmap picture = offscreen.Capture(Width, Height);
+    for (const Vec3 place : places) {
+        const Vec3 center = camera->WorldToScreen(place);
+        int red = 0;
+        for (int y = -10; y <= 10; ++y) {
+            for (int x = -15; x <= 15; ++x)
+                red += IsRed(picture.At(int(center.x) + x, Height - 1 - int(center.y) + y));
+        }
+        EXPECT_GT(red, 20) << place.x << " " << place.y;
+    }
+}
+
+TEST_F(Picture, EveryDrawingContextGetsATexturesPixels) {
+    program.WriteAsset("pictures/Red.png", Bitmap::Filled(4, 2, Color::Red).EncodePng());
+    const struct {
+        const char* name;
+        std::shared_ptr<Texture> texture;
+    } cases[] = {
+        {"shipped", Resources::Load<Texture>("pictures/Red")},
+        {"made at run time", std::make_shared<Texture>(Bitmap::Filled(4, 2, Color::Red))},
+    };
+    const Ref<SpriteRenderer> sprite = Put<SpriteRenderer>({});
+    sprite->glows = true;
+    for (const auto& [name, texture] : cases) {
+        sprite->texture = texture;
+        EXPECT_TRUE(IsRed(Seen({})));
+        // As a screenshot is taken, with a context of its own.
+        EXPECT_TRUE(IsRed(Offscreen().Capture(Width, Height).At(Width / 2, Height / 2))) << name;
+        EXPECT_EQ(texture->Width(), 4) << name;
+        EXPECT_EQ(texture->Height(), 2) << name;
+
+        // Pixels set later are kept, for they are not in any file.
+        texture->SetPixels(Bitmap::Filled(4, 2, Color::Green));
+        EXPECT_TRUE(IsGreen(Seen({}))) << name;
+        EXPECT_TRUE(IsGreen(Offscreen().Capture(Width, Height).At(Width / 2, Height / 2))) << name;
+    }
+}
+
 TEST_F(Picture, SnowStaysOutOfRooms) {
     const Ref<ParticleSystem> snow = Put<ParticleSystem>({});
     snow->color = {{0, Color::Red}};
