@@ -14,8 +14,8 @@ class CartEntry;
 
 /// Follows the store's money and units from the outside, and says when either moves in a way the game does not
 /// explain. Money changes only through what the day's bills show, and at the day's change by the bonus less the rent.
-/// Units come in by orders and go out by sales; an empty box may be thrown away, a full one may not. The game also gives
-/// some away: a gift box once it is claimed, and the tutorial's first box whenever its first step finds none.
+/// Units come in by orders and go out by sales; an empty box may be thrown away, a full one may not. The game also
+/// gives some away: a gift box once it is claimed, and the tutorial's first box whenever its first step finds none.
 class Accounts {
 public:
     /// Starts the books afresh, as after a start: what customers held is gone with them.
