@@ -1,6 +1,7 @@
 #include "tools/balance/Shopkeeper.h"
 
 #include "app/wiring/Boot.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
@@ -32,7 +33,7 @@ constexpr const char* WaysOut[] = {
 } // namespace
 
 Shopkeeper::Shopkeeper(const std::string& dataFolder, std::uint64_t seed)
-    : Driver({.dataFolder = dataFolder, .assetFolders = {}, .boot = app::Boot, .seed = seed}) {
+    : Driver({.dataFolder = dataFolder, .assetFolders = {}, .boot = app::Boot, .seed = seed}), random(seed) {
     AwaitStart();
     DataSaver::Instance()->SetTutorialStep(1000);
     DataSaver::Instance()->IncreaseGameRuns();
@@ -73,7 +74,7 @@ Shopkeeper::Day Shopkeeper::PlayDay() {
     std::string lastMishap;
     for (bool failed = false; DataSaver::Instance()->GetDayNumber() == number;) {
         try {
-            std::exchange(failed, false) ? Recover() : DoNextJob();
+            std::exchange(failed, false) ? Recover(lastMishap.starts_with("The walk got stuck")) : DoNextJob();
         } catch (const base::InvalidOperationError& error) {
             // A window came up, or something stood in the way. Jobs follow from the state, so it is simply tried again.
             lastMishap = error.what();
@@ -114,10 +115,20 @@ void Shopkeeper::DoNextJob() {
         StepSeconds(0.5);
 }
 
-void Shopkeeper::Recover() {
+void Shopkeeper::Recover(bool stuck) {
     DismissWindows();
     HoldKey("s", 0.3);
     HoldKey(Clock::Frame() % 2 ? "a" : "d", 0.3);
+    if (!stuck)
+        return;
+    // The floor plan knows nothing of people. A queue for the till can wall in whoever stands between it and a wall,
+    // and the way out is round its end, which a few steps somewhere else find.
+    const float angle = std::uniform_real_distribution(0.0f, 2 * base::Pi)(random);
+    const float distance = std::uniform_real_distribution(1.5f, 3.0f)(random);
+    const Vec3 here = engine::Camera::Main()->Object().Position().WithY(0);
+    if (const auto spot =
+            engine::Navigation::NearestPoint(here + Vec3(std::cos(angle), 0, std::sin(angle)) * distance, 1))
+        WalkTo(*spot, 0.3f);
 }
 
 void Shopkeeper::DismissWindows() {

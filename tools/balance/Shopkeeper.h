@@ -5,6 +5,7 @@
 #include "tools/drive/driver/Driver.h"
 
 #include <optional>
+#include <random>
 
 namespace game {
 
@@ -47,7 +48,8 @@ private:
     void OnStarting() override;
     void AwaitStart();
     void DoNextJob();
-    void Recover();
+    /// After a job went wrong: from being stuck on the way, or anything else.
+    void Recover(bool stuck);
     void DismissWindows();
     void OpenStore();
     void EndDay();
@@ -94,6 +96,7 @@ private:
 
     Day today;
     std::string firstError;
+    std::mt19937_64 random;
 };
 
 } // namespace game

@@ -111,7 +111,11 @@ void Shopkeeper::Fill(Ref<Shelf> shelf, Ref<CardboxGeneral> box) {
     while (box->HasProducts() && shelf->GetNextSpot(*product)) {
         if (InteractionSystem::Instance()->GetCurrentShelf() != shelf)
             throw base::InvalidOperationError("The shelf cannot be aimed at.");
+        const int left = box->GetProductsNumber();
         Press(ActionType::PLACE);
+        // Customers who are sent away put back what they held on any shelf that takes it, this one too.
+        if (box->GetProductsNumber() == left)
+            throw base::InvalidOperationError("The shelf takes none of it.");
     }
     if (Sees("EditPriceScreen"))
         SetPrice(*product);

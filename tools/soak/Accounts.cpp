@@ -10,6 +10,7 @@
 #include "game/store/orders/CartEntry.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
+#include "game/ui/tutorial/TutorialManager.h"
 
 #include <cmath>
 
@@ -19,6 +20,10 @@ namespace {
 /// Dollars are 32-bit floats, summed in a different order by the bills than by the purse.
 bool Same(float a, float b) {
     return std::abs(a - b) <= 0.02f + 2e-6f * std::max(std::abs(a), std::abs(b));
+}
+
+bool IsAmong(const std::vector<Ref<CardboxGeneral>>& boxes, const Ref<CardboxGeneral>& box) {
+    return std::ranges::any_of(boxes, [&](const Ref<CardboxGeneral>& each) { return each && each.Get() == box.Get(); });
 }
 
 int UnitsOf(const std::shared_ptr<GeneralProduct>& product, int boxes) {
@@ -32,6 +37,9 @@ void Accounts::Open() {
     last.reset();
     linesSeen.clear();
     ordered = 0;
+    boxesSeen.clear();
+    giftsSeen.clear();
+    starterProduct = -1;
 }
 
 Accounts::Reading Accounts::Read() {
@@ -55,10 +63,31 @@ Accounts::Reading Accounts::Read() {
     linesSeen = std::move(lines);
     reading.ordered = ordered;
 
+    std::vector<Ref<CardboxGeneral>> boxes, gifts;
+    bool starterFound = false;
+    const CardboxRecord* starter = TutorialManager::Instance() ? TutorialManager::Instance()->StarterBox() : nullptr;
     for (const Ref<CardboxGeneral>& box : Environment::Instance()->GetAllCardboxes()) {
-        if (box && !box->IsGiftBox() && !box->IsGone() && std::dynamic_pointer_cast<ProductData>(box->GetProductData()))
-            reading.units += box->GetProductsNumber();
+        const auto product = std::dynamic_pointer_cast<ProductData>(box ? box->GetProductData() : nullptr);
+        if (!product || box->IsGone())
+            continue;
+        starterFound |= starter && product->ProductId() == starter->ProductTypeId;
+        if (box->IsGiftBox()) {
+            gifts.push_back(box);
+            continue;
+        }
+        reading.units += box->GetProductsNumber();
+        if (IsAmong(giftsSeen, box)) {
+            reading.given += box->GetProductsNumber();
+        } else if (product->ProductId() == starterProduct && !IsAmong(boxesSeen, box)) {
+            reading.given += starterUnits;
+            starterProduct = -1;
+        }
+        boxes.push_back(box);
     }
+    boxesSeen = std::move(boxes);
+    giftsSeen = std::move(gifts);
+    starterProduct = starter && !starterFound ? starter->ProductTypeId : -1;
+    starterUnits = starter ? starter->ProductsNumber : 0;
     for (const auto& stored : saver->GetWarehouseProducts())
         reading.units += stored->ProductCount;
     for (const Ref<Shelf>& shelf : engine::Scene::FindAll<Shelf>())
@@ -86,9 +115,9 @@ std::string Accounts::Check() {
 
     const int sold = dayChanged ? 0 : now.sold - before->sold;
     const int units = now.units - before->units;
-    if (units != (now.ordered - before->ordered) - sold)
-        wrong += fmt::format("The store's units went from {} to {}, with {} ordered and {} sold. ", before->units,
-                             now.units, now.ordered - before->ordered, sold);
+    if (units != (now.ordered - before->ordered) - sold + now.given)
+        wrong += fmt::format("The store's units went from {} to {}, with {} ordered, {} sold and {} given. ",
+                             before->units, now.units, now.ordered - before->ordered, sold, now.given);
     return wrong;
 }
 

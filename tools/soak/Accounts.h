@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Ref.h"
+
 #include <memory>
 #include <optional>
 #include <set>
@@ -7,11 +9,13 @@
 
 namespace game {
 
+class CardboxGeneral;
 class CartEntry;
 
 /// Follows the store's money and units from the outside, and says when either moves in a way the game does not
 /// explain. Money changes only through what the day's bills show, and at the day's change by the bonus less the rent.
-/// Units come in by orders and go out by sales; an empty box may be thrown away, a full one may not.
+/// Units come in by orders and go out by sales; an empty box may be thrown away, a full one may not. The game also
+/// gives some away: a gift box once it is claimed, and the tutorial's first box whenever its first step finds none.
 class Accounts {
 public:
     /// Starts the books afresh, as after a start: what customers held is gone with them.
@@ -29,6 +33,7 @@ private:
         int sold = 0;
         int units = 0;
         int ordered = 0; ///< Units of the order lines seen so far, as they were bought.
+        int given = 0;   ///< Units that the game handed out since the reading before.
     };
 
     Reading Read();
@@ -36,6 +41,10 @@ private:
     std::optional<Reading> last;
     std::set<std::shared_ptr<const CartEntry>> linesSeen;
     int ordered = 0;
+    std::vector<base::Ref<CardboxGeneral>> boxesSeen; ///< At the last reading, gifts apart.
+    std::vector<base::Ref<CardboxGeneral>> giftsSeen;
+    /// The tutorial's first box, when the last reading found it due: its product, else -1, and its units.
+    int starterProduct = -1, starterUnits = 0;
 };
 
 } // namespace game

@@ -25,7 +25,8 @@ constexpr long MemoryEvery = 60 * 60;       ///< Frames between two readings tha
 constexpr double LongestClosing = 5 * 60;   ///< Seconds from nightfall to the next morning.
 
 /// What a player taps to get out of whatever has come up.
-constexpr std::string_view WaysOut[] = {"close", "cancel", "no", "later", "claim", "nextDay", "confirm", "ok"};
+constexpr std::string_view WaysOut[] = {"close", "cancel",  "reject",  "no", "later",
+                                        "claim", "nextDay", "confirm", "ok"};
 
 double ResidentMegabytes() {
     long pages = 0, resident = 0;
@@ -86,6 +87,7 @@ void Monkey::AwaitStart() {
     if (!StepUntil([] { return GameManager::Instance() && GameManager::Instance()->IsGameInitialized(); }, 60))
         Report("The game does not start.");
     accounts.Open();
+    started = true;
     startedAt = figures.frames;
     customersSince.clear();
     lastButtonFrame = figures.frames;
@@ -183,6 +185,7 @@ void Monkey::Leave() {
 void Monkey::SwitchFaults() {
     ++figures.faultSwitches;
     faults = MakeFaults(random);
+    faultsInForce.push_back(faults);
     base::ReplaceFile(engine::Folders::Device() + "/settings.json", faults);
     // Some stand-ins read their switches once, at the start.
     if (Chance(0.5))
@@ -255,6 +258,8 @@ void Monkey::Check() {
         if (!IsExplained(text))
             Report(fmt::format("{} time(s) the error \"{}\"", count, text));
     }
+    if (std::exchange(started, false))
+        faultsInForce = {faults};
     if (const std::string wrong = accounts.Check(); !wrong.empty())
         Report(wrong);
 
@@ -287,13 +292,18 @@ void Monkey::Check() {
 }
 
 bool Monkey::IsExplained(const std::string& error) const {
+    return std::ranges::any_of(faultsInForce, [&](const std::string& faults) { return IsExplained(error, faults); });
+}
+
+bool Monkey::IsExplained(const std::string& error, const std::string& faults) {
     const auto has = [&](std::string_view part) { return error.find(part) != error.npos; };
     const auto on = [&](std::string_view setting) { return faults.find(setting) != faults.npos; };
     const bool network = !faults.empty() && (!on(R"("network": {"status": 0})") || on(R"("online": false)"));
     return (on(R"("webviews": {"failing": true})") && has("The web view cannot be created")) ||
            (on(R"("store": {"failing": true})") && has("The store cannot be opened")) ||
            (on(R"("failingQueries": true)") && has("OnQueryInventoryFailed")) ||
-           (network && (has("Request failed with status code") || has("Remote Config") || has("RemoteConfig")));
+           (network && (has("Request failed with status code") || has("Could not retrieve data from the server") ||
+                        has("Remote Config") || has("RemoteConfig")));
 }
 
 void Monkey::Report(std::string fault) {

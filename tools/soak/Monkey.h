@@ -46,8 +46,9 @@ private:
 
     void Run(double seconds);
     void Check();
-    /// By the stand-ins' faults that are switched on.
+    /// By the stand-ins' faults that were switched on at any time since the start before the errors were last judged.
     bool IsExplained(const std::string& error) const;
+    static bool IsExplained(const std::string& error, const std::string& faults);
     void Report(std::string fault);
     double Uniform(double low, double high) { return std::uniform_real_distribution(low, high)(random); }
     bool Chance(double p) { return Uniform(0, 1) < p; }
@@ -63,7 +64,10 @@ private:
     bool closing = false; ///< Night has come: the day is to be ended.
     bool focused = true;
     long startedAt = 0;
-    std::string faults;     ///< The stand-ins' switches, as written.
+    std::string faults; ///< The stand-ins' switches, as written.
+    /// Since the start before the last judgement of the errors: some stand-ins keep the switches they started with.
+    std::vector<std::string> faultsInForce{""};
+    bool started = false;   ///< Since the errors were last judged.
     double clockBefore = 0; ///< Seconds that the clocks of earlier starts ran.
 };
 

@@ -59,6 +59,11 @@ Ref<PlayerObjective> TutorialManager::CurrentStep() const {
     return index >= 0 && index < std::ssize(playerObjectives) ? playerObjectives[index] : nullptr;
 }
 
+const CardboxRecord* TutorialManager::StarterBox() const {
+    const Ref<PlayerObjective> step = CurrentStep();
+    return step && step->GetStepKey() == StarterBoxStep ? &initialCardboxData : nullptr;
+}
+
 void TutorialManager::ShowTutorial() {
     RepairProgress();
     if (IsTutorialFinished())
@@ -75,8 +80,7 @@ void TutorialManager::RepairProgress() {
         !world.GetSupermarket()->HasCupboardOfType(StorageType::WoodenBox))
         DataSaver::Instance()->SetTutorialStep(FirstStepWithoutWoodenBox);
 
-    const Ref<PlayerObjective> step = CurrentStep();
-    if (step && step->GetStepKey() == StarterBoxStep && !HasCardboxOf(initialCardboxData.ProductTypeId))
+    if (StarterBox() && !HasCardboxOf(initialCardboxData.ProductTypeId))
         world.SpawnCardbox(initialCardboxData);
 }
 

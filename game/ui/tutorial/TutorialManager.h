@@ -30,6 +30,8 @@ public:
     /// Takes the tutorial up where it was left.
     void ShowTutorial();
     bool IsTutorialFinished() const { return !CurrentStep(); }
+    /// The box that the first step hands out whenever the world holds none of its product; none once that step is past.
+    const CardboxRecord* StarterBox() const;
     /// The current step made progress, or is done.
     void NotifyObjetiveChanged();
     void CompleteCurrentStep();
