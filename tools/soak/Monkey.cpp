@@ -299,11 +299,13 @@ bool Monkey::IsExplained(const std::string& error, const std::string& faults) {
     const auto has = [&](std::string_view part) { return error.find(part) != error.npos; };
     const auto on = [&](std::string_view setting) { return faults.find(setting) != faults.npos; };
     const bool network = !faults.empty() && (!on(R"("network": {"status": 0})") || on(R"("online": false)"));
+    // A failed inventory query leaves the products unknown, and buying one of them fails at once.
     return (on(R"("webviews": {"failing": true})") && has("The web view cannot be created")) ||
            (on(R"("store": {"failing": true})") && has("The store cannot be opened")) ||
-           (on(R"("failingQueries": true)") && has("OnQueryInventoryFailed")) ||
+           (on(R"("failingQueries": true)") && (has("OnQueryInventoryFailed") || has("Product not initialized"))) ||
+           (on(R"("failingFinalization": true)") && (has("OnConsumeFailed") || has("OnPurchaseFinalizationFailed"))) ||
            (network && (has("Request failed with status code") || has("Could not retrieve data from the server") ||
-                        has("Remote Config") || has("RemoteConfig")));
+                        has("The network is not reachable") || has("Remote Config") || has("RemoteConfig")));
 }
 
 void Monkey::Report(std::string fault) {

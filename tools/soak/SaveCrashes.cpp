@@ -56,7 +56,8 @@ std::int64_t Since() {
 /// A child that prints lines, and the end of them read so far.
 class Child {
 public:
-    Child(const std::string& program, const std::string& folder, std::uint64_t seed) {
+    /// Its calendar begins that many microseconds after the common start.
+    Child(const std::string& program, const std::string& folder, std::uint64_t seed, std::int64_t microseconds) {
         int ends[2];
         if (pipe2(ends, O_CLOEXEC) != 0)
             throw std::runtime_error("Cannot make a pipe.");
@@ -65,7 +66,7 @@ public:
         posix_spawn_file_actions_adddup2(&actions, ends[1], STDOUT_FILENO);
         posix_spawn_file_actions_addopen(&actions, STDERR_FILENO, "/dev/null", O_WRONLY, 0);
         const std::string seedText = std::to_string(seed);
-        const std::string since = std::to_string(Since());
+        const std::string since = std::to_string(microseconds);
         const char* arguments[] = {program.c_str(), "--seed",      seedText.c_str(), "saver",
                                    folder.c_str(),  since.c_str(), nullptr};
         const int failed =
@@ -129,16 +130,18 @@ bool IsNoRoom(const std::string& error) {
 
 int RunSaver(const std::string& folder, std::uint64_t seed, std::int64_t microseconds) {
     Starter game(folder, seed);
-    // Every start's calendar begins at the same moment; the copies of earlier children must stay in the past.
+    // Every start's calendar begins at the same moment; the copies of earlier children must stay in the past, and each
+    // line says how far this one's calendar has gone, which runs ahead of real time.
     game.Clock().MoveCalendar(base::TimeSpan::FromSeconds(static_cast<double>(microseconds) / 1e6).ticks);
+    const auto calendar = [&] { return microseconds + std::llround(game.Clock().Elapsed() * 1e6); };
     game.Begin();
-    fmt::print("loaded {:.0f}\n", game.loaded.value_or(-1));
+    fmt::print("loaded {:.0f} {}\n", game.loaded.value_or(-1), calendar());
     std::fflush(stdout);
     // A frame between saves, as in play: saves within one frame of the fake clock would share their time stamp, and the
     // cloud copy wins a tie.
     for (;;) {
         DataSaver::Instance()->IncreaseDollars(1);
-        fmt::print("saved {:.0f}\n", DataSaver::Instance()->GetDollars());
+        fmt::print("saved {:.0f} {}\n", DataSaver::Instance()->GetDollars(), calendar());
         for (const std::string& error : std::exchange(game.errors, {}))
             fmt::print("error {}\n", error);
         std::fflush(stdout);
@@ -150,11 +153,19 @@ CrashFigures KillWhileSaving(const std::string& program, const std::string& fold
     CrashFigures figures;
     std::mt19937_64 random(seed);
     std::optional<float> lastSaved, firstLoaded;
-    Since();
+    std::int64_t latest = 0; ///< The furthest calendar that a child has stamped a save with, in microseconds.
     while (figures.kills < kills) {
-        Child child(program, folder, seed + figures.kills);
+        // A child killed before it said anything may have gone as far as its start allows.
+        const std::int64_t begins = std::max(Since(), latest + 1'000'000);
+        latest = begins + 61'000'000;
+        bool told = false;
+        Child child(program, folder, seed + figures.kills, begins);
         std::optional<float> loaded;
         const auto read = [&](const std::string& line) {
+            if (line.starts_with("loaded ") || line.starts_with("saved ")) {
+                latest = std::max<std::int64_t>(told ? latest : begins, std::stoll(line.substr(line.rfind(' ') + 1)));
+                told = true;
+            }
             if (line.starts_with("loaded ")) {
                 loaded = std::stof(line.substr(7));
                 // A save in flight as the last one was killed may have landed, or not.
