@@ -19,6 +19,12 @@ void CoreInitializer::InitializeLocalConfig() {
 }
 
 bool CoreInitializer::Initialize(Callback<bool> finished) {
+    if (isInitialized || isInitializing) {
+        Log::Warning(isInitialized ? "Core is already initialized. Cannot initialize it again until it's deinitialized."
+                                   : "Core is in process of initialization. Cannot Initialize it again until current "
+                                     "initialization process fails or until it's deinitialized.");
+        return false;
+    }
     InitializeLocalConfig();
     isInitializing = true;
     initializationCallback = std::move(finished);

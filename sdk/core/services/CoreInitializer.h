@@ -21,7 +21,8 @@ public:
     const std::vector<InitializerPtr>& Services() const { return services; }
 
     void InitializeLocalConfig();
-    /// Throws for a dependency cycle. True when it did not wait for remote configuration.
+    /// Throws for a dependency cycle. True when it started the services without waiting for remote configuration;
+    /// false also when it had started or was starting already, which it only warns of.
     bool Initialize(Callback<bool> finished);
     Task<> Deinitialize(bool clearServiceInstances);
 

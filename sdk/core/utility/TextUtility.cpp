@@ -2,6 +2,7 @@
 
 #include "base/Errors.h"
 #include "base/text/Text.h"
+#include "sdk/core/Exceptions.h"
 
 namespace Halvern::inline Utility {
 namespace {
@@ -28,6 +29,17 @@ char32_t Upper(char32_t character) {
 
 bool IsWordBreak(char32_t character) {
     return base::IsSpace(character) || (character < 0x80 && std::ispunct(int(character)) && character != '\'');
+}
+
+/// A lone surrogate, or any other bytes that are not UTF-8, ends the walk.
+void ReportUndecodable(std::string_view text, std::size_t at) {
+    std::vector<std::string> bytes;
+    for (const char byte : text)
+        bytes.push_back(fmt::format("{:X}", static_cast<unsigned char>(byte)));
+    Exceptions::Throw(base::ArgumentError(
+        fmt::format("Exception in Right-To-Left text validation.\nOriginal string:\n{}\nHex string dump:\n{}\nInner "
+                    "exception:\nThe text is not UTF-8 from byte {} on.",
+                    text, fmt::join(bytes, " "), at)));
 }
 
 } // namespace
@@ -72,7 +84,18 @@ std::string TextUtility::ToSentenceCase(std::string_view item, char delimiter) {
 }
 
 bool TextUtility::IsAnyCharacterRightToLeft(std::string_view text) {
-    return std::ranges::any_of(base::Decode(text), IsCharacterRAndAlCat);
+    std::size_t at = 0;
+    for (const char32_t character : base::Decode(text)) {
+        const std::string encoded = base::Encode({&character, 1});
+        if (text.substr(at, encoded.size()) != encoded) {
+            ReportUndecodable(text, at);
+            return false;
+        }
+        if (IsCharacterRAndAlCat(character))
+            return true;
+        at += encoded.size();
+    }
+    return false;
 }
 
 bool TextUtility::IsCharacterRAndAlCat(char32_t character) {

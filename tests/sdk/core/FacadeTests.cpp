@@ -426,6 +426,11 @@ TEST_F(SdkFacade, TextsAndIdentifiers) {
         EXPECT_EQ(actual, expected);
     EXPECT_THROW(SimpleGuid::NextGuid("zz", 2), base::Error);
     EXPECT_TRUE(TextUtility::IsAnyCharacterRightToLeft("a\u200F") && !TextUtility::IsAnyCharacterRightToLeft("abc"));
+    EXPECT_TRUE(TextUtility::IsAnyCharacterRightToLeft("\u05D0\xED\xA0\x80")) << "decided before the lone surrogate";
+    EXPECT_FALSE(TextUtility::IsAnyCharacterRightToLeft("a\xED\xA0\x80"));
+    EXPECT_EQ(program.TakeErrors("Exception in Right-To-Left text validation.\nOriginal string:\na\xED\xA0\x80\nHex "
+                                 "string dump:\n61 ED A0 80\n"),
+              1);
 }
 
 } // namespace
