@@ -173,11 +173,16 @@ TEST_F(SaveTest, TimeAwayShortensOrdersOnce) {
 }
 
 TEST_F(SaveTest, ANewGameKeepsNothingOfTheOldOne) {
-    Play(Busy());
+    engine::RecordDatabase save = Busy();
+    Put(save, "DayNumber", 4);
+    Play(save);
     program.StepSeconds(3);
     Game().NewGame();
+    // The system may take the focus away once more before the game has gone.
+    program.SetFocus(false);
     Restart();
     EXPECT_TRUE(program.Sees("WelcomeScreen/confirm"));
+    EXPECT_EQ(Save().GetDayNumber(), 0);
     EXPECT_TRUE(Environment::Instance()->GetAllCardboxes().empty());
     EXPECT_TRUE(OrdersManager::Instance()->Orders().empty());
 }
