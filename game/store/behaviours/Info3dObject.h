@@ -2,6 +2,7 @@
 
 #include "base/types/TypeBuilder.h"
 #include "engine/render/WorldText.h"
+#include "engine/tween/PoseTweens.h"
 #include "game/core/Vocabulary.h"
 
 namespace game {
@@ -18,6 +19,11 @@ public:
     }
 
 private:
+    void OnStarted() override {
+        Object().SetLocalScale(Vec3::Zero);
+        engine::TweenScale(Object(), Vec3::One, 0.3f);
+    }
+
     void OnLateUpdate() override {
         if (tracked)
             Object().SetRotation(Quat::LookRotation(Object().Position() - tracked->Position()));

@@ -10,6 +10,8 @@ using engine::PointerEvent;
 using engine::Widget;
 
 constexpr float DraggedOpacity = 0.4f;
+/// Pixels assumed when the screen reports no height, as it may before the window is shown.
+constexpr float FallbackScreenHeight = 480;
 base::ProcessState<Event<Vec2>> rotationDragged;
 
 } // namespace
@@ -60,7 +62,8 @@ void ControllerRotationAreaUI::OnCreated() {
 }
 
 void ControllerRotationAreaUI::OnDrag(const PointerEvent& event) {
-    (*rotationDragged)(event.delta * scaleFactor / static_cast<float>(engine::Application::ScreenHeight()));
+    const int height = engine::Application::ScreenHeight();
+    (*rotationDragged)(event.delta * scaleFactor / (height > 0 ? static_cast<float>(height) : FallbackScreenHeight));
 }
 
 void PlayerControllersUI::Describe(TypeBuilder<PlayerControllersUI>& type) {
