@@ -49,7 +49,6 @@ void CrossPromoService::Initialize() {
                          "CrossPromoService");
         return;
     }
-    configNode->Validate();
     assetsDownloadManager->SetMaximumActiveDownloads(configNode->maximumConcurrentDownloads);
     if (configNode->waterfallsSource.empty()) {
         Log::Error("Could not initialize Cross-Promotion service. The waterfall source is not set!");

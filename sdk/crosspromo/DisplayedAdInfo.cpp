@@ -1,7 +1,6 @@
 #include "sdk/crosspromo/DisplayedAdInfo.h"
 
 #include "base/text/Numbers.h"
-#include "base/types/Type.h"
 #include "sdk/core/types/ReflectionUtility.h"
 
 #include <fmt/ranges.h>
@@ -61,18 +60,13 @@ std::string DisplayedAdInfo::ToString() const {
     const auto list = [&](const char* name, const auto& values) {
         text += fmt::format("{} [ {}], ", name, fmt::join(values, ", "));
     };
-    // An object field shows as the name of its class.
-    const auto object = [&](const char* name, const auto* value, std::string_view fallback) {
-        const base::Type* type = value ? base::FindType(typeid(*value)) : nullptr;
-        field(name, value ? NullableText(type ? type->name : std::string(fallback)) : std::nullopt);
-    };
+    // The tracking builder and the queued ad are the module's own and not shown.
     field("placementIdentifier", placementIdentifier);
     field("creationId", creationId);
     field("promotedAppId", promotedAppId);
     field("promotedAppName", promotedAppName);
     list("clickTrackingUrls", clickTrackingUrls);
     list("impressionTrackingUrls", impressionTrackingUrls);
-    object("trackingEvents", trackingEvents.get(), "Halvern.CrossPromo.TrackingEvents");
     field("promotedMediaType", promotedMediaType);
     field("appStoreProductPageId", appStoreProductPageId);
     field("alternativeClickUrl", alternativeClickUrl);
@@ -91,7 +85,6 @@ std::string DisplayedAdInfo::ToString() const {
     flag("isInstalled", isInstalled);
     flag("isSplitAd", isSplitAd);
     flag("isMoreGames", isMoreGames);
-    object("adData", adData.get(), "Halvern.CrossPromo.AdData");
     return text;
 }
 

@@ -84,18 +84,24 @@ template <class Result>
 void RevenueRules::BindFullScreen(Ref<IAdUnitController<Result>> controller, std::string adType) {
     // Only the first click of a showing counts.
     const auto awaitsClick = std::make_shared<bool>(false);
+    const std::string kind = adType == "rewarded" ? "Rewarded" : "Interstitial";
     const auto clicked = [=, this] {
         if (std::exchange(*awaitsClick, false))
-            TrackClick(controller, adType == "rewarded" ? "RewardedClicked" : "InterstitialClicked");
+            TrackClick(controller, (kind + "Clicked").c_str());
+    };
+    const auto willShow = [=] {
+        Log::InfoFormat("BusinessLogicService :: {0}WillShow", kind);
+        *awaitsClick = true;
     };
     const auto finished = [=, this](const Result& result) {
+        Log::InfoFormat("BusinessLogicService :: {0}Finished", kind);
         *awaitsClick = false;
         if (result.WasSuccess)
             analytics.TrackAdDisplay(adType, result.Placement);
         else
             analytics.TrackAdFail(adType, result.Placement);
     };
-    controller->WillShow += {this, [awaitsClick] { *awaitsClick = true; }};
+    controller->WillShow += {this, willShow};
     controller->Clicked += {this, clicked};
     controller->Finished += {this, finished};
 }

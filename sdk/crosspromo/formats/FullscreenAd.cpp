@@ -135,8 +135,11 @@ Task<> FullscreenAd::ClickAsync(std::shared_ptr<FullscreenAd> ad, NullableText a
             ad->currentlyDisplayedAdInfo.alreadyClicked = clicked;
         }
     } catch (...) {
+        // The two formats word their failures differently: a split click of an interstitial only warns.
         if (appId && !isRewarded)
             Log::WarningFormat("[CP] Exception during click: {0}", std::current_exception());
+        else if (!appId && isRewarded)
+            Log::ErrorFormat("[CP] Exception during click: {0}", std::current_exception());
         else
             Log::ErrorFormat("[CP] Exception during click: {0}.", std::current_exception());
     }

@@ -77,10 +77,9 @@ TEST(CrossPromoRecords, CopiesOfADisplayedAdShareItsSplitClicksButNotItsFlags) {
                   "promotedAppId: com.pvl.farm, promotedAppName: , clickTrackingUrls [ https://promo.test/c], "),
               std::string::npos);
     EXPECT_NE(info.ToString().find("schemaUri: (null), isInstalled: False, "), std::string::npos);
-    EXPECT_NE(info.ToString().find("impressionTrackingUrls [ ], trackingEvents: (null), promotedMediaType: , "),
-              std::string::npos)
-        << "no builder is registered here";
-    EXPECT_TRUE(info.ToString().ends_with("isMoreGames: False, adData: Halvern.CrossPromo.AdData, "));
+    EXPECT_NE(info.ToString().find("impressionTrackingUrls [ ], promotedMediaType: , "), std::string::npos);
+    EXPECT_TRUE(info.ToString().ends_with("isSplitAd: False, isMoreGames: False, "))
+        << "the tracking builder and the queued ad are not shown";
 }
 
 TEST(CrossPromoRecords, AReplyReadsWithDefaultsForWhatItLeavesOut) {

@@ -104,5 +104,15 @@ TEST_F(CrossPromoTest, AnUnknownSourceLeavesTheServiceStopped) {
     Service()->Deinitialize();
 }
 
+TEST_F(CrossPromoTest, AnEmptySourceNameLeavesTheServiceStopped) {
+    program.Ship(base::ReplaceAll(
+        config, R"("waterfallsSource": "Halvern.CrossPromo.WaterfallSource.CrossPromoWaterfallSource")",
+        R"("waterfallsSource": "")"));
+    Start();
+    EXPECT_EQ(program.TakeErrors("The waterfall source is not set!"), 1);
+    EXPECT_FALSE(Service()->IsInitialized());
+    EXPECT_EQ(Service()->GetAd(AdUnit::Interstitial), nullptr);
+}
+
 } // namespace
 } // namespace Halvern::CrossPromo

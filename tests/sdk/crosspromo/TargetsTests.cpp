@@ -66,9 +66,8 @@ TEST_F(Targets, TrackingAddressesGetTheirMacrosOnlyWithAQuery) {
     tracking.AddParameter("af_ad_id", "v2");
     EXPECT_THAT(tracking.ProcessUrls({"https://x.test/?"}),
                 ElementsAre("https://x.test/?&af_ad_id=v2&af_ad=a.mp4&af_sub3=no fill&more"));
-    EXPECT_NE(Info(ad)->ToString().find("trackingEvents: Halvern.CrossPromo.Android.TrackingEventsAndroid, "),
-              std::string::npos)
-        << "the found builder, by the name of its class";
+    EXPECT_NE(dynamic_cast<Android::TrackingEventsAndroid*>(Info(ad)->TrackingEvents()), nullptr)
+        << "the builder found by its registration";
 }
 
 TEST_F(Targets, AnImpressionPingsItsAddressesOneAfterTheOther) {
