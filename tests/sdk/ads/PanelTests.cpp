@@ -99,8 +99,10 @@ TEST_F(AdPanels, EachUnitHasItsButtonsAndOnlyTheBannerCanBeHidden) {
     Open("Advertisements Tester");
     EXPECT_THAT(Texts("Advertisements Tester"), Contains("Available ad units:"));
     // Every unit of the service, the more-games page too; the status section goes by the result's name.
-    const std::pair<const char*, const char*> units[] = {
-        {"Interstitial", "Interstitial"}, {"Rewarded", "Rewarded"}, {"Banner", "Banner"}, {"CrossPromoMoreGames", "MoreGames"}};
+    const std::pair<const char*, const char*> units[] = {{"Interstitial", "Interstitial"},
+                                                         {"Rewarded", "Rewarded"},
+                                                         {"Banner", "Banner"},
+                                                         {"CrossPromoMoreGames", "MoreGames"}};
     for (const auto& [unit, status] : units) {
         const bool banner = unit == std::string("Banner");
         SCOPED_TRACE(unit);
