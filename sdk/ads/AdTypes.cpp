@@ -101,7 +101,8 @@ void RegisterCrossPromoProviderTypes() {
         return fmt::format("Halvern.CrossPromo.AdvertisementsProvider.{}", name);
     };
     types.Interface<IMoreGamesAdResult, IAdResult>(Named("IMoreGamesAdResult"),
-                                                   AdUnitNameAttribute{"CrossPromoMoreGames"});
+                                                   AdUnitNameAttribute{"CrossPromoMoreGames"},
+                                                   AdUnitTesterAttribute::For<IMoreGamesAdResult>());
     types.Class<CrossPromoInterstitialProvider, IAdUnitProvider<IInterstitialAdResult>, ICrossPromoProvider>(
         named("CrossPromoInterstitialProvider"));
     types.Class<CrossPromoRewardedProvider, IAdUnitProvider<IRewardedAdResult>, ICrossPromoProvider>(

@@ -1,8 +1,6 @@
 #include "sdk/ads/mediation/MediationConfigNode.h"
 
-#include "base/Files.h"
 #include "engine/scene/Resources.h"
-#include "engine/storage/Folders.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/json/Json.h"
 
@@ -47,17 +45,6 @@ std::vector<MediationAdapterVersionInfo> MediationAdapterVersionInfo::AdapterLis
     const std::string text =
         engine::Resources::Find(AdapterListFile).empty() ? "" : engine::Resources::LoadBytes(AdapterListFile);
     return Json::DeserializeFromString<std::vector<MediationAdapterVersionInfo>>(text.empty() ? "[]" : text);
-}
-
-void MediationAdapterVersionInfo::SetAdapterList(std::vector<MediationAdapterVersionInfo> adapters) {
-    std::ranges::sort(adapters, {}, &MediationAdapterVersionInfo::name);
-    const std::string path = FullFilePath();
-    base::CreateFolder(path.substr(0, path.rfind('/')));
-    base::ReplaceFile(path, Json::SerializeToString(adapters, true));
-}
-
-std::string MediationAdapterVersionInfo::FullFilePath() {
-    return engine::Folders::Data() + "/Core/Resources/" + AdapterListFile;
 }
 
 } // namespace Halvern::Advertisements::Mediation

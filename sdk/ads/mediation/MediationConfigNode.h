@@ -37,10 +37,8 @@ public:
 /// An adapter that ships with the app.
 struct MediationAdapterVersionInfo {
     static void Describe(base::TypeBuilder<MediationAdapterVersionInfo>& type);
+    /// The adapters the app ships with; none when the shipped list is missing or empty.
     static std::vector<MediationAdapterVersionInfo> AdapterList();
-    /// For the build: writes the list, sorted by name, to FullFilePath.
-    static void SetAdapterList(std::vector<MediationAdapterVersionInfo> adapters);
-    static std::string FullFilePath();
 
     std::string name;
     std::string version;

@@ -91,13 +91,19 @@ struct AdPanels : testing::Test {
                                                                       ServiceIdentifyingTypeAttribute{});
         types.Class<HousePromotions, CoreService, CrossPromo::ICrossPromoService>("Test.HousePromotions");
         RegisterAdTypes();
+        RegisterCrossPromoProviderTypes();
     }};
 };
 
 TEST_F(AdPanels, EachUnitHasItsButtonsAndOnlyTheBannerCanBeHidden) {
     Open("Advertisements Tester");
     EXPECT_THAT(Texts("Advertisements Tester"), Contains("Available ad units:"));
-    for (const char* unit : {"Interstitial", "Rewarded", "Banner"}) {
+    // Every unit of the service, the more-games page too; the status section goes by the result's name.
+    const std::pair<const char*, const char*> units[] = {{"Interstitial", "Interstitial"},
+                                                         {"Rewarded", "Rewarded"},
+                                                         {"Banner", "Banner"},
+                                                         {"CrossPromoMoreGames", "MoreGames"}};
+    for (const auto& [unit, status] : units) {
         const bool banner = unit == std::string("Banner");
         SCOPED_TRACE(unit);
         const Ref<Element> section = program.Find(unit);
@@ -105,7 +111,7 @@ TEST_F(AdPanels, EachUnitHasItsButtonsAndOnlyTheBannerCanBeHidden) {
         EXPECT_TRUE(section->Query("Show()") && section->Query("Prepare()"));
         EXPECT_EQ(bool(section->Query("Hide()")), banner);
         EXPECT_EQ(bool(section->Query("Destroy()")), banner);
-        EXPECT_EQ(bool(section->Query("Controller Status " + std::string(unit))), !banner);
+        EXPECT_EQ(bool(section->Query("Controller Status " + std::string(status))), !banner);
         EXPECT_THAT(Texts(unit), Contains("Auto prepare: Enabled"));
     }
 }
