@@ -58,14 +58,18 @@ void FirebaseRemoteConfigHandler::GetRemoteConfig() {
 void FirebaseRemoteConfigHandler::OnRemoteConfigLoadingSucceeded(const RemoteValues& values) {
     if (const std::string* diff = values.Find(coreDiffKey)) {
         // Whatever the patch does, the services that wait for it must start.
-        if (!diff->empty())
-            base::CallAndLog([&] { ConfigTools::ApplyPatch(*diff, true); });
+        base::CallAndLog([&] { ApplyPatchFromRemoteConfig(*diff); });
         Log::Info("Core Config patched with remote diff from Firebase Remote Config.");
     } else {
         Log::Warning("Cannot apply remote diff from Firebase Remote Config. No Core Config diff with key: " +
                      coreDiffKey);
     }
     patchingCompleted();
+}
+
+void FirebaseRemoteConfigHandler::ApplyPatchFromRemoteConfig(const std::string& diff) {
+    if (!diff.empty())
+        ConfigTools::ApplyPatch(diff, true);
 }
 
 void FirebaseRemoteConfigHandler::OnRemoteConfigLoadingFailed() {

@@ -11,6 +11,8 @@ public:
     bool IsAwaitable() const override { return !FirebaseRemoteConfigConfigNode::Current()->delayFetchUntilConsent; }
     void Initialize(Callback<> configDownloaded) override;
     void Deinitialize(Callback<> finished) override;
+    /// Merges a non-empty patch into the live configuration and keeps it for the next start; an empty one does nothing.
+    static void ApplyPatchFromRemoteConfig(const std::string& diff);
 
 private:
     void GetRemoteConfig();
