@@ -2,6 +2,7 @@
 
 #include "engine/ui/elements/Document.h"
 #include "sdk/crosspromo/icons/InteractiveIcon.h"
+#include "sdk/crosspromo/icons/ui/TexturePicture.h"
 
 namespace Halvern::CrossPromo::InteractiveIconsUI {
 
@@ -57,11 +58,10 @@ private:
 
     Ref<engine::elements::Document> iconLayoutDocument;
     std::vector<Ref<engine::elements::Element>> icons;
-    std::vector<const IconDisplay*> displays;
     std::vector<std::shared_ptr<InteractiveIcons::InteractiveIcon>> ads;
     std::vector<std::shared_ptr<bool>> failed; ///< Per slot: its picture could not be loaded.
     std::vector<Callback<const engine::PointerEvent&>> clicks;
-    std::vector<std::pair<std::weak_ptr<engine::Texture>, int>> shown;
+    std::vector<TexturePicture> shown; ///< Per slot: the picture it shows.
     bool filling = false;
 };
 
