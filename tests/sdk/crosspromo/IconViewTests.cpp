@@ -138,6 +138,23 @@ TEST_F(Sample, AnOverlayShownAgainKeepsItsIconsAndTheirTaps) {
     EXPECT_EQ(Recorded("click", "interactiveIcons").size(), 1);
 }
 
+TEST_F(Sample, AnOverlayHiddenWhileItWaitsForIconsStillFillsWhenAskedAgain) {
+    Load();
+    program.Restart();
+    engine::Scene::Load("scenes/CrossPromoSample");
+    AfterFirstSceneLoad();
+    program.Step(1);
+    ASSERT_TRUE(Overlay()->Ads().empty()) << "still waiting for the first icon";
+    const Ref<engine::SceneObject> object = engine::Scene::Find("IconOverlay");
+    object->SetActive(false);
+    program.StepSeconds(3);
+    object->SetActive(true);
+    Overlay()->ShowAll();
+    program.StepSeconds(2);
+    EXPECT_FALSE(Overlay()->Ads().empty());
+    EXPECT_TRUE(Overlay()->Document()->Root()->IsDisplayed());
+}
+
 TEST_F(Sample, DisplaysStartInPriorityOrderAndATapBringsAnotherApp) {
     // Three displays, the two of priority 1 after the one of priority 2, over apps that are all cached.
     program.WriteAsset("ui/test/ThreeIcons.qml", R"(import QtQuick

@@ -117,7 +117,7 @@ void InteractiveIconsUiOverlay::OnEnabled() {
 
 void InteractiveIconsUiOverlay::OnStarted() {
     if (showIconsOnStart && !IsFilled())
-        FillSlots();
+        Fill();
 }
 
 void InteractiveIconsUiOverlay::OnDestroyed() {
@@ -130,10 +130,13 @@ void InteractiveIconsUiOverlay::OnDestroyed() {
         overlays->instance = nullptr;
 }
 
+// A fill stopped by hiding the overlay does not hold back the next one.
+void InteractiveIconsUiOverlay::Fill() {
+    if (!filling.IsRunning())
+        filling = FillSlots();
+}
+
 Routine InteractiveIconsUiOverlay::FillSlots() {
-    if (filling)
-        co_return;
-    filling = true;
     // Single displays started in the same frame take their icons first; the slots get the apps left.
     co_await base::NextFrame();
     co_await base::Until([] {
@@ -153,7 +156,6 @@ Routine InteractiveIconsUiOverlay::FillSlots() {
         icon->Show();
         RegisterClickForId(*icon);
     }
-    filling = false;
     co_await ShowWhenReady(false);
 }
 
@@ -200,7 +202,7 @@ void InteractiveIconsUiOverlay::PutPictures() {
 
 void InteractiveIconsUiOverlay::ShowAll() {
     if (!IsFilled())
-        FillSlots();
+        Fill();
     else
         ShowWhenReady(true);
 }

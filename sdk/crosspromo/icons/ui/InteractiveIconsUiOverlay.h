@@ -41,6 +41,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void Fill();
     Routine FillSlots();
     Routine ShowWhenReady(bool showAll);
     bool IsFilled() const { return !ads.empty(); }
@@ -62,7 +63,7 @@ private:
     std::vector<std::shared_ptr<bool>> failed; ///< Per slot: its picture could not be loaded.
     std::vector<Callback<const engine::PointerEvent&>> clicks;
     std::vector<TexturePicture> shown; ///< Per slot: the picture it shows.
-    bool filling = false;
+    Routine filling;
 };
 
 /// Keeps its content inside the part of the screen that no notch or cut-out covers. It fills its parent and takes no
