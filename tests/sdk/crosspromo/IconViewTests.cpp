@@ -120,6 +120,41 @@ TEST_F(Sample, TapsReachTheSquareThroughTheOverlayAndASlotClicksItsIcon) {
     EXPECT_EQ(Overlay()->Ads()[0], icon) << "an overlay keeps its icon after a tap";
 }
 
+TEST_F(Sample, AnOverlayShownAgainKeepsItsIconsAndTheirTaps) {
+    LoadCached();
+    const std::vector<std::string> before = OverlayApps();
+    const Ref<engine::SceneObject> object = engine::Scene::Find("IconOverlay");
+    object->SetActive(false);
+    program.Step(2);
+    object->SetActive(true);
+    program.StepSeconds(1);
+    ASSERT_EQ(Overlay()->Slots().size(), 4u);
+    for (const auto& slot : Overlay()->Slots())
+        ASSERT_TRUE(slot) << "the slots of the tree built afresh";
+    EXPECT_EQ(OverlayApps(), before);
+    EXPECT_TRUE(Overlay()->Document()->Root()->IsDisplayed());
+    program.Tap("slot0");
+    program.StepSeconds(1);
+    EXPECT_EQ(Recorded("click", "interactiveIcons").size(), 1);
+}
+
+TEST_F(Sample, AnOverlayHiddenWhileItWaitsForIconsStillFillsWhenAskedAgain) {
+    Load();
+    program.Restart();
+    engine::Scene::Load("scenes/CrossPromoSample");
+    AfterFirstSceneLoad();
+    program.Step(1);
+    ASSERT_TRUE(Overlay()->Ads().empty()) << "still waiting for the first icon";
+    const Ref<engine::SceneObject> object = engine::Scene::Find("IconOverlay");
+    object->SetActive(false);
+    program.StepSeconds(3);
+    object->SetActive(true);
+    Overlay()->ShowAll();
+    program.StepSeconds(2);
+    EXPECT_FALSE(Overlay()->Ads().empty());
+    EXPECT_TRUE(Overlay()->Document()->Root()->IsDisplayed());
+}
+
 TEST_F(Sample, DisplaysStartInPriorityOrderAndATapBringsAnotherApp) {
     // Three displays, the two of priority 1 after the one of priority 2, over apps that are all cached.
     program.WriteAsset("ui/test/ThreeIcons.qml", R"(import QtQuick

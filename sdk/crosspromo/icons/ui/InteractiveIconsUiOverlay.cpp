@@ -83,6 +83,10 @@ void InteractiveIconsUiOverlay::CollectSlots() {
 }
 
 void InteractiveIconsUiOverlay::OnEnabled() {
+    // A document made here comes after the overlay on the object, so when the object is shown again it would build its
+    // tree only after the overlay has looked for the slots.
+    if (iconLayoutDocument && iconLayoutDocument->IsEnabled() && !iconLayoutDocument->Root())
+        iconLayoutDocument->SetEnabled(true);
     if (!iconLayoutDocument || !iconLayoutDocument->Root())
         return;
     const auto* settings = iconLayoutDocument->Settings();
@@ -91,8 +95,6 @@ void InteractiveIconsUiOverlay::OnEnabled() {
     iconLayoutDocument->Root()->Widget().SetProperty("blocksTouches", false);
     CollectSlots();
     iconCount = int(icons.size());
-    if (displays.empty())
-        displays.resize(icons.size());
     clicks.assign(icons.size(), {});
     if (overrideIconSizeInLayout) {
         const float side = dpi * iconSizeInMm / MmInInch;
@@ -115,7 +117,7 @@ void InteractiveIconsUiOverlay::OnEnabled() {
 
 void InteractiveIconsUiOverlay::OnStarted() {
     if (showIconsOnStart && !IsFilled())
-        FillSlots();
+        Fill();
 }
 
 void InteractiveIconsUiOverlay::OnDestroyed() {
@@ -128,10 +130,13 @@ void InteractiveIconsUiOverlay::OnDestroyed() {
         overlays->instance = nullptr;
 }
 
+// A fill stopped by hiding the overlay does not hold back the next one.
+void InteractiveIconsUiOverlay::Fill() {
+    if (!filling.IsRunning())
+        filling = FillSlots();
+}
+
 Routine InteractiveIconsUiOverlay::FillSlots() {
-    if (filling)
-        co_return;
-    filling = true;
     // Single displays started in the same frame take their icons first; the slots get the apps left.
     co_await base::NextFrame();
     co_await base::Until([] {
@@ -140,7 +145,6 @@ Routine InteractiveIconsUiOverlay::FillSlots() {
     });
     ads = Service()->GetAdsInBulk<InteractiveIcon>(iconCount);
     ads.resize(icons.size());
-    displays.assign(icons.size(), nullptr);
     failed.clear();
     for (std::size_t slot = 0; slot < ads.size(); ++slot) {
         const auto flag = std::make_shared<bool>(false);
@@ -150,10 +154,8 @@ Routine InteractiveIconsUiOverlay::FillSlots() {
             continue;
         icon->ShowFailed += [flag] { *flag = true; };
         icon->Show();
-        displays[slot] = icon->Display();
         RegisterClickForId(*icon);
     }
-    filling = false;
     co_await ShowWhenReady(false);
 }
 
@@ -191,22 +193,16 @@ void InteractiveIconsUiOverlay::OnUpdate() {
 void InteractiveIconsUiOverlay::PutPictures() {
     shown.resize(icons.size());
     for (std::size_t slot = 0; slot < icons.size() && slot < ads.size(); ++slot) {
-        const auto texture = ads[slot] ? ads[slot]->Tex() : nullptr;
-        if (!texture || !icons[slot])
+        if (!icons[slot])
             continue;
-        auto& [last, version] = shown[slot];
-        if (last.lock() == texture && version == texture->Version())
-            continue;
-        const engine::Bitmap& pixels = texture->Pixels();
-        icons[slot]->SetBackgroundImage(pixels.width, pixels.height, pixels.rgba);
-        last = texture;
-        version = texture->Version();
+        if (const engine::Bitmap* pixels = shown[slot].Changed(ads[slot] ? ads[slot]->Tex() : nullptr))
+            icons[slot]->SetBackgroundImage(pixels->width, pixels->height, pixels->rgba);
     }
 }
 
 void InteractiveIconsUiOverlay::ShowAll() {
     if (!IsFilled())
-        FillSlots();
+        Fill();
     else
         ShowWhenReady(true);
 }
@@ -219,8 +215,6 @@ void InteractiveIconsUiOverlay::UnloadAll() {
     ToggleVisibility(false);
     ads.clear();
     failed.clear();
-    // Displays of destroyed icons would never become ready again.
-    displays.assign(displays.size(), nullptr);
     shown.clear();
     for (std::size_t slot = 0; slot < icons.size(); ++slot) {
         if (icons[slot]) {

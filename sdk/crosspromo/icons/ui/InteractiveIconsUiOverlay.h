@@ -2,6 +2,7 @@
 
 #include "engine/ui/elements/Document.h"
 #include "sdk/crosspromo/icons/InteractiveIcon.h"
+#include "sdk/crosspromo/icons/ui/TexturePicture.h"
 
 namespace Halvern::CrossPromo::InteractiveIconsUI {
 
@@ -40,6 +41,7 @@ public:
 
 private:
     void OnUpdate() override;
+    void Fill();
     Routine FillSlots();
     Routine ShowWhenReady(bool showAll);
     bool IsFilled() const { return !ads.empty(); }
@@ -57,12 +59,11 @@ private:
 
     Ref<engine::elements::Document> iconLayoutDocument;
     std::vector<Ref<engine::elements::Element>> icons;
-    std::vector<const IconDisplay*> displays;
     std::vector<std::shared_ptr<InteractiveIcons::InteractiveIcon>> ads;
     std::vector<std::shared_ptr<bool>> failed; ///< Per slot: its picture could not be loaded.
     std::vector<Callback<const engine::PointerEvent&>> clicks;
-    std::vector<std::pair<std::weak_ptr<engine::Texture>, int>> shown;
-    bool filling = false;
+    std::vector<TexturePicture> shown; ///< Per slot: the picture it shows.
+    Routine filling;
 };
 
 /// Keeps its content inside the part of the screen that no notch or cut-out covers. It fills its parent and takes no

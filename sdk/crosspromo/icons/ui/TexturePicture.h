@@ -5,18 +5,23 @@
 
 namespace Halvern::CrossPromo::InteractiveIconsUI {
 
-/// Keeps an image widget showing a texture that may change its pixels or be replaced, copying only on a change.
+/// Keeps a widget showing a texture that may change its pixels or be replaced, copying only on a change.
 class TexturePicture {
 public:
     void Show(engine::Image& image, const std::shared_ptr<engine::Texture>& texture) {
+        if (const engine::Bitmap* pixels = Changed(texture))
+            image.SetPixels(pixels->width, pixels->height, pixels->rgba);
+    }
+    /// The texture's pixels when they are not those shown last, which from then on they are; null otherwise.
+    const engine::Bitmap* Changed(const std::shared_ptr<engine::Texture>& texture) {
         if (!texture || (texture == shown.lock() && texture->Version() == version))
-            return;
+            return nullptr;
         const engine::Bitmap& pixels = texture->Pixels();
         if (pixels.width <= 0 || pixels.height <= 0)
-            return;
-        image.SetPixels(pixels.width, pixels.height, pixels.rgba);
+            return nullptr;
         shown = texture;
         version = texture->Version();
+        return &pixels;
     }
     void Forget() { shown.reset(); }
 
