@@ -99,7 +99,7 @@ std::string Shopkeeper::NameOf(const IBuyable& goal) {
         return goal.GetName();
     const std::string name = LocalizationManager::GetLocalizedString(goal.GetName(), false);
     const auto* licence = dynamic_cast<const ProductLicenseData*>(&goal);
-    return licence ? fmt::format("{} {}", name, licence->LicenseId() + 2) : name;
+    return licence ? fmt::format("{} {}", name, licence->LicenseId() + 1) : name;
 }
 
 bool Shopkeeper::CanReach(const IBuyable& goal) {

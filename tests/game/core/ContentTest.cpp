@@ -20,6 +20,9 @@ namespace fs = std::filesystem;
 /// The folders that hold the game's own data; the SDK's configuration speaks of other things.
 constexpr std::string_view DataFolders[] = {"scenes", "templates", "_Prefabs", "catalogue", "actions", "workers"};
 
+/// The folder of the layouts, whose `textKey`, `titleKey` and the like name strings.
+constexpr std::string_view LayoutFolder = "ui";
+
 bool NamesAString(std::string_view member) {
     // The attribution service's keys are its account's, not texts.
     return (member.ends_with("Key") && !member.starts_with("tenjin")) || member == "key" ||
@@ -47,6 +50,10 @@ public:
                 if (entry.path().extension() == ".json")
                     Walk(fs::relative(entry.path(), assets).string(),
                          base::Json::Parse(base::ReadFile(entry.path().string())), "", "");
+        if (fs::exists(assets / LayoutFolder))
+            for (const auto& entry : fs::recursive_directory_iterator(assets / LayoutFolder))
+                if (entry.path().extension() == ".qml")
+                    CheckLayout(fs::relative(entry.path(), assets).string(), base::ReadFile(entry.path().string()));
     }
 
     const std::vector<Finding>& Findings() const { return findings; }
@@ -75,6 +82,16 @@ private:
             findings.push_back({file, place, "has no picture '_Sprites/" + text + "'"});
         if (NamesAString(member) && !text.empty() && !HasTextInEveryLanguage(text))
             findings.push_back({file, place, "names the string '" + text + "', which is missing in a language"});
+    }
+
+    /// A layout names a string where it gives a property whose name ends in "Key" a quoted text.
+    void CheckLayout(const std::string& file, const std::string& text) {
+        static const std::regex named(R"re(\b(\w+Key)\s*:\s*"([^"]+)")re");
+        for (auto match = std::sregex_iterator(text.begin(), text.end(), named); match != std::sregex_iterator();
+             ++match)
+            if (!HasTextInEveryLanguage((*match)[2]))
+                findings.push_back({file, (*match)[1],
+                                    "names the string '" + (*match)[2].str() + "', which is missing in a language"});
     }
 
     bool HasTextInEveryLanguage(const std::string& key) {
@@ -155,6 +172,7 @@ TEST_F(Content, TheCheckFindsWhatIsMissing) {
         {"catalogue/products/Bad.json", R"({"productTemplateName": "Nothing"})", "_Prefabs/Nothing"},
         {"catalogue/products/Bad.json", R"({"spritePathName": "Nothing"})", "_Sprites/Nothing"},
         {"scenes/Bad.json", R"({"clips": ["sounds/PLAYER/NOTHING"]})", "sounds/PLAYER/NOTHING"},
+        {"ui/screens/Bad.qml", R"(Item { Label { textKey: "UI_NOWHERE"; width: 260 } })", "UI_NOWHERE"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.file);
