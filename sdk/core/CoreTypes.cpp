@@ -5,6 +5,7 @@
 #include "sdk/core/config/CoreConfigNodes.h"
 #include "sdk/core/events/EventCommands.h"
 #include "sdk/core/frame/ThreadUtility.h"
+#include "sdk/core/json/JsonParser.h"
 #include "sdk/core/localization/LocalizedText.h"
 #include "sdk/core/logging/BuiltInOutputs.h"
 #include "sdk/core/logging/LoggerConfiguratorConfigNode.h"
@@ -24,6 +25,7 @@ using Former = FormerlyKnownAsAttribute;
 void RegisterConfiguration(const ModuleTypes& types) {
     types.Class<PropertyTree>("Halvern.PropertyTree", Former{"Halvern.Data.PropertyTree"},
                               Former{"Halvern.Data.Container"});
+    types.Interface<Data::Container>("Halvern.Data.Container");
     types.Definition<SmartProperty>("Halvern.SmartProperty`1", Former{"Halvern.Data.SmartProperty"},
                                     Former{"Halvern.SmartProperty, Core"});
     types.Interface<ISmartProperty>("Halvern.ISmartProperty", Former{"Halvern.Data.ISmartProperty"});

@@ -22,6 +22,10 @@ public:
     static PropertyTreePtr SerializeToPropertyTree(const T& value) {
         return GetPropertyTreeFromJson(SerializeToString(value));
     }
+    template <class T>
+    static PropertyTreePtr SerializeToContainer(const T& value) {
+        return SerializeToPropertyTree(value);
+    }
 
     /// T is a record, list or map, or a shared_ptr for a class that may be a derived one. Throws base::Error.
     template <class T>
@@ -47,6 +51,14 @@ public:
     static AnyObject DeserializeFromPropertyTree(const Type* type, const PropertyTreePtr& tree) {
         return JsonDeserializer().DeserializeFromPropertyTree(type, tree);
     }
+    /// A container that is not a tree counts as none.
+    static AnyObject DeserializeFromContainer(const Type* type, const std::shared_ptr<Data::Container>& container) {
+        return DeserializeFromPropertyTree(type, std::dynamic_pointer_cast<PropertyTree>(container));
+    }
+    template <class T>
+    static T DeserializeFromContainer(const std::shared_ptr<Data::Container>& container) {
+        return DeserializeFromPropertyTree<T>(std::dynamic_pointer_cast<PropertyTree>(container));
+    }
 
     static PropertyTreePtr GetPropertyTreeFromJson(std::string_view input) {
         return JsonParser::ParseJsonToPropertyTree(input);
@@ -54,6 +66,14 @@ public:
     static std::string GetJsonFromPropertyTree(const PropertyTree& tree, bool prettyPrint = false) {
         const std::string json = JsonParser::GetJsonFromPropertyTree(tree);
         return prettyPrint ? JsonUtility::PrettyPrintJson(json) : json;
+    }
+
+    static std::string GetJsonFromContainer(const std::shared_ptr<Data::Container>& container) {
+        return JsonParser::GetJsonFromContainer(container);
+    }
+    /// Throws NotSupportedError.
+    [[noreturn]] static PropertyTreePtr GetContainerFromJson(std::string_view input) {
+        JsonParser::ParseJsonToContainer(input);
     }
 
     static std::string Escape(std::string_view text) { return JsonUtility::Escape(text); }

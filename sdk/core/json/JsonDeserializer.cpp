@@ -90,6 +90,10 @@ AnyObject JsonDeserializer::DeserializeFromPropertyTree(const Type* type, const 
     return object;
 }
 
+AnyObject JsonDeserializer::DeserializeFromContainer(const Type*, const std::shared_ptr<Data::Container>&) {
+    throw base::NotSupportedError("This operation is no longer supported, due to Container being removed");
+}
+
 AnyObject JsonDeserializer::ReadPlain(const PropertyTreePtr& tree) const {
     if (const Type* marked = MarkedType(*tree); marked && JsonUtility::WantsTypeMarker(*marked, nullptr))
         return DeserializeFromPropertyTree(marked, tree);

@@ -3,6 +3,10 @@
 #include "sdk/core/json/JsonProperty.h"
 #include "sdk/core/types/AnyObject.h"
 
+namespace Halvern::Data {
+class Container;
+}
+
 namespace Halvern::inline Serialization {
 
 /// What a field gets for the text null, with or without quotes.
@@ -20,6 +24,9 @@ public:
     AnyObject DeserializeFromPropertyTree(const Type* type, const PropertyTreePtr& tree) const;
     /// Replaces the value.
     void Read(const PropertyTreePtr& tree, base::Instance target) const;
+    /// Throws NotSupportedError: Json::DeserializeFromContainer takes a container that is a tree.
+    [[noreturn]] static AnyObject DeserializeFromContainer(const Type* type,
+                                                           const std::shared_ptr<Data::Container>& container);
 
     /// False when the text does not convert.
     static bool TryParseValueType(const std::string& text, base::Instance target,

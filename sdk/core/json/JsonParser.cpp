@@ -23,8 +23,7 @@ public:
         for (bool isFirst = true; i < text.size(); ++i) {
             const char16_t c = text[i];
             if (!inString && base::IsSpace(c)) {
-                if (expectingValue && valueStart != Unset && valueEnd == Unset)
-                    valueEnd = i;
+                OnSpace();
                 continue;
             }
             const bool mayEndValue = !std::exchange(isFirst, false) && expectingValue;
@@ -72,6 +71,12 @@ private:
             OnBareCharacter(c);
             return false;
         }
+    }
+
+    /// White space outside a string ends a bare token.
+    void OnSpace() {
+        if (expectingValue && valueStart != Unset && valueEnd == Unset)
+            valueEnd = i;
     }
 
     void OnKeyQuote() {
@@ -142,7 +147,10 @@ private:
     void ReadEscape() {
         if (!builder)
             builder = Slice(i);
-        if (++i >= text.size())
+        // Outside a string the escape letter is the next character that is not white space.
+        while (++i < text.size() && !inString && base::IsSpace(text[i]))
+            OnSpace();
+        if (i >= text.size())
             return;
         constexpr std::u16string_view Letters = u"\"\\/bfnrt", Meanings = u"\"\\/\b\f\n\r\t";
         if (const std::size_t known = Letters.find(text[i]); known != Unset)
@@ -239,6 +247,17 @@ std::string JsonParser::GetJsonFromPropertyTree(const PropertyTree& tree) {
     std::string json;
     Write(tree, json);
     return json;
+}
+
+PropertyTreePtr JsonParser::ParseJsonToContainer(std::string_view) {
+    throw base::NotSupportedError("");
+}
+
+std::string JsonParser::GetJsonFromContainer(const std::shared_ptr<Data::Container>& container) {
+    const auto* tree = dynamic_cast<const PropertyTree*>(container.get());
+    if (!tree)
+        throw base::NoneError("The property tree is missing.");
+    return GetJsonFromPropertyTree(*tree);
 }
 
 } // namespace Halvern::inline Serialization

@@ -2,6 +2,16 @@
 
 #include "sdk/core/json/JsonProperty.h"
 
+namespace Halvern::Data {
+
+/// The document type of the library's older interface. No class implements it: the calls that take one refuse it.
+class Container {
+public:
+    virtual ~Container() = default;
+};
+
+} // namespace Halvern::Data
+
 namespace Halvern::inline Serialization {
 
 struct InvalidJsonFormatException : base::FormatError {
@@ -19,6 +29,11 @@ public:
     static PropertyTreePtr ParseJsonToPropertyTree(std::string_view json);
     /// Compact. On each level the scalars come before the containers, in arrays too.
     static std::string GetJsonFromPropertyTree(const PropertyTree& tree);
+
+    /// Throws NotSupportedError: documents are read into trees only.
+    [[noreturn]] static PropertyTreePtr ParseJsonToContainer(std::string_view json);
+    /// Writes a container that is also a tree; any other throws NoneError, as a missing tree would.
+    static std::string GetJsonFromContainer(const std::shared_ptr<Data::Container>& container);
 };
 
 } // namespace Halvern::inline Serialization

@@ -13,6 +13,11 @@ public:
     static std::string ToTitleCase(std::string_view item);
     /// Trims the text, and capitalises what follows each delimiter.
     static std::string ToSentenceCase(std::string_view item, char delimiter = '.');
+    /// Only the case changes: labels lay out right-to-left text themselves.
+    static std::string GetNonWrappedVisualStringFromBdiString(std::string_view text, [[maybe_unused]] bool rightToLeft,
+                                                              TextCaseFormat caseFormat) {
+        return ToCase(text, caseFormat);
+    }
 
     static bool IsAnyCharacterRightToLeft(std::string_view text);
     /// Of the bidirectional categories R and AL.

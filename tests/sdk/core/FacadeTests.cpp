@@ -415,6 +415,8 @@ TEST_F(SdkFacade, TextsAndIdentifiers) {
         {TextUtility::ToSentenceCase("  a..b  "), "A..B"},
         {TextUtility::ToSentenceCase("HELLO. élan."), "Hello. Élan."},
         {TextUtility::ToTitleCase("it's MY shop"), "It's My Shop"},
+        {TextUtility::GetNonWrappedVisualStringFromBdiString("HELLO. élan", true, TextCaseFormat::SentenceCase),
+         "Hello. Élan"},
         {TextUtility::Truncate("a😀", 2), "a"},
         {SimpleGuid::NextGuid(""), "0"},
         {SimpleGuid::NextGuid("0z"), "10"},

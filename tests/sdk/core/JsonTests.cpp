@@ -97,10 +97,12 @@ TEST_F(SdkJson, TheParserIsLenientWhereStoredDocumentsNeedIt) {
         {R"({"a":"","b":1)", R"({"a":""})"},
         {R"({"k\u00e9":"x\ny/\u2028\ud83d\ude00"})", "{\"ké\":\"x\\ny/\\u2028😀\"}"},
         {R"({"a":tru})", R"({"a":"tru"})"},
+        {R"({"a":x\ n})", R"({"a":"x\n"})"},
     };
     for (const auto& [input, output] : cases)
         EXPECT_EQ(Rewrite(input), output);
     EXPECT_EQ(program.TakeErrors("The value tru is not a proper unescaped value"), 1);
+    EXPECT_EQ(program.TakeErrors("The value x\n is not a proper unescaped value"), 1);
     EXPECT_EQ(JsonUtility::PrettyPrintJson(R"({"a":[1],"b":"x,\"y"})"),
               "{\n\t\"a\": [\n\t\t1\n\t],\n\t\"b\": \"x,\\\"y\"\n}");
 }
@@ -189,6 +191,9 @@ TEST_F(SdkJson, FormerNamesResolveInsideGenericNames) {
     ReflectionUtility::AddFormerTypeName(base::TypeOf<Size>(), "Old.Size");
     EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames("Halvern.Data.PropertyTree"),
               &base::TypeOf<PropertyTree>());
+    EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames("Halvern.Data.Container"),
+              &base::TypeOf<Data::Container>())
+        << "a registered name comes before a former one";
     EXPECT_EQ(ReflectionUtility::GetTypeIncludingFormerNames("Halvern.SmartProperty`1[[Old.Size]], Test"),
               &base::TypeOf<SmartProperty<Size>>());
     EXPECT_FALSE(ReflectionUtility::GetTypeIncludingFormerNames("Halvern.SmartProperty`1[[Nothing]], Test"));
