@@ -79,8 +79,7 @@ void MeshPass::AddSurfaces(const Candidate& candidate, const FrameLight& light) 
     const bool oneBox = mesh.SlotCount() == 1 || !renderer.Joints().empty();
     ++device.stats.objects;
     for (int slot = 0; slot < mesh.SlotCount(); ++slot) {
-        const Bounds bounds =
-            oneBox ? candidate.bounds : mesh.SlotBounds(slot).Transformed(renderer.Object().World());
+        const Bounds bounds = oneBox ? candidate.bounds : mesh.SlotBounds(slot).Transformed(renderer.Object().World());
         const Material& material = renderer.MaterialOf(slot);
         const Texture* texture =
             (slot == 0 && renderer.MainTexture() ? renderer.MainTexture() : material.texture).get();

@@ -36,10 +36,10 @@ private:
     std::optional<Map> liveMap; ///< Made when something first moves outdoors in sight.
     std::vector<const MeshRenderer*> still;
     std::size_t foundHash = 0;
-    std::shared_ptr<const void> foundAt; ///< The renderers' stamp when still was found.
-    std::string foundUnder;              ///< The light's LightKey then.
+    std::shared_ptr<const void> foundAt;  ///< The renderers' stamp when still was found.
+    std::string foundUnder;               ///< The light's LightKey then.
     std::optional<std::size_t> stillHash; ///< Of the casters in the still map.
-    std::vector<Patch> stale; ///< Where the live map differs from the still one.
+    std::vector<Patch> stale;             ///< Where the live map differs from the still one.
 };
 
 } // namespace engine::gl
