@@ -3,6 +3,16 @@
 #include "base/types/TypeBuilder.h"
 
 namespace engine {
+namespace {
+
+// A new one is made when first asked for after a change; whoever keeps the old one holds it, so the two never match.
+base::ProcessState<std::shared_ptr<const int>> stillStamp;
+
+void ChangeStillStamp() {
+    stillStamp->reset();
+}
+
+} // namespace
 
 void MeshRenderer::Describe(base::TypeBuilder<MeshRenderer>& type) {
     type.Field("materials", &MeshRenderer::materials)
@@ -18,6 +28,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> value, std::vector<Ref<Sc
     joints = std::move(jointObjects);
     mover = !joints.empty();
     boundsKnown = false;
+    ChangeStillStamp();
 }
 
 const Material& MeshRenderer::MaterialOf(int slot) const {
@@ -39,12 +50,26 @@ const Bounds& MeshRenderer::WorldBounds() const {
     return bounds;
 }
 
+std::shared_ptr<const void> MeshRenderer::StillStamp() {
+    if (!*stillStamp)
+        *stillStamp = std::make_shared<const int>();
+    return *stillStamp;
+}
+
 void MeshRenderer::OnEnabled() {
     ActiveList::OnEnabled();
     boundsKnown = false;
+    ChangeStillStamp();
+}
+
+void MeshRenderer::OnDisabled() {
+    ActiveList::OnDisabled();
+    ChangeStillStamp();
 }
 
 void MeshRenderer::OnMoved() {
+    if (!mover)
+        ChangeStillStamp();
     mover |= std::exchange(boundsKnown, false);
 }
 

@@ -34,8 +34,12 @@ public:
     const Bounds& WorldBounds() const;
     /// It is jointed, or has moved since its bounds were first asked for.
     bool IsMover() const { return mover; }
+    /// The same while no renderer is enabled or disabled, given a mesh, or moved while it stood still, so that what
+    /// was read of those that stand still can be kept until it changes.
+    static std::shared_ptr<const void> StillStamp();
 
     void OnEnabled() override;
+    void OnDisabled() override;
     void OnMoved() override;
 
 private:

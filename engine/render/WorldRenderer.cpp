@@ -56,6 +56,7 @@ struct WorldRenderer::Passes {
     void DrawWorld(const gl::View& view, const gl::FrameLight& light);
 
     gl::Device device;
+    gl::StillRenderers renderers;
     gl::Buffer frameValues;
     gl::ShadowPass shadows{device};
     gl::MeshPass meshes{device};
@@ -64,7 +65,7 @@ struct WorldRenderer::Passes {
 };
 
 void WorldRenderer::Passes::DrawWorld(const gl::View& view, const gl::FrameLight& light) {
-    meshes.Gather(view, light);
+    meshes.Gather(view, light, renderers);
     meshes.DrawOpaque();
     glDepthMask(GL_FALSE);
     if (!view.studio)
@@ -116,8 +117,9 @@ void WorldRenderer::Draw(int width, int height, const Viewpoint& viewpoint) {
     const gl::FrameLight light(view, viewpoint.studio);
     gl::Fill(GL_UNIFORM_BUFFER, passes->frameValues, std::span(&light.Values(), 1), GL_STREAM_DRAW);
     glBindBufferBase(GL_UNIFORM_BUFFER, gl::FrameBlock, passes->frameValues);
+    passes->renderers.Refresh();
     if (!viewpoint.studio)
-        passes->shadows.Update(view, light);
+        passes->shadows.Update(view, light, passes->renderers);
 
     const bool multisampled = viewpoint.studio || !device.IsSoftware();
     if (!passes->canvas || !passes->canvas->Fits(width, height, multisampled))

@@ -19,20 +19,20 @@ bool IsWider(const Bounds& bounds, float metres) {
 
 } // namespace
 
-void MeshPass::Gather(const View& view, const FrameLight& light) {
-    FindCandidates(view);
+void MeshPass::Gather(const View& view, const FrameLight& light, const StillRenderers& renderers) {
+    FindCandidates(view, renderers);
     opaque.Clear();
     translucent.Clear();
     occlusion.Begin(view);
 
     std::ranges::sort(large, {}, &Candidate::distance);
     for (const Candidate& candidate : large) {
-        if (!occlusion.Hides(candidate.renderer->WorldBounds()))
+        if (!occlusion.Hides(candidate.bounds))
             AddOccluders(*candidate.renderer);
     }
     for (const auto* candidates : {&large, &small}) {
         for (const Candidate& candidate : *candidates) {
-            if (!occlusion.Hides(candidate.renderer->WorldBounds()))
+            if (!occlusion.Hides(candidate.bounds))
                 AddSurfaces(candidate, light);
         }
     }
@@ -41,25 +41,28 @@ void MeshPass::Gather(const View& view, const FrameLight& light) {
     GatherOutlines(view);
 }
 
-void MeshPass::FindCandidates(const View& view) {
+void MeshPass::FindCandidates(const View& view, const StillRenderers& renderers) {
     large.clear();
     small.clear();
     grounded.clear();
-    const float pixelAngle = 2 * view.halfExtent.y / float(view.height);
-    const Vec3 reach = Vec3::One * ContactReach;
-    for (const MeshRenderer* renderer : MeshRenderer::AllActive()) {
-        const Bounds& bounds = renderer->WorldBounds();
-        if (bounds.IsEmpty())
-            continue;
-        if (renderer->GetMesh()->Source().shadow == Shadow::Contact &&
-            view.Sees({bounds.min - reach, bounds.max + reach}))
-            grounded.push_back(renderer);
-        if (!view.Sees(bounds))
-            continue;
-        const float distance = Distance(bounds.ClosestPoint(view.position), view.position);
-        if (IsWider(bounds, distance * pixelAngle * 2))
-            (IsWider(bounds, LargeFrom) ? large : small).push_back({renderer, distance});
+    for (const StillRenderers::Still& still : renderers.Stills())
+        Consider(view, still.renderer, still.bounds, still.shadow);
+    for (const MeshRenderer* renderer : renderers.Movers()) {
+        if (const Bounds& bounds = renderer->WorldBounds(); !bounds.IsEmpty())
+            Consider(view, renderer, bounds, renderer->GetMesh()->Source().shadow);
     }
+}
+
+void MeshPass::Consider(const View& view, const MeshRenderer* renderer, const Bounds& bounds, Shadow shadow) {
+    const Vec3 reach = Vec3::One * ContactReach;
+    if (shadow == Shadow::Contact && view.Sees({bounds.min - reach, bounds.max + reach}))
+        grounded.push_back(renderer);
+    if (!view.Sees(bounds))
+        return;
+    const float pixelAngle = 2 * view.halfExtent.y / float(view.height);
+    const float distance = Distance(bounds.ClosestPoint(view.position), view.position);
+    if (IsWider(bounds, distance * pixelAngle * 2))
+        (IsWider(bounds, LargeFrom) ? large : small).push_back({renderer, bounds, distance});
 }
 
 void MeshPass::AddOccluders(const MeshRenderer& renderer) {
@@ -76,8 +79,7 @@ void MeshPass::AddSurfaces(const Candidate& candidate, const FrameLight& light) 
     const bool oneBox = mesh.SlotCount() == 1 || !renderer.Joints().empty();
     ++device.stats.objects;
     for (int slot = 0; slot < mesh.SlotCount(); ++slot) {
-        const Bounds bounds =
-            oneBox ? renderer.WorldBounds() : mesh.SlotBounds(slot).Transformed(renderer.Object().World());
+        const Bounds bounds = oneBox ? candidate.bounds : mesh.SlotBounds(slot).Transformed(renderer.Object().World());
         const Material& material = renderer.MaterialOf(slot);
         const Texture* texture =
             (slot == 0 && renderer.MainTexture() ? renderer.MainTexture() : material.texture).get();

@@ -3,6 +3,7 @@
 #include "engine/render/gl/FrameLight.h"
 #include "engine/render/gl/MeshBatch.h"
 #include "engine/render/gl/OcclusionMap.h"
+#include "engine/render/gl/StillRenderers.h"
 
 namespace engine::gl {
 
@@ -11,7 +12,7 @@ class MeshPass {
 public:
     explicit MeshPass(Device& device) : device(device), opaque(device), translucent(device), outlined(device) {}
 
-    void Gather(const View& view, const FrameLight& light);
+    void Gather(const View& view, const FrameLight& light, const StillRenderers& renderers);
     /// In the picture and not behind the large surfaces that Gather found.
     bool CanSee(const View& view, const Bounds& bounds) const { return view.Sees(bounds) && !occlusion.Hides(bounds); }
     /// Those with a contact shadow that are in the picture, or nearly so.
@@ -25,10 +26,12 @@ public:
 private:
     struct Candidate {
         const MeshRenderer* renderer;
+        Bounds bounds;
         float distance;
     };
 
-    void FindCandidates(const View& view);
+    void FindCandidates(const View& view, const StillRenderers& renderers);
+    void Consider(const View& view, const MeshRenderer* renderer, const Bounds& bounds, Shadow shadow);
     void AddOccluders(const MeshRenderer& renderer);
     void AddSurfaces(const Candidate& candidate, const FrameLight& light);
     void GatherOutlines(const View& view);

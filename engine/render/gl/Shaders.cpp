@@ -292,21 +292,30 @@ void main() {
     result = vec4(mix(color, cloudColor, smoothstep(0.56, 0.7, cloud) * aloft * 0.9), 1.0);
 })";
 
-// Blurs each pixel along the edge that runs through it, except near pixels that Canvas::KeepSharp marked.
+// Blurs each pixel along the edge that runs through it, except near pixels that Canvas::KeepSharp marked. The edge is
+// found from the means of the four blocks of two by two pixels that meet at the pixel's corners. On the software
+// rasteriser they cost less summed from the nine pixels around than fetched filtered at the corners.
 constexpr std::string_view SmoothEdgesFragment = R"(
 uniform sampler2D picture;
 
 vec4 Pixel(vec2 offset) { return textureLod(picture, (gl_FragCoord.xy + offset) * screen.zw, 0.0); }
 
+ivec2 at;
+// Beyond the picture's border, the border's own pixel.
+vec4 Near(int x, int y) { return texelFetch(picture, clamp(at + ivec2(x, y), ivec2(0), ivec2(screen.xy) - 1), 0); }
+
 void main() {
-    mat4 corners = mat4(Pixel(vec2(-0.5)), Pixel(vec2(0.5, -0.5)), Pixel(vec2(-0.5, 0.5)), Pixel(vec2(0.5)));
+    at = ivec2(gl_FragCoord.xy);
+    vec4 own = texelFetch(picture, at, 0);
+    vec4 below = Near(0, -1), above = Near(0, 1), left = Near(-1, 0), right = Near(1, 0);
+    mat4 corners = 0.25 * mat4(Near(-1, -1) + below + left + own, Near(1, -1) + below + right + own,
+                               Near(-1, 1) + above + left + own, Near(1, 1) + above + right + own);
     vec4 brightness = vec4(0.35, 0.55, 0.1, 0.0) * corners;
     float unmarked = clamp(dot(vec4(0.0, 0.0, 0.0, 1.0) * corners, vec4(2.0)) - 7.0, 0.0, 1.0);
     vec2 along = vec2(dot(brightness, vec4(-1.0, -1.0, 1.0, 1.0)), dot(brightness, vec4(1.0, -1.0, 1.0, -1.0)));
     float contrast = length(along);
     along /= min(abs(along.x), abs(along.y)) + 0.25 * contrast + 1e-4;
     along *= 0.38 * clamp(contrast * 16.0 - 0.4, 0.0, 1.0) * unmarked;
-    vec4 own = texelFetch(picture, ivec2(gl_FragCoord.xy), 0);
     result = vec4((own * 0.36 + (Pixel(along) + Pixel(-along)) * 0.32).rgb, 1.0);
 })";
 

@@ -5,8 +5,19 @@ namespace {
 
 constexpr float MoverShadowLength = 4; ///< Metres.
 
+std::string_view BytesOf(const auto& plain) {
+    return {reinterpret_cast<const char*>(&plain), sizeof plain};
+}
+
 std::size_t HashOf(const auto& plain) {
-    return std::hash<std::string_view>()({reinterpret_cast<const char*>(&plain), sizeof plain});
+    return std::hash<std::string_view>()(BytesOf(plain));
+}
+
+/// What decides, besides the renderers, which of them cast the sun's shadow and where.
+std::string LightKey(const FrameLight& light) {
+    const FrameValues& values = light.Values();
+    return std::string(BytesOf(light.ToShadow())) + std::string(BytesOf(values.roomCenter)) +
+           std::string(BytesOf(values.roomExtent));
 }
 
 } // namespace
@@ -20,28 +31,20 @@ ShadowPass::Map::Map() {
     glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, depth, 0);
 }
 
-void ShadowPass::Update(const View& view, const FrameLight& light) {
-    std::vector<const MeshRenderer*> still, movers;
-    std::size_t hash = HashOf(light.ToShadow());
+void ShadowPass::Update(const View& view, const FrameLight& light, const StillRenderers& renderers) {
+    FindStill(light, renderers);
+    std::vector<const MeshRenderer*> movers;
     const Vec3 reach = Vec3::One * MoverShadowLength;
-    for (const MeshRenderer* renderer : MeshRenderer::AllActive()) {
-        if (!renderer->GetMesh() || renderer->GetMesh()->Source().shadow == Shadow::None)
+    for (const MeshRenderer* renderer : renderers.Movers()) {
+        if (renderer->GetMesh()->Source().shadow == Shadow::None)
             continue;
-        // The shell of a room shades the street. Its furniture does not.
         const Bounds& bounds = renderer->WorldBounds();
-        const bool furniture = renderer->IsMover() || renderer->GetMesh()->Source().shadow == Shadow::Contact;
-        if (bounds.IsEmpty() || (furniture && light.IsIndoors(bounds)))
-            continue;
-        if (!renderer->IsMover()) {
-            still.push_back(renderer);
-            hash += HashOf(renderer->Object().World()) ^ HashOf(renderer->GetMesh()->Lifetime().Id());
-        } else if (view.Sees({bounds.min - reach, bounds.max + reach})) {
+        if (!bounds.IsEmpty() && !light.IsIndoors(bounds) && view.Sees({bounds.min - reach, bounds.max + reach}))
             movers.push_back(renderer);
-        }
     }
 
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
-    if (std::exchange(stillHash, hash) != hash)
+    if (std::exchange(stillHash, foundHash) != foundHash)
         DrawStill(still);
     if (!movers.empty())
         DrawMovers(movers, light);
@@ -49,6 +52,23 @@ void ShadowPass::Update(const View& view, const FrameLight& light) {
     glActiveTexture(GL_TEXTURE0 + ShadowUnit);
     glBindTexture(GL_TEXTURE_2D, movers.empty() ? stillMap.depth : liveMap->depth);
     glActiveTexture(GL_TEXTURE0 + PictureUnit);
+}
+
+void ShadowPass::FindStill(const FrameLight& light, const StillRenderers& renderers) {
+    std::string key = LightKey(light);
+    if (foundAt == renderers.Stamp() && foundUnder == key)
+        return;
+    foundAt = renderers.Stamp();
+    foundUnder = std::move(key);
+    still.clear();
+    foundHash = HashOf(light.ToShadow());
+    for (const auto& [bounds, renderer, shadow] : renderers.Stills()) {
+        // The shell of a room shades the street. Its furniture does not.
+        if (shadow == Shadow::None || (shadow == Shadow::Contact && light.IsIndoors(bounds)))
+            continue;
+        still.push_back(renderer);
+        foundHash += HashOf(renderer->Object().World()) ^ HashOf(renderer->GetMesh()->Lifetime().Id());
+    }
 }
 
 void ShadowPass::DrawStill(const std::vector<const MeshRenderer*>& still) {

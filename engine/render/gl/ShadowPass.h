@@ -2,6 +2,7 @@
 
 #include "engine/render/gl/FrameLight.h"
 #include "engine/render/gl/MeshBatch.h"
+#include "engine/render/gl/StillRenderers.h"
 
 namespace engine::gl {
 
@@ -12,7 +13,7 @@ public:
     explicit ShadowPass(Device& device) : casters(device) {}
 
     /// Leaves the map bound to its texture unit, and another framebuffer and viewport current.
-    void Update(const View& view, const FrameLight& light);
+    void Update(const View& view, const FrameLight& light, const StillRenderers& renderers);
 
 private:
     struct Map {
@@ -24,6 +25,8 @@ private:
         int left, bottom, right, top;
     };
 
+    /// Those of the still renderers that cast the sun's shadow, and a hash of their places and of the light.
+    void FindStill(const FrameLight& light, const StillRenderers& renderers);
     void DrawStill(const std::vector<const MeshRenderer*>& still);
     void DrawMovers(const std::vector<const MeshRenderer*>& movers, const FrameLight& light);
     void DrawCasters(const std::vector<const MeshRenderer*>& renderers);
@@ -31,8 +34,12 @@ private:
     MeshBatch casters;
     Map stillMap;
     std::optional<Map> liveMap; ///< Made when something first moves outdoors in sight.
-    std::optional<std::size_t> stillHash;
-    std::vector<Patch> stale; ///< Where the live map differs from the still one.
+    std::vector<const MeshRenderer*> still;
+    std::size_t foundHash = 0;
+    std::shared_ptr<const void> foundAt;  ///< The renderers' stamp when still was found.
+    std::string foundUnder;               ///< The light's LightKey then.
+    std::optional<std::size_t> stillHash; ///< Of the casters in the still map.
+    std::vector<Patch> stale;             ///< Where the live map differs from the still one.
 };
 
 } // namespace engine::gl

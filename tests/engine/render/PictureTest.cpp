@@ -135,6 +135,27 @@ TEST_F(Picture, ShadowsFollowTheirCastersAndLeaveNoTrail) {
     EXPECT_FALSE(isShaded(4));
 }
 
+// What stands still is read once and kept: it must still follow every change that is made to it.
+TEST_F(Picture, ThingsThatStoodStillFollowTheirChanges) {
+    LookDownOnGround();
+    Put<SunLight>({})->Object().SetRotation(Quat::Euler(45, 90, 0));
+    const float sunny = Seen({3, 0, 0}).r;
+    const auto isShaded = [&](float z) { return Seen({3, 0, z}).r < sunny - 0.12f; };
+
+    const Ref<MeshRenderer> box = Box({0, 3, 0}, Color::Red);
+    const Ref<SceneObject> carrier = SceneObject::Create("Carrier");
+    Box({0, 3, 12}, Color::Red)->Object().SetParent(carrier); // Out of the picture.
+    EXPECT_TRUE(isShaded(0));
+    box->SetEnabled(false);
+    EXPECT_FALSE(isShaded(0));
+    Box({0, 3, -3}, Color::Red);
+    EXPECT_TRUE(isShaded(-3));
+
+    carrier->SetPosition({0, 0, -9});
+    EXPECT_TRUE(IsRed(Seen({0, 3.5f, 3})));
+    EXPECT_TRUE(isShaded(3));
+}
+
 TEST_F(Picture, AtNightOnlyRoomsAndLampsAreBright) {
     LookDownOnGround();
     Put<SunLight>({})->intensity = 0;
