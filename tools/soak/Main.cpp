@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "tools/soak/Monkey.h"
 #include "tools/soak/SaveCrashes.h"
 
@@ -5,14 +6,6 @@
 #include <filesystem>
 
 namespace {
-
-std::string MakeFolder(const std::string& within) {
-    std::string folder =
-        (within.empty() ? std::filesystem::temp_directory_path().string() : within) + "/supermarket-soak-XXXXXX";
-    if (!mkdtemp(folder.data()))
-        throw std::runtime_error("Cannot make a folder in " + within);
-    return folder;
-}
 
 int Finish(const std::vector<std::string>& faults, const std::string& summary) {
     for (const std::string& fault : faults)
@@ -66,7 +59,7 @@ int main(int count, char** arguments) {
 
     if (saver->parsed())
         return game::RunSaver(folder, seed, late);
-    folder = MakeFolder(within);
+    folder = base::CreateTemporaryFolder("supermarket-soak", within);
     int status = EXIT_FAILURE;
     try {
         if (play->parsed()) {
