@@ -85,4 +85,12 @@ void CreateFolder(const std::string& path) {
         Fail("create", path, error.value());
 }
 
+std::string CreateTemporaryFolder(std::string_view prefix, const std::string& within) {
+    std::string path =
+        fmt::format("{}/{}-XXXXXX", within.empty() ? std::filesystem::temp_directory_path().string() : within, prefix);
+    if (!::mkdtemp(path.data()))
+        Fail("create", path);
+    return path;
+}
+
 } // namespace base

@@ -19,4 +19,8 @@ void DeleteFile(const std::string& path);
 /// With its parents. Throws IoError.
 void CreateFolder(const std::string& path);
 
+/// A new folder whose name starts with the prefix, in the system's temporary folder unless another is given. Throws
+/// IoError.
+std::string CreateTemporaryFolder(std::string_view prefix, const std::string& within = {});
+
 } // namespace base

@@ -33,7 +33,6 @@ struct Device {
 
     std::string model = "Desktop";
     std::string operatingSystem = "Android OS 13 / API-33";
-    int apiLevel = 33;
     std::string language = "en"; ///< ISO 639.
     std::string country = "US";  ///< ISO 3166.
     float notchWidth = 0;        ///< Pixels at the left edge.

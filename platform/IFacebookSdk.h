@@ -22,7 +22,6 @@ public:
         bool logging = false;
         bool status = true;
         bool xfbml = false;
-        bool frictionlessRequests = true;
         std::string locale = "en_US";
     };
 

@@ -51,9 +51,4 @@ inline float DeltaAngle(float from, float to) {
     return Repeat(to - from + 180, 360) - 180;
 }
 
-/// Equal but for rounding.
-inline bool Approximately(float a, float b) {
-    return std::abs(a - b) <= 1e-6f * std::max(std::abs(a), std::abs(b));
-}
-
 } // namespace base

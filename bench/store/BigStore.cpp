@@ -1,6 +1,7 @@
 #include "bench/store/BigStore.h"
 
 #include "app/wiring/Boot.h"
+#include "base/Files.h"
 #include "base/types/JsonReader.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
@@ -31,15 +32,12 @@ constexpr int WideShelf = 102;
 constexpr float Columns[] = {-4.9f, -2.9f, 1, 3, 5};
 constexpr float FirstRow = 11.3f, RowSpacing = 2;
 
-std::string NewFolder() {
-    std::string name = std::filesystem::temp_directory_path() / "store-bench-XXXXXX";
-    return mkdtemp(name.data());
-}
-
 } // namespace
 
 BigStore::BigStore(int units, std::string folder)
-    : Driver({.dataFolder = folder.empty() ? NewFolder() : folder, .assetFolders = {}, .boot = app::Boot}),
+    : Driver({.dataFolder = folder.empty() ? base::CreateTemporaryFolder("store-bench") : folder,
+              .assetFolders = {},
+              .boot = app::Boot}),
       keepFolder(!folder.empty()) {
     AwaitStart();
     DataSaver& save = *DataSaver::Instance();

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/ui/elements/ListView.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/CoreTypes.h"
@@ -19,7 +20,7 @@ using base::Ref;
 class OpenConsole : private drive::Driver {
 public:
     explicit OpenConsole(int lines)
-        : Driver({.dataFolder = NewFolder(), .assetFolders = {}, .boot = [] {
+        : Driver({.dataFolder = base::CreateTemporaryFolder("console-bench"), .assetFolders = {}, .boot = [] {
                       RegisterCoreTypes();
                       TesterGUI::RegisterTesterGUITypes();
                   }}) {
@@ -53,11 +54,6 @@ public:
     int Lines() const { return console->GetList().Count(); }
 
 private:
-    static std::string NewFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "console-bench-XXXXXX";
-        return mkdtemp(name.data());
-    }
-
     TesterGUI::Output::OutputPanel* console = nullptr;
     Ref<engine::elements::ListView> list;
     float offset = 0;

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/scene/SceneObject.h"
 #include "engine/ui/elements/Controls.h"
 #include "engine/ui/elements/Document.h"
@@ -16,7 +17,9 @@ using base::Ref;
 /// The engine alone, with one shown document holding a list as tall as the screen.
 class ListScene : private drive::Driver {
 public:
-    explicit ListScene(int items) : Driver({.dataFolder = NewFolder(), .assetFolders = {}, .boot = {}}), items(items) {
+    explicit ListScene(int items)
+        : Driver({.dataFolder = base::CreateTemporaryFolder("list-bench"), .assetFolders = {}, .boot = {}}),
+          items(items) {
         Restart();
         const Ref<engine::SceneObject> object = engine::SceneObject::Create("Doc");
         const Ref<Document> document = object->Add<Document>();
@@ -47,11 +50,6 @@ public:
     int Rows() const { return list->RowCount(); }
 
 private:
-    static std::string NewFolder() {
-        std::string name = std::filesystem::temp_directory_path() / "list-bench-XXXXXX";
-        return mkdtemp(name.data());
-    }
-
     int items;
     Ref<ListView> list;
     float offset = 0;

@@ -11,8 +11,6 @@ public:
 
     /// In the model's order.
     std::vector<std::string> ClipNames();
-    /// Seconds.
-    float ClipLength(std::string_view name) { return Player().Find(name).length; }
 
     /// The default clip, if there is one.
     void Play();

@@ -26,7 +26,7 @@ struct InputState {
     base::OrderedMap<std::string, Vec2> sticks;
     Vec2 lookDrag;
 
-    Event<const Finger&> down, moved, up;
+    Event<const Finger&> down, up;
 };
 base::ProcessState<InputState> state;
 
@@ -80,8 +80,6 @@ void AgeFingersAndKeys() {
 void Announce(const Finger& finger) {
     if (finger.phase == TouchPhase::Began)
         state->down(finger);
-    else if (finger.phase == TouchPhase::Moved)
-        state->moved(finger);
     else if (finger.phase == TouchPhase::Ended)
         state->up(finger);
 }
@@ -94,10 +92,6 @@ const std::vector<Finger>& Input::Fingers() {
 
 Event<const Finger&>& Input::FingerDown() {
     return state->down;
-}
-
-Event<const Finger&>& Input::FingerMoved() {
-    return state->moved;
 }
 
 Event<const Finger&>& Input::FingerUp() {

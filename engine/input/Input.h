@@ -22,7 +22,6 @@ public:
     /// Oldest first. A lifted finger stays for the one frame in which its phase is Ended.
     static const std::vector<Finger>& Fingers();
     static Event<const Finger&>& FingerDown();
-    static Event<const Finger&>& FingerMoved();
     static Event<const Finger&>& FingerUp();
 
     /// The pointer is the finger that landed last, so that a tap counts while a thumb rests on a stick.

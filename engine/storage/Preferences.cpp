@@ -51,21 +51,12 @@ int Preferences::GetInt(std::string_view key, int fallback) {
     return value.IsInteger() ? static_cast<int>(value.AsInteger()) : fallback;
 }
 
-float Preferences::GetFloat(std::string_view key, float fallback) {
-    const Json& value = Values()[key];
-    return value.IsNumber() ? value.AsFloat() : fallback;
-}
-
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {
     const Json& value = Values()[key];
     return value.IsText() ? value.AsText() : std::string(fallback);
 }
 
 void Preferences::SetInt(std::string_view key, int value) {
-    Set(key, value);
-}
-
-void Preferences::SetFloat(std::string_view key, float value) {
     Set(key, value);
 }
 

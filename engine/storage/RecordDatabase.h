@@ -51,7 +51,6 @@ public:
     /// Null when it is missing.
     const Entries* FindTable(std::string_view table) const { return tables.Find(table); }
     const Values* FindEntry(std::string_view table, std::string_view entry) const;
-    void AddTable(std::string_view table) { tables[table]; }
     void RemoveEntry(std::string_view table, std::string_view entry);
 
     /// The whole database as JSON: {"Table": {"Entry": {"Name": {"int": 3}}}}.

@@ -74,15 +74,6 @@ Tween PunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato
     return Tween(*object, seconds, begin).SetEase(Ease::Linear);
 }
 
-Tween PunchRotation(Ref<SceneObject> object, Vec3 degrees, float seconds, int vibrato, float elasticity) {
-    const auto begin = [=] {
-        return [=, from = object->LocalRotation()](float t) {
-            object->SetLocalRotation(from * Quat::Euler(degrees * Swing(t, seconds, vibrato, elasticity)));
-        };
-    };
-    return Tween(*object, seconds, begin).SetEase(Ease::Linear);
-}
-
 void RegisterTweenTypes() {
     using enum Ease;
     base::RegisterEnum<Ease>("Ease", {{"Linear", Linear},

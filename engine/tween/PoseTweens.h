@@ -23,7 +23,6 @@ Tween TweenLocalJump(Ref<SceneObject> object, Vec3 to, float height, float secon
 /// Swings out by the punch and back, dying down. Vibrato is swings a second; elasticity, from 0 to 1, is how far they
 /// go past the starting value.
 Tween PunchScale(Ref<SceneObject> object, Vec3 punch, float seconds, int vibrato = 10, float elasticity = 1);
-Tween PunchRotation(Ref<SceneObject> object, Vec3 degrees, float seconds, int vibrato = 10, float elasticity = 1);
 
 /// Lets data name eases and loop types.
 void RegisterTweenTypes();

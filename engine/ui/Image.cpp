@@ -1,9 +1,9 @@
 #include "engine/ui/Image.h"
 
 #include "base/Errors.h"
-#include "engine/ui/qt/PictureProvider.h"
-#include "engine/ui/qt/Stage.h"
 #include "engine/ui/qt/WidgetItem.h"
+
+#include <QImage>
 
 namespace engine {
 
@@ -26,12 +26,6 @@ bool Image::SetEncoded(std::string_view bytes) {
     if (!image.isNull())
         Item().ShowPixels(image);
     return !image.isNull();
-}
-
-void Image::SetNativeSize() {
-    const QSize size = Stage::Get().Pictures().Load(Item().Get("picture").toString(), {}).size();
-    SetWidth(float(size.width()));
-    SetHeight(float(size.height()));
 }
 
 Color Image::Tint() const {

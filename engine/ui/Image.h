@@ -16,8 +16,6 @@ public:
     void SetPixels(int width, int height, std::span<const std::uint8_t> rgba);
     /// Shows a PNG, JPEG or SVG file held in memory. False when it is none of these.
     bool SetEncoded(std::string_view bytes);
-    /// Takes the picture's own size.
-    void SetNativeSize();
 
     /// Multiplies the picture; the colour of a bar or ring.
     Color Tint() const;

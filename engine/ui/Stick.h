@@ -9,7 +9,6 @@ class Stick : public Widget {
 public:
     /// "<Gamepad>/leftStick" or "<Gamepad>/rightStick".
     const std::string& ControlPath() const { return controlPath; }
-    void SetControlPath(std::string path) { controlPath = std::move(path); }
     /// No longer than 1, with y up.
     Vec2 Value() const { return value; }
 

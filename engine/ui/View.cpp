@@ -32,16 +32,6 @@ void View::Hide() {
         Begin(Phase::Hiding);
 }
 
-void View::ShowAtOnce() {
-    Show();
-    Advance(1);
-}
-
-void View::HideAtOnce() {
-    Hide();
-    Advance(1);
-}
-
 void View::Begin(Phase next) {
     phase = next;
     RefreshDrawn();

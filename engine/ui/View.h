@@ -15,9 +15,6 @@ public:
     /// Neither does anything when the view is already heading that way.
     virtual void Show();
     virtual void Hide();
-    /// The same without the animation.
-    void ShowAtOnce();
-    void HideAtOnce();
 
     Phase CurrentPhase() const { return phase; }
     /// True from Show until Hide.

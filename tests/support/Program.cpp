@@ -8,15 +8,8 @@
 namespace test {
 namespace {
 
-std::string MakeTemporaryFolder() {
-    std::string path = std::filesystem::temp_directory_path() / "supermarket-test-XXXXXX";
-    if (!mkdtemp(path.data()))
-        throw std::runtime_error("Cannot create " + path);
-    return path;
-}
-
 drive::Driver::Options OptionsFor(std::function<void()> boot, std::uint64_t seed) {
-    const std::string folder = MakeTemporaryFolder();
+    const std::string folder = base::CreateTemporaryFolder("supermarket-test");
     return {folder, {TEST_ASSETS, folder + "/assets"}, std::move(boot), seed};
 }
 

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "tools/balance/Shopkeeper.h"
 
 #include <CLI/CLI.hpp>
@@ -27,18 +28,16 @@ int main(int count, char** arguments) {
     options.add_option("--seed", seed, "Of the random generator");
     CLI11_PARSE(options, count, arguments);
 
-    std::string folder = std::filesystem::temp_directory_path() / "supermarket-balance-XXXXXX";
-    if (!mkdtemp(folder.data())) {
-        fmt::print(stderr, "Cannot make a folder for the save.\n");
-        return EXIT_FAILURE;
-    }
+    std::string folder;
     int status = EXIT_SUCCESS;
     try {
+        folder = base::CreateTemporaryFolder("supermarket-balance");
         Play(folder, days, seed);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         status = EXIT_FAILURE;
     }
-    std::filesystem::remove_all(folder);
+    if (!folder.empty())
+        std::filesystem::remove_all(folder);
     return status;
 }

@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "tools/soak/Monkey.h"
 #include "tools/soak/SaveCrashes.h"
 
@@ -6,14 +7,6 @@
 
 namespace {
 
-std::string MakeFolder(const std::string& within) {
-    std::string folder =
-        (within.empty() ? std::filesystem::temp_directory_path().string() : within) + "/supermarket-soak-XXXXXX";
-    if (!mkdtemp(folder.data()))
-        throw std::runtime_error("Cannot make a folder in " + within);
-    return folder;
-}
-
 int Finish(const std::vector<std::string>& faults, const std::string& summary) {
     for (const std::string& fault : faults)
         fmt::print("FAULT {}\n", fault);
@@ -21,8 +14,8 @@ int Finish(const std::vector<std::string>& faults, const std::string& summary) {
     return faults.empty() ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-int Play(const std::string& folder, std::uint64_t seed, long frames, bool tutorial) {
-    game::Monkey monkey(folder, seed, tutorial);
+int Play(const std::string& folder, std::uint64_t seed, long frames) {
+    game::Monkey monkey(folder, seed);
     const game::Monkey::Figures& figures = monkey.Play(frames);
     const auto& memory = figures.memory;
     std::vector<std::string> faults = figures.faults;
@@ -47,13 +40,11 @@ int main(int count, char** arguments) {
     std::uint64_t seed = 1;
     long frames = 60 * 60;
     int kills = 100, rounds = 20;
-    bool tutorial = false;
     std::string within, folder;
     options.add_option("--seed", seed, "Of the random player and the game")->capture_default_str();
 
     CLI::App* play = options.add_subcommand("play", "Random touches, keys, focus changes and stand-in faults");
     play->add_option("--frames", frames, "Sixty to a second of game time")->capture_default_str();
-    play->add_flag("--tutorial", tutorial, "Start with the tutorial rather than after it");
     CLI::App* kill = options.add_subcommand("kills", "Kill the game at random moments while it saves");
     kill->add_option("--kills", kills)->capture_default_str();
     CLI::App* full = options.add_subcommand("full", "Save on a disk that fills up");
@@ -68,11 +59,11 @@ int main(int count, char** arguments) {
 
     if (saver->parsed())
         return game::RunSaver(folder, seed, late);
-    folder = MakeFolder(within);
+    folder = base::CreateTemporaryFolder("supermarket-soak", within);
     int status = EXIT_FAILURE;
     try {
         if (play->parsed()) {
-            status = Play(folder, seed, frames, tutorial);
+            status = Play(folder, seed, frames);
         } else if (kill->parsed()) {
             const auto figures =
                 game::KillWhileSaving(std::filesystem::read_symlink("/proc/self/exe"), folder, kills, seed);

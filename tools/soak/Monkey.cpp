@@ -62,16 +62,14 @@ std::string MakeFaults(std::mt19937_64& random) {
 
 } // namespace
 
-Monkey::Monkey(const std::string& dataFolder, std::uint64_t seed, bool withTutorial)
+Monkey::Monkey(const std::string& dataFolder, std::uint64_t seed)
     : Driver({.dataFolder = dataFolder, .assetFolders = {}, .boot = app::Boot, .seed = seed}), random(seed) {
     AwaitStart();
-    if (!withTutorial) {
-        DataSaver::Instance()->SetTutorialStep(1000);
-        DataSaver::Instance()->IncreaseGameRuns();
-        clockBefore += Clock().Elapsed();
-        Restart();
-        AwaitStart();
-    }
+    DataSaver::Instance()->SetTutorialStep(1000);
+    DataSaver::Instance()->IncreaseGameRuns();
+    clockBefore += Clock().Elapsed();
+    Restart();
+    AwaitStart();
 }
 
 void Monkey::OnStarting() {

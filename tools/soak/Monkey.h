@@ -23,7 +23,8 @@ public:
         std::vector<std::string> faults;
     };
 
-    Monkey(const std::string& dataFolder, std::uint64_t seed, bool withTutorial);
+    /// It starts past the tutorial.
+    Monkey(const std::string& dataFolder, std::uint64_t seed);
     ~Monkey() override { Kill(); }
 
     /// Plays for at least that many frames and ends the day in progress.
@@ -57,7 +58,6 @@ private:
     Figures figures;
     Accounts accounts;
     std::map<std::string, int> errors; ///< Error lines not yet judged, with how often each came.
-    std::vector<std::string> expectedErrors;
     long checkedFrame = 0;
     long lastButtonFrame = 0;
     std::map<const void*, long> customersSince;

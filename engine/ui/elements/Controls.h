@@ -140,7 +140,6 @@ public:
     float MaxOffset() const;
     /// Scrolls as little as brings that descendant into view.
     void ScrollTo(const Element& element);
-    void SetVerticalScrollerVisible(bool visible) { Set("showVertical", visible); }
     void SetHorizontalScrollerVisible(bool visible) { Set("showHorizontal", visible); }
 
 private:
