@@ -6,19 +6,18 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Scene.h"
-#include "game/core/catalogue/FurnitureData.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/customers/ClientManager.h"
 #include "game/store/furniture/Cupboard.h"
-#include "game/store/furniture/FurnitureManager.h"
 #include "game/store/furniture/Shelf.h"
 #include "game/store/workers/WorkerManager.h"
 #include "game/store/workers/WorkerNPC.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
+#include "tools/fitout/FitOut.h"
 
 #include <filesystem>
 #include <sys/resource.h>
@@ -43,8 +42,7 @@ BigStore::BigStore(int units, std::string folder)
     DataSaver& save = *DataSaver::Instance();
     save.SetTutorialStep(1000);
     save.IncreaseGameRuns();
-    for (std::size_t section = 0; section < Building().AllSections().size(); ++section)
-        save.IncreaseStoreEnlargements();
+    fitout::BuyEverySection();
     save.IncreaseDollars(10'000);
     Furnish(units);
     AwaitStart();
@@ -107,13 +105,8 @@ void BigStore::Furnish(int units) {
                   [](auto& each) { return each->StorageType() != StorageType::Shelf || each->AmountInBox() < 12; });
     for (const auto& product : goods)
         product->SetMyStorePrice(product->MarketPrice());
-    const auto data = FurnitureManager::Instance()->GetFurnitureDataById(WideShelf);
-    for (int index = 0; index < Cupboards; ++index) {
-        const Vec3 place{Columns[index % 5], 0, FirstRow + RowSpacing * static_cast<float>(index / 5)};
-        const auto cupboard = data->ProductTemplate().Instantiate<Cupboard>(place, Quat::Euler(0, 180, 0));
-        cupboard->SetFurnitureData(data);
-        Building().AddNewFurnitureIfNeeded(cupboard);
-    }
+    for (int index = 0; index < Cupboards; ++index)
+        fitout::Place(WideShelf, {Columns[index % 5], 0, FirstRow + RowSpacing * static_cast<float>(index / 5)}, 180);
     for (const Ref<Cupboard>& cupboard : Building().GetCupboards()) {
         for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
             if (units <= 0 || cupboard->GetStoredType() != StorageType::Shelf)

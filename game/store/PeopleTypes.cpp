@@ -4,6 +4,7 @@
 #include "game/store/checkout/ChangeLabels.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/PriceLabel.h"
+#include "game/store/checkout/RightToLeftRows.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/checkout/WorldCaption.h"
 #include "game/store/customers/ClientManager.h"
@@ -45,6 +46,7 @@ void RegisterPeopleTypes() {
     RegisterType<Checkout>("Checkout");
     RegisterType<GiveChangeScreen>("GiveChangeScreen");
     RegisterType<PriceLabel>("PriceLabel");
+    RegisterType<RightToLeftRows>("RightToLeftRows");
     RegisterType<ShopProduct>("ShopProduct");
     RegisterType<TerminalButton>("TerminalButton");
     RegisterType<TerminalScreen>("TerminalScreen");

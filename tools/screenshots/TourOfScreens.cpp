@@ -3,14 +3,16 @@
 #include "engine/scene/Scene.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
-#include "game/core/economy/BillsManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/furniture/Cupboard.h"
 #include "game/store/interaction/InteractionSystem.h"
 #include "game/store/workers/WorkerManager.h"
 #include "game/store/workers/WorkerNPC.h"
+#include "game/store/world/Environment.h"
+#include "game/store/world/Supermarket.h"
 #include "game/ui/customisation/SelectMusicScreen.h"
 #include "game/ui/hub/MainUIManager.h"
 #include "game/ui/offers/ContextOfferScreen.h"
@@ -18,6 +20,7 @@
 #include "game/ui/offers/NoAdsUpsellWindowScreen.h"
 #include "game/ui/quests/QuestsScreen.h"
 #include "game/ui/rateus/RateUsWindowScreen.h"
+#include "tools/fitout/FitOut.h"
 
 namespace game {
 
@@ -26,6 +29,8 @@ void Tour::VisitScreens() {
     for (int level = 0; level < 4; ++level)
         StoreLevelManager::Instance()->DebugIncreaseLevel();
     SkipTutorial();
+    // The screens stand over the shop front below its sign, which would crowd the bar at the top.
+    Look({0, 0, -4.5f}, {0, 0.7f, 0});
     Hub().questsScreen->Show();
     Shoot("quests");
     driver.Tap("QuestsScreen/close");
@@ -90,9 +95,18 @@ void Tour::VisitWindows() {
     worker->OnInteraction(*InteractionSystem::Instance());
     driver.StepSeconds(1);
     Shoot("hiring");
-    driver.Tap("WorkerNegotiationsScreen/reject");
+    driver.Tap("WorkerNegotiationsScreen/hire");
 
-    BillsManager::Instance()->OnIncome(214.5f);
+    // The summary is of a morning that the new cashier worked.
+    for (const Ref<Cupboard>& cupboard : Environment::Instance()->GetSupermarket()->GetCupboards())
+        fitout::Stock(*cupboard);
+    Environment::Instance()->GetSupermarket()->SetOpen(true);
+    const int sales = DataSaver::Instance()->GetCheckouts() + 8;
+    AwaitOrFail("eight sales", [&] { return DataSaver::Instance()->GetCheckouts() >= sales; });
+    driver.StepSeconds(3);
+    // The offer that a good morning brings waits for another picture.
+    if (drive::Driver::Sees("IncomeBonusScreen/close"))
+        driver.Tap("IncomeBonusScreen/close");
     GameManager::Instance()->EndDay();
     Shoot("day-summary");
     driver.Tap("nextDay");

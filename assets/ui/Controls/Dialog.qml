@@ -8,6 +8,8 @@ View {
     property alias closable: closer.visible
     property alias panelWidth: panel.width
     property alias panelHeight: panel.height
+    // Pixels below the middle of the screen, which leave room above for the title.
+    property real panelOffset: 30
     property color tone: Theme.blue
     default property alias content: body.data
     readonly property Item container: body
@@ -25,7 +27,7 @@ View {
             readonly property real rest: root.progress - 1
 
             anchors.centerIn: parent
-            anchors.verticalCenterOffset: 30
+            anchors.verticalCenterOffset: root.panelOffset
             width: 720
             height: 440
             scale: 1 + 0.25 * rest * rest * (2.7 * rest + 1.7) // Overshoots a little.

@@ -61,7 +61,15 @@ View {
 
     Item {
         objectName: "content"
-        anchors { fill: parent; margins: 14; topMargin: 86 }
+        // The space below the title. Narrow screens scale the content down about its middle, so it is laid out larger
+        // by as much and still fills that space, with room for more entries.
+        readonly property real spaceWidth: parent.width - 28
+        readonly property real spaceHeight: parent.height - 100
+
+        width: spaceWidth / scale
+        height: spaceHeight / scale
+        x: 14 + (spaceWidth - width) / 2
+        y: 86 + (spaceHeight - height) / 2
 
         Column {
             objectName: "mainTabs"

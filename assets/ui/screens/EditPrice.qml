@@ -4,7 +4,9 @@ import Controls
 Dialog {
     z: Theme.zScreen
     panelWidth: 780
-    panelHeight: 520
+    // Short enough to stay clear of the hint that the bottom of the screen shows with it.
+    panelHeight: 490
+    panelOffset: 12
 
     Card {
         width: 200
@@ -21,9 +23,9 @@ Dialog {
         Line { captionKey: "UI_PRICE"; valueName: "price"; size: 44; height: 68 }
         Label { objectName: "marketPrice"; width: parent.width; height: 48; color: Theme.orange }
     }
-    IconButton { objectName: "minus"; y: 228; icon: "minus" }
-    Slider { objectName: "slider"; x: 92; y: 226; width: parent.width - 184 }
-    IconButton { objectName: "plus"; anchors.right: parent.right; y: 228; icon: "plus" }
+    IconButton { objectName: "minus"; y: 220; icon: "minus" }
+    Slider { objectName: "slider"; x: 92; y: 218; width: parent.width - 184 }
+    IconButton { objectName: "plus"; anchors.right: parent.right; y: 220; icon: "plus" }
     Row {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.margin

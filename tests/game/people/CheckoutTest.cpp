@@ -1,4 +1,6 @@
+#include "engine/localisation/Localisation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/WorldText.h"
 #include "tests/game/people/PeopleTest.h"
 
 #include <set>
@@ -171,6 +173,30 @@ TEST_F(CheckoutTest, ACustomerWhoseCupboardWasPackedGoesHome) {
     crates->Object().Destroy();
     Await([&] { return !client; });
     EXPECT_FALSE(ClientManager::Instance()->HasShopingClients());
+}
+
+TEST_F(CheckoutTest, TheTillReadsFromTheRightInArabic) {
+    EnterRegister();
+    InviteToCounter();
+    ScanAll();
+    const auto row = [this] {
+        const Ref<SceneObject> caption = program.FindAll("ReceivedCaption").at(0);
+        const Ref<SceneObject> amount = program.FindAll("ReceivedAmount").at(0);
+        return std::pair{caption->LocalPosition().x - amount->LocalPosition().x,
+                         caption->Get<engine::WorldText>()->align};
+    };
+    const struct {
+        const char* language;
+        bool captionOnTheRight;
+    } cases[] = {{"en", false}, {"ar", true}, {"ar", true}, {"en", false}};
+    for (const auto& c : cases) {
+        engine::Localisation::Select(c.language);
+        Counter().StartPayment(CheckoutType::Cash);
+        const auto [captionToTheRight, align] = row();
+        EXPECT_EQ(captionToTheRight > 0, c.captionOnTheRight) << c.language;
+        EXPECT_EQ(align, c.captionOnTheRight ? engine::WorldText::Align::Right : engine::WorldText::Align::Left);
+        Counter().CancelPayment();
+    }
 }
 
 } // namespace game
