@@ -26,9 +26,9 @@ Item {
         objectName: "bonusLine"
         visible: false
         x: counters.x + 45
-        y: 74
+        y: 62
         width: 130
-        height: 30
+        height: 26
 
         Label { objectName: "bonus"; anchors { fill: parent; leftMargin: 8; rightMargin: 8 } size: 18; color: Theme.yellow }
     }
