@@ -58,6 +58,17 @@ std::u32string Decode(std::string_view text) {
     return characters;
 }
 
+std::size_t ValidUtf8Length(std::string_view text) {
+    constexpr std::string_view EncodedReplacement = "\xEF\xBF\xBD";
+    const std::size_t size = text.size();
+    while (!text.empty()) {
+        const std::string_view rest = text;
+        if (TakeCharacter(text) == Replacement && !rest.starts_with(EncodedReplacement))
+            return size - rest.size();
+    }
+    return size;
+}
+
 std::string Encode(std::u32string_view characters) {
     std::string text;
     for (const char32_t character : characters) {

@@ -9,6 +9,8 @@ namespace base {
 /// A byte that is not part of a valid sequence becomes U+FFFD.
 std::u32string Decode(std::string_view text);
 std::string Encode(std::u32string_view characters);
+/// How many bytes from the start are whole, valid UTF-8: the text's size when all of it is.
+std::size_t ValidUtf8Length(std::string_view text);
 /// For formats that count in 16-bit units. Half a surrogate pair becomes U+FFFD.
 std::u16string ToUtf16(std::string_view text);
 std::string FromUtf16(std::u16string_view units);

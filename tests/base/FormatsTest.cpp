@@ -46,6 +46,9 @@ TEST(Text, WorksByCharacter) {
     EXPECT_EQ(ToUpper("crème"), "CRÈME");
     EXPECT_EQ(Trim("\u00A0 a b\n"), "a b");
     EXPECT_EQ(Encode(Decode("a\xE2\x82")), "a\uFFFD\uFFFD");
+    for (const auto& [text, valid] : std::initializer_list<std::pair<std::string_view, std::size_t>>{
+             {"aé🛒", 7}, {"\uFFFDa", 4}, {"a\xE2\x82", 1}, {"é\xED\xA0\x80", 2}, {"\xC0\xAF", 0}})
+        EXPECT_EQ(ValidUtf8Length(text), valid) << text;
 }
 
 TEST(DateTime, FormatsAndParses) {

@@ -84,17 +84,11 @@ std::string TextUtility::ToSentenceCase(std::string_view item, char delimiter) {
 }
 
 bool TextUtility::IsAnyCharacterRightToLeft(std::string_view text) {
-    std::size_t at = 0;
-    for (const char32_t character : base::Decode(text)) {
-        const std::string encoded = base::Encode({&character, 1});
-        if (text.substr(at, encoded.size()) != encoded) {
-            ReportUndecodable(text, at);
-            return false;
-        }
-        if (IsCharacterRAndAlCat(character))
-            return true;
-        at += encoded.size();
-    }
+    const std::size_t valid = base::ValidUtf8Length(text);
+    if (std::ranges::any_of(base::Decode(text.substr(0, valid)), IsCharacterRAndAlCat))
+        return true;
+    if (valid < text.size())
+        ReportUndecodable(text, valid);
     return false;
 }
 
