@@ -45,21 +45,22 @@ void MeshPass::FindCandidates(const View& view, const StillRenderers& renderers)
     large.clear();
     small.clear();
     grounded.clear();
+    const float pixelAngle = 2 * view.halfExtent.y / float(view.height);
     for (const StillRenderers::Still& still : renderers.Stills())
-        Consider(view, still.renderer, still.bounds, still.shadow);
+        Consider(view, pixelAngle, still.renderer, still.bounds, still.shadow);
     for (const MeshRenderer* renderer : renderers.Movers()) {
         if (const Bounds& bounds = renderer->WorldBounds(); !bounds.IsEmpty())
-            Consider(view, renderer, bounds, renderer->GetMesh()->Source().shadow);
+            Consider(view, pixelAngle, renderer, bounds, renderer->GetMesh()->Source().shadow);
     }
 }
 
-void MeshPass::Consider(const View& view, const MeshRenderer* renderer, const Bounds& bounds, Shadow shadow) {
+void MeshPass::Consider(const View& view, float pixelAngle, const MeshRenderer* renderer, const Bounds& bounds,
+                        Shadow shadow) {
     const Vec3 reach = Vec3::One * ContactReach;
     if (shadow == Shadow::Contact && view.Sees({bounds.min - reach, bounds.max + reach}))
         grounded.push_back(renderer);
     if (!view.Sees(bounds))
         return;
-    const float pixelAngle = 2 * view.halfExtent.y / float(view.height);
     const float distance = Distance(bounds.ClosestPoint(view.position), view.position);
     if (IsWider(bounds, distance * pixelAngle * 2))
         (IsWider(bounds, LargeFrom) ? large : small).push_back({renderer, bounds, distance});

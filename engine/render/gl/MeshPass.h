@@ -31,7 +31,9 @@ private:
     };
 
     void FindCandidates(const View& view, const StillRenderers& renderers);
-    void Consider(const View& view, const MeshRenderer* renderer, const Bounds& bounds, Shadow shadow);
+    /// Sorts one renderer into the candidates; pixelAngle is the view's angle across one pixel.
+    void Consider(const View& view, float pixelAngle, const MeshRenderer* renderer, const Bounds& bounds,
+                  Shadow shadow);
     void AddOccluders(const MeshRenderer& renderer);
     void AddSurfaces(const Candidate& candidate, const FrameLight& light);
     void GatherOutlines(const View& view);
