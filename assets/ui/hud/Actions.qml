@@ -21,17 +21,17 @@ View {
     Item {
         // Above the look stick, and on a taller screen still above the goods on the counter. The end of the day is
         // offered here too, under the actions, so that it stands beside the thumb and not over the till.
-        anchors { right: parent.right; rightMargin: 20; bottom: parent.top; bottomMargin: -470 }
+        anchors { right: parent.right; rightMargin: 20; bottom: parent.top; bottomMargin: -480 }
         scale: 0.64
 
         Column {
             anchors { right: parent.right; bottom: parent.bottom }
-            spacing: 14
+            spacing: 10
 
             Column {
                 objectName: "actions"
                 visible: false
-                spacing: 14
+                spacing: 10
 
                 Action {}
                 Action {}
