@@ -1,5 +1,7 @@
 #include "base/Files.h"
+#include "engine/localisation/Localisation.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -49,6 +51,20 @@ Rect RectOf(std::string_view path) {
     return drive::Driver::FindAll(path).at(0)->Get<Widget>()->ScreenRect();
 }
 
+/// Where the object is drawn on the screen, in pixels.
+Rect OnScreen(const SceneObject& object) {
+    const base::Bounds bounds = engine::VisibleBounds(object);
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 pixel = engine::Camera::Main()->WorldToScreen(point);
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    }
+    return {low, high - low};
+}
+
 std::string Localized(std::string_view key) {
     return LocalizationManager::GetLocalizedString(key, false);
 }
@@ -58,24 +74,30 @@ std::string Localized(std::string_view key) {
 using NothingInTheWay = PeopleTest;
 
 TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
-    for (const auto& [width, height] : ScreenShapes) {
+    const struct {
+        std::pair<int, int> shape;
+        const char* language;
+    } cases[] = {{ScreenShapes[0], "en"}, {ScreenShapes[1], "en"}, {ScreenShapes[2], "en"}, {ScreenShapes[0], "ar"}};
+    for (const auto& [shape, language] : cases) {
+        const auto [width, height] = shape;
         program.SetScreenSize(width, height);
         for (const CheckoutType payment : {CheckoutType::Cash, CheckoutType::Card}) {
             Restart();
+            engine::Localisation::Select(language);
             EnterRegister();
             InviteToCounter();
             ScanAll();
             Counter().StartPayment(payment);
             program.StepSeconds(0.5);
-            const std::string shape = fmt::format("{}x{} {}", width, height, int(payment));
+            const std::string seen = fmt::format("{}x{} {} {}", width, height, language, int(payment));
             // First the hint that says how to pay, then the news that the day is over.
-            ASSERT_TRUE(program.Sees("MessageScreen/line")) << shape;
-            EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << shape;
+            ASSERT_TRUE(program.Sees("MessageScreen/line")) << seen;
+            EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
 
             GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false);
             program.StepSeconds(0.5);
-            EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized("HINT_NO_NEW_CUSTOMERS")) << shape;
-            EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << shape;
+            EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized("HINT_NO_NEW_CUSTOMERS")) << seen;
+            EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
         }
     }
 }
@@ -91,9 +113,7 @@ TEST_F(NothingInTheWay, TheEndOfTheDayIsOfferedBesideTheThumbAndNotOverTheTill) 
         Await([] { return drive::Driver::Sees("endDay"); }, 30);
 
         const std::string shape = fmt::format("{}x{}", width, height);
-        // The change comes out of the drawer.
-        const Vec3 drawer = engine::Camera::Main()->WorldToScreen(engine::Scene::Find("ChangeSpawn")->Position());
-        EXPECT_FALSE(RectOf("endDay").Contains({drawer.x, drawer.y})) << shape;
+        EXPECT_FALSE(Overlap(RectOf("endDay"), OnScreen(*engine::Scene::Find("Drawer")))) << shape;
         EXPECT_FALSE(Overlap(RectOf("endDay"), RectOf("MessageScreen/line"))) << shape;
         EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << shape;
         program.Tap("endDay");
@@ -174,9 +194,14 @@ TEST_F(MessagesEndWithTheirMoment, TheBinSaysNothingOnceTheBoxIsIn) {
 }
 
 TEST_F(MessagesEndWithTheirMoment, ThePriceEditorsHintGoesWithIt) {
-    Face(*Crates()->Shelves().at(0));
+    // As when a box has been emptied onto a shelf: the editor opens while the shelf stays aimed at.
+    HoldBox(Product(Bread));
+    Press(ActionType::OPEN);
+    const Ref<Shelf> shelf = StarterCupboard(StorageType::Shelf)->Shelves()[2];
+    Face(*shelf);
     program.StepSeconds(0.2);
-    GameManager::Instance()->ShowPriceChangeLabel(Product(Apples));
+    ASSERT_EQ(Hands().Focus(), shelf);
+    GameManager::Instance()->ShowPriceChangeLabel(Product(Bread));
     program.StepSeconds(0.5);
     EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized("HINT_SET_PRICE"));
     program.Tap("EditPriceScreen/close");
