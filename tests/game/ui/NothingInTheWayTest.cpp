@@ -121,6 +121,24 @@ TEST_F(NothingInTheWay, TheEndOfTheDayIsOfferedBesideTheThumbAndNotOverTheTill) 
     }
 }
 
+TEST_F(NothingInTheWay, AFullActionColumnWithTheEndOfTheDayStaysUnderTheSettings) {
+    for (const auto& [width, height] : ScreenShapes) {
+        program.SetScreenSize(width, height);
+        Restart();
+        GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false);
+        // A new fridge in the open floor can be turned both ways, placed and packed again.
+        Stand({0, 0, 2.5f}, {0.5f, 0, 1});
+        Unpack(Fridge);
+        program.StepSeconds(0.5);
+        const std::string shape = fmt::format("{}x{}", width, height);
+        ASSERT_TRUE(program.Sees("endDay")) << shape;
+        ASSERT_EQ(Buttons().size(), 4u) << shape;
+        for (const Ref<SceneObject>& button : program.FindAll("ActionsScreen/action"))
+            EXPECT_FALSE(Overlap(button->Get<Widget>()->ScreenRect(), RectOf("ActionsScreen/settings"))) << shape;
+        EXPECT_FALSE(Overlap(RectOf("endDay"), RectOf("ActionsScreen/settings"))) << shape;
+    }
+}
+
 /// A new player on the tutorial step that points at a button.
 class TheHand : public testing::Test {
 protected:
