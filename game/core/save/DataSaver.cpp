@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/save/SaveLimits.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
 #include "platform/Device.h"
@@ -97,6 +98,7 @@ bool TryImport(RecordDatabase& database, std::string_view source, const std::fun
         if (!HasRequiredDataForValidSave(candidate))
             throw base::FormatError("the player's data is missing");
         RequireKindsOf(model, candidate);
+        BoundSavedNumbers(candidate, source);
         database = std::move(candidate);
         return true;
     } catch (const base::Error& error) {

@@ -202,6 +202,44 @@ TEST_F(SaveTest, WithoutASoundIndexTheNewestFileByItsStampLoadsAndNothingNewerIs
     EXPECT_EQ(program.TakeErrors("Exception catch"), 1);
 }
 
+TEST_F(SaveTest, NumbersThatSizeWorkAreBoundedOnLoadWithOneErrorEach) {
+    const struct {
+        std::vector<std::string> path; ///< In the file's JSON.
+        std::int64_t saved;
+        std::int64_t read;
+    } cases[] = {
+        {{"Orders", "OrdersList", "Order_0", "CartEntry", "amount"}, 100'000, 999},
+        {{"PlayerData", "Player", "Checkouts", "int"}, 2'147'483'647, 1'000'000'000},
+        {{"PlayerData", "Player", "Premium", "int"}, -2'147'483'648, -1'000'000'000},
+        {{"Cardboxes", "Cardboxes", "Cardbox_1", "CardboxRecord", "ProductsNumber"}, 100'000, 12}, // What fits.
+        {{"Shelves", "Shelves", "ShelvesNumber", "int"}, 2'147'483'647, 1'000'000},
+        {{"PlayerData", "Player", "StoreLevelData", "StoreLevelRecord", "Exp"}, 2'147'483'647, 10'000},
+    };
+    const base::Json busy = base::Json::Parse(Busy().Export());
+    const auto place = [](base::Json& json, const std::vector<std::string>& path) -> base::Json& {
+        base::Json* at = &json;
+        for (const std::string& step : path)
+            at = &at->AsObject()[step];
+        return *at;
+    };
+    for (const auto& c : cases) {
+        program.Kill();
+        std::filesystem::remove_all(program.DataFolder() + "/files");
+        base::CreateFolder(program.DataFolder() + "/files");
+        base::Json save = busy;
+        place(save, c.path) = c.saved;
+        base::ReplaceFile(FileOf(0), save.Dump());
+        program.Restart();
+        WaitForGame();
+        const std::string field = fmt::format("supermarket_save: {}/{}/{}", c.path[0], c.path[1], c.path[2]);
+        EXPECT_EQ(program.TakeErrors(field), 1) << field;
+
+        Save().SaveData(false);
+        base::Json written = base::Json::Parse(base::ReadFile(FileOf(LastIndex())));
+        EXPECT_EQ(place(written, c.path).AsInteger(), c.read) << field;
+    }
+}
+
 TEST_F(SaveTest, ADelayedSaveCountsGameTimeFromTheLastWrite) {
     Play();
     program.StepSeconds(1);
