@@ -33,15 +33,16 @@ int GetLastSaveIndex() {
 }
 
 // The index moves only once the file is safe, so it always names a complete one.
-void WriteSaveFile(int index, const std::string& text) {
+bool WriteSaveFile(int index, const std::string& text) {
     try {
         base::ReplaceFile(GetPath(index), text);
     } catch (const base::IoError& error) {
         LogError("Exception catch: {}", error.what());
-        return;
+        return false;
     }
     engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, index);
     engine::Preferences::Save();
+    return true;
 }
 
 bool HasRequiredDataForValidSave(RecordDatabase& database) {
@@ -186,7 +187,8 @@ void DataSaver::SaveData(bool force) {
     AddOrReplace(SaveInfoKey,
                  std::make_shared<SaveInfoRecord>(SaveInfoRecord{DateTime::Now(), CloudStorage::Get().UserId()}));
     const std::string json = data.Export();
-    WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json);
+    if (WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json))
+        grantsUnsaved = false;
     HandleCloudSave(json, force);
 }
 
