@@ -1,0 +1,90 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
+#include "game/core/Layers.h"
+#include "tests/game/stock/StockTest.h"
+
+namespace game {
+namespace {
+
+class Bodies : public StockTest {
+protected:
+    static SceneObject& Player() { return *engine::Scene::Find("Player"); }
+
+    /// The walls, floors, fixtures and furniture that the shape is in.
+    static std::vector<std::string> FixedAround(const engine::Shape& shape) {
+        std::vector<std::string> names;
+        for (const Ref<engine::Collider>& each :
+             engine::Physics::Overlap(shape, engine::Physics::CollidingWith(layers::Player))) {
+            const Ref<engine::RigidBody> body = each->Body();
+            if (!each->IsTrigger() && !each->IsCharacter() && (!body || body->IsKinematic()))
+                names.push_back(each->Object().Name());
+        }
+        return names;
+    }
+    /// A box around what the camera sees up to its near plane.
+    static engine::Shape NearFrustum() {
+        const engine::Camera& eye = *engine::Camera::Main();
+        const Vec3 corner = eye.ScreenToWorld(
+            {float(engine::Application::ScreenWidth()), float(engine::Application::ScreenHeight()), eye.nearClip});
+        const Vec3 extent = eye.Object().Rotation().Inverse() * (corner - eye.Object().Position());
+        return {eye.Object().Position() + eye.Object().Forward() * (eye.nearClip / 2),
+                eye.Object().Rotation(),
+                {extent.x, extent.y, eye.nearClip / 2},
+                false};
+    }
+    void Place(Vec3 at, Vec3 facing) {
+        Player().SetPosition(at);
+        program.Step();
+        program.AimAt(engine::Camera::Main()->Object().Position() + facing * 50);
+    }
+};
+
+TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPost) {
+    const struct {
+        const char* what;
+        Vec3 from, facing;
+        const char* key;
+    } walks[] = {
+        {"into the front wall", {3.5f, 0, 1.5f}, {0, 0, -1}, "w"},
+        {"backing into the front wall", {3.5f, 0, 1.5f}, {0, 0, 1}, "s"},
+        {"sideways into the east wall", {5, 0, 1.5f}, {0, 0, -1}, "d"},
+        {"along the front wall", {3.5f, 0, 0.5f}, {-0.7f, 0, -0.7f}, "w"},
+        {"into a door post from inside", {1.6f, 0, 0.9f}, {-0.55f, 0, -0.83f}, "w"},
+        {"into a door post from outside", {1.6f, 0, -0.9f}, {-0.55f, 0, 0.83f}, "w"},
+        {"backing into a door post", {1.6f, 0, -0.9f}, {0.55f, 0, -0.83f}, "s"},
+        {"sideways past a door post", {0.4f, 0, -0.15f}, {0, 0, 1}, "d"},
+        {"into a cupboard", {0, 0, 6.6f}, {0, 0, 1}, "w"},
+    };
+    for (const bool carrying : {false, true}) {
+        for (const auto& walk : walks) {
+            SCOPED_TRACE(std::string(walk.what) + (carrying ? ", with a box" : ""));
+            const Ref<CardboxGeneral> box = carrying ? HoldBox(Product(Cereal)) : nullptr;
+            Place(walk.from, walk.facing);
+            const Vec3 start = Player().Position();
+            program.SetKey(walk.key, true);
+            for (int frame = 0; frame < 90; ++frame) {
+                // Turning on the spot swings the load round, too.
+                if (frame > 60)
+                    Player().SetRotation(Player().Rotation() * Quat::Euler(0, frame % 20 < 10 ? 4.0f : -4.0f, 0));
+                program.Step();
+                ASSERT_THAT(FixedAround(NearFrustum()), testing::IsEmpty()) << "frame " << frame;
+                if (box) {
+                    const engine::Shape load = box->Object().Get<engine::Collider>()->WorldShape();
+                    ASSERT_THAT(FixedAround(load), testing::IsEmpty()) << "frame " << frame;
+                }
+            }
+            program.SetKey(walk.key, false);
+            EXPECT_GT(Distance(Player().Position(), start), 0.1f) << "the walk went somewhere";
+            if (box) {
+                box->Object().Destroy();
+                Hands().ResetGrabbed();
+                program.Step();
+            }
+        }
+    }
+}
+
+} // namespace
+} // namespace game
