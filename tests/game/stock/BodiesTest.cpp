@@ -86,5 +86,45 @@ TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPost) {
     }
 }
 
+TEST_F(Bodies, WalkingIntoALooseBoxNudgesItAlongAndNoFurther) {
+    const struct {
+        const char* what;
+        Vec3 box, from, facing;
+        bool carrying;
+    } bumps[] = {
+        {"head on", {0, 0, 4}, {0, 0, 2.8f}, {0, 0, 1}, false},
+        {"glancing", {0.3f, 0, 4}, {0, 0, 2.8f}, {0, 0, 1}, false},
+        {"with a box in hand", {0, 0, 4}, {0, 0, 2.8f}, {0, 0, 1}, true},
+        {"against the front wall", {3.5f, 0, 0.4f}, {3.5f, 0, 1.8f}, {0, 0, -1}, false},
+    };
+    for (const auto& bump : bumps) {
+        SCOPED_TRACE(bump.what);
+        const Ref<CardboxGeneral> box = DropBox(*Product(Bread), 6, bump.box);
+        const Ref<CardboxGeneral> held = bump.carrying ? HoldBox(Product(Cereal)) : nullptr;
+        Place(bump.from, bump.facing);
+        const Vec3 before = box->Object().Position();
+        float fastest = 0;
+        program.SetKey("w", true);
+        for (int frame = 0; frame < 60; ++frame) {
+            program.Step();
+            fastest = std::max(fastest, box->Object().Get<engine::RigidBody>()->Velocity().WithY(0).Length());
+        }
+        program.SetKey("w", false);
+        const Vec3 atStop = box->Object().Position();
+        program.StepSeconds(3);
+        const Vec3 after = box->Object().Position();
+        EXPECT_LE(fastest, 0.8f);
+        EXPECT_LE(Distance(before, after), 1.0f);
+        EXPECT_LE(Distance(atStop, after), 0.15f) << "it stops when the player does";
+        EXPECT_GT(after.z, 0) << "it stays in the shop";
+        box->Object().Destroy();
+        if (held) {
+            held->Object().Destroy();
+            Hands().ResetGrabbed();
+        }
+        program.Step();
+    }
+}
+
 } // namespace
 } // namespace game
