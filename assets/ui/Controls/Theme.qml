@@ -3,7 +3,7 @@ import QtQuick
 
 // Every colour and measure that screens share. Units are pixels of a 1280x720 screen.
 QtObject {
-    readonly property string font: "Quicksand"
+    readonly property string font: "Quicksand Even" // Made by the engine from the installed Quicksand.
     readonly property int textSmall: 20
     readonly property int textBody: 26
     readonly property int textLarge: 32

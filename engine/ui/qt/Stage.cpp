@@ -1,5 +1,6 @@
 #include "engine/ui/qt/Stage.h"
 
+#include "engine/render/Typeface.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UserInterface.h"
@@ -87,8 +88,10 @@ QGuiApplication* StartToolkit(Stage::Mode mode) {
     // The toolkit has just taken over the device's locale, which must not reach numbers in files.
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setFont(QFont("Quicksand"));
-    QFont::insertSubstitutions("Quicksand", {"Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
+    InstallTypefaces();
+    const QString family = QString::fromUtf8(TextFamily.data());
+    QGuiApplication::setFont(QFont(family));
+    QFont::insertSubstitutions(family, {"Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
     return application;
 }
 
