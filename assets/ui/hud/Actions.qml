@@ -19,7 +19,10 @@ View {
     IconButton { objectName: "settings"; anchors { right: parent.right; rightMargin: 20 } y: 12; width: 68; height: 68; icon: "settings" }
 
     Item {
-        // Above the look stick, and on a taller screen still above the goods on the counter.
+        // Above the look stick, and on a taller screen still above the goods on the counter. It keeps that side in
+        // every language, as the sticks do.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         anchors { right: parent.right; rightMargin: 20; bottom: parent.top; bottomMargin: -470 }
         scale: 0.64
 

@@ -233,6 +233,35 @@ TEST_F(Screens, MoneyIsWrittenAsThePhoneWritesNumbers) {
     }
 }
 
+TEST_F(Screens, ALanguageThatReadsFromTheRightMirrorsEveryScreen) {
+    const auto middle = [&](std::string_view path) {
+        return program.FindAll(path).at(0)->Get<Widget>()->ScreenRect().Center().x;
+    };
+    Game().OpenComputer();
+    for (const char* language : {"ar", "en", "ar"}) {
+        engine::Localisation::Select(language);
+        Settle();
+        const bool mirrored = std::string_view(language) == "ar";
+        // The tabs, the page and the cart; a row of filters; a card's picture and its name; the balance and the title.
+        const std::pair<const char*, const char*> leftAndRight[] = {
+            {"productsTab", "productsPage"},
+            {"productsPage", "cart"},
+            {"produceFilter", "shelfFilter"},
+            {"ShopScreen/title", "ShopScreen/close"},
+        };
+        for (const auto& [left, right] : leftAndRight)
+            EXPECT_EQ(middle(left) < middle(right), !mirrored) << left << " " << right << " in " << language;
+    }
+    Tap({"ShopScreen/close"});
+    for (const char* language : {"ar", "en"}) {
+        engine::Localisation::Select(language);
+        Settle();
+        EXPECT_EQ(middle("dollars") > middle("level"), std::string_view(language) == "en") << language;
+        // The thumbs keep their sides.
+        EXPECT_LT(middle("moveStick"), middle("lookArea")) << language;
+    }
+}
+
 TEST_F(Screens, TheDayBonusIsOnlyRecordedUntilTheDayIsSettled) {
     SetDollars(10);
     Save().IncreaseStoreEnlargements();
