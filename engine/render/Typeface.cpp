@@ -169,11 +169,10 @@ QByteArray Renamed(const FontFile& font, std::string_view family) {
             return {};
         const QByteArray raw = font.Bytes().mid(table->first + storage + *offset, *length);
         const bool wide = *platform == 0 || *platform == 3;
-        QString text = wide ? QString::fromUtf16(reinterpret_cast<const char16_t*>(raw.constData()), raw.size() / 2)
-                            : QString::fromLatin1(raw);
-        if (wide)
-            for (QChar& c : text)
-                c = QChar(qFromBigEndian(c.unicode()));
+        // Unicode names are UTF-16 with the high byte first; the others are of one byte a character.
+        QString text = wide ? QString() : QString::fromLatin1(raw);
+        for (qsizetype at = 0; wide && at + 1 < raw.size(); at += 2)
+            text.append(QChar(char16_t(quint8(raw[at]) << 8 | quint8(raw[at + 1]))));
         const QString from = QString::fromUtf8(InstalledFamily.data(), qsizetype(InstalledFamily.size()));
         QString to = QString::fromUtf8(family.data(), qsizetype(family.size()));
         if (*id == 6)
