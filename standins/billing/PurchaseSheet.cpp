@@ -13,13 +13,20 @@ namespace {
 /// The sheet's words in the phone's language, or in English where the sheet has none in it.
 void Translate(engine::SceneObject& sheet) {
     const auto texts = engine::Resources::LoadJson("device/PurchaseSheet");
-    const base::Json* words = texts->Find(platform::Device::Current().language);
-    words = words ? words : texts->Find("en");
+    const std::string& phone = platform::Device::Current().language;
+    const std::string language = texts->Find(phone) ? phone : "en";
+    const auto say = [&](const char* name) {
+        const base::Json* words = texts->Find(language);
+        const base::Json* text = words ? words->Find(name) : nullptr;
+        if (!text)
+            throw engine::AssetError(fmt::format("device/PurchaseSheet.json: {}/{}: missing", language, name));
+        return text->AsText();
+    };
     for (const char* name : {"store", "notice"})
-        engine::Named<engine::Label>(sheet, name)->SetText(words->Find(name)->AsText());
+        engine::Named<engine::Label>(sheet, name)->SetText(say(name));
     for (const char* name : {"cancel", "buy"})
-        engine::Named<engine::Button>(sheet, name)->SetText(words->Find(name)->AsText());
-    const base::Json* rightToLeft = words->Find("rightToLeft");
+        engine::Named<engine::Button>(sheet, name)->SetText(say(name));
+    const base::Json* rightToLeft = texts->Find(language)->Find("rightToLeft");
     sheet.Get<engine::View>()->SetProperty("mirrored", rightToLeft && rightToLeft->AsBool());
 }
 
