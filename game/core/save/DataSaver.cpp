@@ -45,8 +45,8 @@ int GetLastSaveIndex() {
 
 // A slot that cannot be written is passed over, so that a save lands while any of the four can be written; the last
 // one tried is the newest file, which is replaced whole or not at all. The index moves only once the file is safe, so
-// it always names a complete one.
-void WriteSaveFile(int first, const std::string& text) {
+// it always names a complete one. False when no slot could be written.
+bool WriteSaveFile(int first, const std::string& text) {
     for (int step = 0; step < FileCount; ++step) {
         const int index = (first + step) % FileCount;
         try {
@@ -57,8 +57,9 @@ void WriteSaveFile(int first, const std::string& text) {
         }
         engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, index);
         engine::Preferences::Save();
-        return;
+        return true;
     }
+    return false;
 }
 
 bool HasRequiredDataForValidSave(RecordDatabase& database) {
@@ -226,7 +227,8 @@ void DataSaver::SaveData(bool force) {
     AddOrReplace(SaveInfoKey,
                  std::make_shared<SaveInfoRecord>(SaveInfoRecord{DateTime::Now(), CloudStorage::Get().UserId()}));
     const std::string json = data.Export();
-    WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json);
+    if (WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json))
+        grantsUnsaved = false;
     HandleCloudSave(json, force);
 }
 
