@@ -345,6 +345,8 @@ private:
     Quest quest;
 };
 
+constexpr char PremiumPack[] = "com.pvl.supermarket.premium_250";
+constexpr char DollarPack[] = "com.pvl.supermarket.dollars_100";
 constexpr char NoAds[] = "com.pvl.supermarket.removeads";
 constexpr char NoBills[] = "bills_removal_offer_1_1";
 
@@ -362,6 +364,8 @@ const Row Actions[] = {
     {"GiftBox", &M::Gift, &M::PickUp},
     {"QuestReward", &M::QuestDone, &M::CollectReward},
     {"DayEnd", &M::Night, &M::EndDay},
+    {"PremiumPack", &M::Sheet<PremiumPack>, &M::PayOnSheet, 4, 5},
+    {"DollarPack", &M::Sheet<DollarPack>, &M::PayOnSheet, 4, 5},
     {"NoAds", &M::Sheet<NoAds>, &M::PayOnSheet, 4, 5},
     {"NoBills", &M::Sheet<NoBills>, &M::PayOnSheet, 4, 5},
 };
