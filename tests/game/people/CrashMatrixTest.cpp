@@ -187,6 +187,16 @@ public:
         program.Tap("furniturePage/AddToCartButton");
     }
     void BuyCart() { program.Tap("buyCart"); }
+    void Unpacked() {
+        Stand({0, 0, 2.5f}, {0.5f, 0, 1});
+        Unpack(Fridge);
+    }
+    void Place() { Press(ActionType::PLACE); }
+    void OfferBoxForSale() {
+        HoldBox(Piece(NarrowShelf));
+        Press(ActionType::SELL);
+    }
+    void Sell() { program.Tap("AcceptOrRejectGenericDialog/accept"); }
     void Licences() { Management("licensesTab"); }
     void BuyLicence() { program.Tap("licensesPage/buy"); }
     void Sections() { Management("expansionsTab"); }
@@ -269,10 +279,16 @@ public:
         const std::string folder = program.DataFolder();
         std::vector<Disk> kills{ReadDisk(folder)};
         Figures figures;
-        base::FileReplaced() += [&](const std::string&) {
+        const Callback<const std::string&> copy = [&](const std::string&) {
             ++figures.writes;
             kills.push_back(ReadDisk(folder));
         };
+        base::FileReplaced() += copy;
+        // Also when the action throws, while the game still runs and writes.
+        struct StopCopying {
+            const Callback<const std::string&>& copy;
+            ~StopCopying() { base::FileReplaced() -= copy; }
+        } const stopCopying{copy};
         const double start = program.Clock().Elapsed();
         (this->*row.act)();
         for (const double end = program.Clock().Elapsed() + row.window; program.Clock().Elapsed() < end;) {
@@ -354,6 +370,8 @@ using M = CrashMatrix;
 const Row Actions[] = {
     {"Cart", &M::Cart, &M::BuyCart},
     {"FurnitureCart", &M::FurnitureCart, &M::BuyCart},
+    {"FurniturePlaced", &M::Unpacked, &M::Place},
+    {"FurnitureBoxSold", &M::OfferBoxForSale, &M::Sell},
     {"Licence", &M::Licences, &M::BuyLicence},
     {"Section", &M::Sections, &M::BuySection},
     {"Service", &M::Services, &M::BuyService},
