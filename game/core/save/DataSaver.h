@@ -25,7 +25,8 @@ public:
     using Key = engine::RecordDatabase::Key;
 
     /// One action that pays, earns or moves stock: while it lives, the writes that it asks for wait, and they are made
-    /// as one when the outermost transaction ends. A crash then finds all of the action on disk or none of it.
+    /// as one when the outermost transaction ends. A crash then finds all of the action on disk or none of it. Code
+    /// that must know a write has landed, as the purchases' finalisation does, does not run inside one.
     class Transaction {
     public:
         Transaction();
