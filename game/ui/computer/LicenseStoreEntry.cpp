@@ -74,6 +74,7 @@ void LicenseStoreEntry::AddToCart() {
         SoundEngine::Instance()->PlayClip(UIClipType::WRONG);
     } else {
         LogInfo("Decreasing money for license: {}", License().LicenseId());
+        const DataSaver::Transaction transaction;
         GameManager::Instance()->DecreaseDollars(price);
         ProductManager::Instance()->UnlockLicense(std::static_pointer_cast<ProductLicenseData>(CurrentProduct()));
         UpdateUnlocked(License().IsUnlocked());

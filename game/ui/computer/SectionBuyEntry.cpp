@@ -59,6 +59,7 @@ void SectionBuyEntry::BuySection() {
     } else if (DataSaver::Instance()->GetDollars() < cost) {
         OfferMissingDollars(cost);
     } else {
+        const DataSaver::Transaction transaction;
         GameManager::Instance()->DecreaseDollars(cost);
         DataSaver::Instance()->IncreaseStoreEnlargements();
         Environment::Instance()->GetSupermarket()->UpdateSize(false, true);

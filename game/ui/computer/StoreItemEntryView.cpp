@@ -3,6 +3,7 @@
 #include "base/text/Numbers.h"
 #include "game/core/catalogue/StoreItemData.h"
 #include "game/core/content/StoreItemsManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 
@@ -54,6 +55,7 @@ void StoreItemEntryView::Buy() {
     } else if (!item->CanAfford()) {
         SendToBank();
     } else {
+        const DataSaver::Transaction transaction;
         item->ConsumePriceMoney();
         StoreItemsManager::Instance()->Add(*item, item->UsesToAddOnPurchase);
         UpdateTexts();

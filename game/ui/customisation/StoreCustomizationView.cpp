@@ -45,6 +45,7 @@ void StoreSkinEntryView::Buy() {
     } else if (!PlayerManager::Instance()->CheckIfPlayerCanBuy(skinData->GetSkinCost(), false)) {
         SendToBank();
     } else {
+        const DataSaver::Transaction transaction;
         GameManager::Instance()->DecreaseDollars(float(skinData->GetSkinCost()));
         StoreSkinManager::Instance()->SetSkin(skinData->GetStoreSkinType(), skinData->GetSkinTypeId(), true);
         onSkinBoughtAction();

@@ -5,6 +5,7 @@
 #include "base/types/TypeBuilder.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/behaviours/Motions.h"
 #include "game/store/world/Environment.h"
 #include "game/ui/Wording.h"
@@ -103,6 +104,7 @@ void EditPriceScreen::ConfirmPrice() {
         OfferMissingPremium(premiumValue);
         return;
     }
+    const DataSaver::Transaction transaction;
     if (premiumValue > 0)
         game->DecreasePremium(premiumValue);
     editedProduct->SetMyStorePrice(GetCurrentPrice());
