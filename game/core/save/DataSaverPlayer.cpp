@@ -247,7 +247,9 @@ void DataSaver::SetShopName(std::string name) {
 
 DateTime DataSaver::GetDateTime(const Key& key, DateTime fallback) {
     const auto code = base::ParseInt64(*Stored<std::string>(key));
-    return code ? DateTime{static_cast<std::int64_t>(*code & DateTicksMask)}.ToLocal() : fallback;
+    const DateTime utc{code ? static_cast<std::int64_t>(*code & DateTicksMask) : 0};
+    // One past the year 9999 was never written by the game, and reads as unreadable.
+    return code && utc < DateTime::From(10'000, 1, 1) ? utc.ToLocal() : fallback;
 }
 
 void DataSaver::SaveDateTime(const Key& key, DateTime time) {
