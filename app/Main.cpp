@@ -5,6 +5,7 @@
 #include <CLI/CLI.hpp>
 
 int main(int count, char** arguments) {
+    engine::OpenStandardStreams();
     std::string dataPath = engine::DataFolder::Default("supermarket");
     std::pair size{1280, 720};
 
