@@ -75,6 +75,7 @@ Routine NextDeliveryScreen::FlashReady() {
 }
 
 void NextDeliveryScreen::SpeedUpPremium() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     if (!GameManager::Instance()->HasEnoughPremium(premiumVal))
         return;
     GameManager::Instance()->DecreasePremium(premiumVal);
@@ -82,6 +83,7 @@ void NextDeliveryScreen::SpeedUpPremium() {
 }
 
 void NextDeliveryScreen::SpeedUpAdvert() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     GameManager::Instance()->ShowRewarded(RewardedType::SPEED_UP_DEILIVERY, 0, {}, {});
 }
 

@@ -3,6 +3,7 @@
 #include "base/text/Numbers.h"
 #include "game/core/catalogue/StoreItemData.h"
 #include "game/core/content/StoreItemsManager.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/computer/Requirements.h"
 
 namespace game {
@@ -53,6 +54,7 @@ void StoreItemEntryView::Buy() {
     } else if (!item->CanAfford()) {
         SendToBank();
     } else {
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         item->ConsumePriceMoney();
         StoreItemsManager::Instance()->Add(*item, item->UsesToAddOnPurchase);
         UpdateTexts();

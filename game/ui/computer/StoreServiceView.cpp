@@ -124,6 +124,7 @@ void StoreServiceView::Buy() {
     } else if (!storeService->CanAfford()) {
         SendToBank();
     } else {
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         storeService->ConsumePriceCurrency();
         services->RunService(storeService);
         Hub().EnqueueMessage(Localized(storeService->DoneKey()), 3);

@@ -6,6 +6,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/quests/QuestsManager.h"
 #include "game/core/seasons/SeasonsManager.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 
@@ -31,6 +32,7 @@ void SelectMusicSongEntry::UpdateButton() {
 
 void SelectMusicSongEntry::OnPurchase() {
     if (!IsUnlocked() && songData->CanAfford()) {
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         songData->ConsumePriceCurrency();
         StoreMusicManager::Instance()->Unlock(songData->ID);
     } else if (!IsUnlocked()) {

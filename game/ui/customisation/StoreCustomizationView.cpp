@@ -9,6 +9,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/quests/QuestsManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/computer/Requirements.h"
 
 namespace game {
@@ -44,6 +45,7 @@ void StoreSkinEntryView::Buy() {
     } else if (!PlayerManager::Instance()->CheckIfPlayerCanBuy(skinData->GetSkinCost(), false)) {
         SendToBank();
     } else {
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         GameManager::Instance()->DecreaseDollars(float(skinData->GetSkinCost()));
         StoreSkinManager::Instance()->SetSkin(skinData->GetStoreSkinType(), skinData->GetSkinTypeId(), true);
         onSkinBoughtAction();
