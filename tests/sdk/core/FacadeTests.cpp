@@ -1,3 +1,4 @@
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneEvent.h"
 #include "platform/Device.h"
 #include "sdk/core/activity/IActivityService.h"
@@ -15,6 +16,7 @@
 #include "sdk/core/metadata/BuildInfo.h"
 #include "sdk/core/metadata/SystemLocaleProvider.h"
 #include "sdk/core/pools/ScenePools.h"
+#include "sdk/core/utility/Application.h"
 #include "sdk/core/utility/FileUtility.h"
 #include "sdk/core/utility/FontUtility.h"
 #include "sdk/core/utility/NativeProxyUtility.h"
@@ -433,6 +435,22 @@ TEST_F(SdkFacade, TextsAndIdentifiers) {
     EXPECT_EQ(program.TakeErrors("Exception in Right-To-Left text validation.\nOriginal string:\na\xED\xA0\x80\nHex "
                                  "string dump:\n61 ED A0 80\n"),
               1);
+}
+
+TEST(SdkApplication, TheRunModeIsTheOneThatTheAppStartedIn) {
+    static_assert(Engine::Application::ApplicationIsPlaying && !Engine::Application::IsDevelopmentBuild);
+    {
+        test::SdkProgram withoutWindow;
+        EXPECT_TRUE(Engine::Application::IsBatchMode());
+        engine::Application::SetBatchMode(false);
+        EXPECT_TRUE(Engine::Application::IsBatchMode()) << "copied once, before the first scene";
+        EXPECT_THAT(Engine::Application::StreamingAssetsPath(), testing::EndsWith("!/assets"));
+    }
+    test::Program windowed([] {
+        engine::Application::SetBatchMode(false); // As the desktop window does before the program boots.
+        RegisterCoreTypes();
+    });
+    EXPECT_FALSE(Engine::Application::IsBatchMode());
 }
 
 } // namespace
