@@ -31,6 +31,8 @@ QtObject {
     readonly property int gap: 16
     readonly property int margin: 24
     readonly property int buttonHeight: 76
+    // The strip along the bottom that belongs to the message line: controls other than the sticks keep above it.
+    readonly property int messageBand: 100
 
     // The z of a top layout.
     readonly property int zControls: 0

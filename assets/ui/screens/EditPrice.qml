@@ -30,12 +30,19 @@ Dialog {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.margin
 
+        // What a price this high costs in gems, beside the button that pays it.
         Pill {
             y: 8
-            width: 130
+            width: extraCost.implicitWidth + premium.implicitWidth + 52
             color: Theme.well
 
-            Label { objectName: "premiumPrice"; anchors.fill: parent; size: 30 }
+            Row {
+                anchors.centerIn: parent
+                spacing: 10
+
+                Label { id: extraCost; height: 52; textKey: "UI_EXTRA_COST"; size: 24; color: Theme.inkSoft }
+                Label { id: premium; objectName: "premiumPrice"; height: 52; size: 30 }
+            }
         }
         Button { objectName: "confirm"; width: 300; icon: "check"; textKey: "UI_CONFIRM" }
     }

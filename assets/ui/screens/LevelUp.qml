@@ -27,6 +27,10 @@ Dialog {
         Label { objectName: "level"; anchors.centerIn: parent; size: 80; outlined: true }
         Icon { objectName: "badge"; anchors.centerIn: parent; size: 200; name: "star"; tint: Theme.yellow }
     }
+    // Says what the number is from the first moment, while the badge and the rewards still wait to come in.
+    Label { anchors.horizontalCenter: parent.horizontalCenter; y: 212; width: 400; textKey: "UI_STORE_LEVEL"; size: Theme.textLarge }
+    // The place that the rewards spring into.
+    Rectangle { x: parent.width / 2 - 234; y: 266; width: 468; height: 100; radius: Theme.radius; color: Theme.well }
     Reward { objectName: "money"; x: parent.width / 2 - 222; y: 276; picture: "ui/sprites/0"; amountName: "moneyAmount" }
     Reward { objectName: "premium"; x: parent.width / 2 + 12; y: 276; picture: "ui/sprites/1"; amountName: "premiumAmount" }
     Row {

@@ -64,6 +64,16 @@ void InteractionSystem::OnUpdate() {
         Hub().EndLongClick();
 }
 
+void InteractionSystem::LockInput(bool locked) {
+    // Whatever the bottom line said while the world was locked came from the screen that locked it, such as the price
+    // editor's hint, and the focus may have stood all that time, so the aim would not speak again on its own.
+    if (inputLocked && !locked) {
+        ClearFocus();
+        HideInteractionInfo();
+    }
+    inputLocked = locked;
+}
+
 void InteractionSystem::ShowAim(bool show) {
     aimShowing = show;
     aimMarker->SetActive(show);

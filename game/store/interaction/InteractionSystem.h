@@ -32,8 +32,9 @@ public:
     void PerformAction(ActionType type);
     void TriggerOnActionDone(ActionType type) { OnActionDone(type); }
 
-    /// While it is locked, aim and taps do nothing.
-    void LockInput(bool locked) { inputLocked = locked; }
+    /// While it is locked, aim and taps do nothing. Unlocking drops the bottom message and the focus, so that the next
+    /// aim names afresh what the player looks at.
+    void LockInput(bool locked);
     bool IsInputLocked() const { return inputLocked; }
     void ShowAim(bool show);
     Ref<Interactable> Focus() const { return toInteract; }

@@ -159,6 +159,21 @@ TEST_F(SdkFacade, TheLocalizationServiceIsToldTheDevicesLanguageOrALanguageOfIts
     EXPECT_THAT(changes, testing::ElementsAre("Polski", "English"));
 }
 
+TEST_F(SdkFacade, NoFileNameLeadsOutOfItsFolder) {
+    constexpr TargetDirectory Folder = TargetDirectory::PersistentDataPath;
+    const std::string base = Engine::Application::PersistentDataPath();
+    const std::pair<const char*, const char*> inside[] = {
+        {"Temp/a.png", "/Temp/a.png"}, {"a/../b", "/a/../b"}, {"..a", "/..a"}, {"", "/"}};
+    for (const auto& [name, path] : inside)
+        EXPECT_EQ(FileUtility::GetGlobalPathToFile(name, Folder), base + path) << name;
+    for (const char* name : {"../preferences.json", "a/../../b", "/etc/passwd", "Temp/../../x", "//x"}) {
+        EXPECT_THROW(FileUtility::GetGlobalPathToFile(name, Folder), base::ArgumentError) << name;
+        EXPECT_THROW(FileUtility::WriteTextFile(name, "x", TargetDirectory::Cache), base::ArgumentError) << name;
+    }
+    EXPECT_THROW(FileUtility::GetGlobalPathToFile(std::string_view("a\0b", 3), Folder), base::ArgumentError);
+    EXPECT_EQ(FileUtility::GetGlobalPathToFile("/etc/passwd", TargetDirectory::Global), "/etc/passwd");
+}
+
 TEST_F(SdkFacade, LinksFollowTheDevicesLanguage) {
     standins::InstallDevice();
     const auto metadata = Core::GetService<Metadata::IApplicationMetadataService>();
