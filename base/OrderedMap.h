@@ -65,7 +65,8 @@ public:
     bool operator==(const OrderedMap& other) const { return entries == other.entries; }
 
 private:
-    static constexpr std::size_t None = SIZE_MAX;
+    static constexpr std::size_t None = SIZE_MAX;      ///< No position.
+    static constexpr std::uint32_t Empty = UINT32_MAX; ///< A free slot.
     /// Keys that cannot be hashed are always scanned for.
     static constexpr bool Hashed = requires(const Key& key) { std::hash<Key>()(key); };
     /// Up to this many entries a scan is quicker than hashing, and the map keeps no index.
@@ -91,7 +92,7 @@ private:
         // Open addressing with linear probing; the table is never more than half full.
         const std::size_t mask = slots.size() - 1;
         for (std::size_t slot = Hash(key) & mask;; slot = (slot + 1) & mask) {
-            if (slots[slot] == None)
+            if (slots[slot] == Empty)
                 return None;
             if (entries[slots[slot]].first == key)
                 return slots[slot];
@@ -108,27 +109,27 @@ private:
         }
         const std::size_t mask = slots.size() - 1;
         std::size_t slot = Hash(entries[at].first) & mask;
-        while (slots[slot] != None)
+        while (slots[slot] != Empty)
             slot = (slot + 1) & mask;
-        slots[slot] = at;
+        slots[slot] = static_cast<std::uint32_t>(at);
     }
 
     void Reindex() {
         slots.clear();
         if (entries.size() <= Scanned)
             return;
-        slots.assign(std::bit_ceil(4 * entries.size()), None);
+        slots.assign(std::bit_ceil(2 * entries.size() + 2), Empty);
         const std::size_t mask = slots.size() - 1;
         for (std::size_t at = 0; at < entries.size(); ++at) {
             std::size_t slot = Hash(entries[at].first) & mask;
-            while (slots[slot] != None)
+            while (slots[slot] != Empty)
                 slot = (slot + 1) & mask;
-            slots[slot] = at;
+            slots[slot] = static_cast<std::uint32_t>(at);
         }
     }
 
     std::vector<Entry> entries;
-    std::vector<std::size_t> slots; ///< Positions in entries by the key's hash; empty while the map is small.
+    std::vector<std::uint32_t> slots; ///< Positions in entries by the key's hash; empty while the map is small.
 };
 
 } // namespace base

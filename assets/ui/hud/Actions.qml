@@ -20,7 +20,10 @@ View {
 
     Item {
         // Above the look stick, and on a taller screen still above the goods on the counter. The end of the day is
-        // offered here too, under the actions, so that it stands beside the thumb and not over the till.
+        // offered here too, under the actions, so that it stands beside the thumb and not over the till. It keeps that
+        // side in every language, as the sticks do.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
         anchors { right: parent.right; rightMargin: 20; bottom: parent.top; bottomMargin: -480 }
         scale: 0.64
 

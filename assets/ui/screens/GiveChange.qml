@@ -5,6 +5,9 @@ import Controls
 View {
     id: root
     z: Theme.zScreen
+    // The drawer keeps its side of the till, whose change would otherwise go out of view, in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     component Money: TapArea {
         id: money
@@ -22,7 +25,7 @@ View {
             sunk: money.pressed
 
             Picture {
-                x: 6
+                x: Theme.start(6, width, parent.width, LayoutMirroring.enabled)
                 anchors.verticalCenter: parent.verticalCenter
                 width: money.pictureWidth
                 height: money.pictureWidth

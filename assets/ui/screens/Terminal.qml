@@ -5,6 +5,9 @@ import Controls
 View {
     id: root
     z: Theme.zScreen
+    // A card terminal's keys and amount run from the left in every language, and the till it stands beside stays put.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     component Key: Button {
         width: 104
@@ -30,7 +33,7 @@ View {
                 radius: 14
                 color: "#c9f2d9"
 
-                Label { x: 16; height: parent.height; text: "$"; size: Theme.textTitle; color: Theme.inkSoft }
+                Label { x: Theme.start(16, width, parent.width, LayoutMirroring.enabled); height: parent.height; text: "$"; size: Theme.textTitle; color: Theme.inkSoft }
                 Label {
                     objectName: "payment"
                     anchors { fill: parent; leftMargin: 52; rightMargin: 16 }

@@ -1,6 +1,8 @@
+#include "engine/localisation/Localisation.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Presenter.h"
+#include "engine/ui/View.h"
 #include "game/ui/purchases/IAPsManager.h"
 #include "standins/billing/Ledger.h"
 #include "standins/device/DeviceRecord.h"
@@ -43,6 +45,29 @@ TEST_F(BankPurchases, EveryPackPaysItsAmountOnce) {
     EXPECT_THAT(events, testing::Contains("business USD 1999 currency com.pvl.supermarket.dollars_10000 premium_shop"));
     EXPECT_THAT(events, testing::Contains("business USD 499 currency com.pvl.supermarket.premium_600 premium_shop"));
     EXPECT_EQ(std::ranges::count_if(events, [](const std::string& line) { return line.starts_with("business"); }), 7);
+}
+
+TEST_F(BankPurchases, TheSheetSpeaksThePhonesLanguageWhateverTheGamesIs) {
+    const struct {
+        const char* phone;
+        const char* game;
+        const char* buy;
+        bool mirrored;
+    } cases[] = {{"en", "ar", "Buy", false}, {"ar", "en", "شراء", true}, {"fr", "en", "Buy", false}};
+    Play(Veteran(0));
+    for (const auto& c : cases) {
+        SetDevice(fmt::format(R"({{"device": {{"language": "{}"}}}})", c.phone));
+        Restart();
+        engine::Localisation::Select(c.game);
+        OpenBank();
+        program.Tap("bankPage/dollars100/buy");
+        program.StepSeconds(0.5);
+        EXPECT_EQ(program.TextOf("PurchaseSheet/buy"), c.buy) << c.phone;
+        const auto sheet = program.FindAll("PurchaseSheet").at(0)->Get<engine::View>();
+        EXPECT_EQ(std::get<bool>(sheet->Property("mirrored")), c.mirrored) << c.phone;
+        program.Tap("PurchaseSheet/cancel");
+        program.StepSeconds(1);
+    }
 }
 
 TEST_F(BankPurchases, AListMadeAfterTheStoreAnsweredStillGetsItsPrices) {
