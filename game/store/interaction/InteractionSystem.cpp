@@ -40,6 +40,7 @@ float InteractionSystem::PressScope() {
 
 void InteractionSystem::OnCreated() {
     Singleton::OnCreated();
+    handRest = grabPosition->LocalPosition();
     for (const auto& action : objectActions) {
         if (!actionsMap.emplace(action->ActionType(), action).second)
             throw base::ArgumentError("The action " + base::NameOf(action->ActionType()) + " is listed twice.");

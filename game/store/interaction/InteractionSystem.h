@@ -72,6 +72,7 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate() override;
+    void OnLateUpdate() override { KeepLoadClear(); }
 
     Ray AimRay() const;
     void UpdateAim();
@@ -89,6 +90,8 @@ private:
     Ref<ICanInteractWithOthers> Tool() const;
     void SetCurrentGrabbedObject(Ref<GrabbedObject> object);
     void BringToHand(GrabbedObject& object, bool instantMove);
+    /// Draws the hand in towards the body for as long as what it holds would stand in a wall or a fixture there.
+    void KeepLoadClear();
     Vec3 GetThrowDirection() const;
     void PerformWithCarried(ActionType type);
     void PlaceOnShelf();
@@ -110,6 +113,8 @@ private:
     Ref<GrabbedObject> currentGrabbedObject;
     Ref<Shelf> currentShelf;
     Ref<Checkout> currentCheckout;
+    Vec3 handRest;           ///< Where the hand is held when nothing is in the way, in the eyes' space.
+    bool loadAtHand = false; ///< What is carried sits at the hand point, rather than in a pose of its own.
     bool inputLocked = false;
     bool aimShowing = true;
     bool foundInteracted = false;
