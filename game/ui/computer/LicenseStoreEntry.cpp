@@ -68,6 +68,7 @@ void LicenseStoreEntry::RefreshNotification() {
 void LicenseStoreEntry::AddToCart() {
     const float price = License().GetPrice();
     LogInfo("Purchasing license: {}", License().LicenseId());
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     if (DataSaver::Instance()->GetDollars() < price) {
         OfferMissingDollars(price);
     } else if (!HasStoreLevel(License().RequiredStoreLevel())) {

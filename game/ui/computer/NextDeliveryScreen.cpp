@@ -76,6 +76,7 @@ Routine NextDeliveryScreen::FlashReady() {
 }
 
 void NextDeliveryScreen::SpeedUpPremium() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     if (!GameManager::Instance()->HasEnoughPremium(premiumVal))
         return;
     const DataSaver::Transaction transaction;
@@ -84,6 +85,7 @@ void NextDeliveryScreen::SpeedUpPremium() {
 }
 
 void NextDeliveryScreen::SpeedUpAdvert() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     GameManager::Instance()->ShowRewarded(RewardedType::SPEED_UP_DEILIVERY, 0, {}, {});
 }
 

@@ -54,6 +54,7 @@ bool SectionBuyEntry::IsNew() const {
 
 void SectionBuyEntry::BuySection() {
     const float cost = currentSection->GetPrice();
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     if (!currentSection->IsAvailable()) {
         SoundEngine::Instance()->PlayClip(UIClipType::WRONG);
     } else if (DataSaver::Instance()->GetDollars() < cost) {

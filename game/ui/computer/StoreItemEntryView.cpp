@@ -4,6 +4,7 @@
 #include "game/core/catalogue/StoreItemData.h"
 #include "game/core/content/StoreItemsManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 
@@ -56,6 +57,7 @@ void StoreItemEntryView::Buy() {
         SendToBank();
     } else {
         const DataSaver::Transaction transaction;
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         item->ConsumePriceMoney();
         StoreItemsManager::Instance()->Add(*item, item->UsesToAddOnPurchase);
         UpdateTexts();

@@ -125,6 +125,7 @@ void StoreServiceView::Buy() {
         SendToBank();
     } else {
         const DataSaver::Transaction transaction;
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         storeService->ConsumePriceCurrency();
         services->RunService(storeService);
         Hub().EnqueueMessage(Localized(storeService->DoneKey()), 3);

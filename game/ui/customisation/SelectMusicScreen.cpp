@@ -7,6 +7,7 @@
 #include "game/core/quests/QuestsManager.h"
 #include "game/core/save/DataSaver.h"
 #include "game/core/seasons/SeasonsManager.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 
@@ -33,6 +34,7 @@ void SelectMusicSongEntry::UpdateButton() {
 void SelectMusicSongEntry::OnPurchase() {
     if (!IsUnlocked() && songData->CanAfford()) {
         const DataSaver::Transaction transaction;
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         songData->ConsumePriceCurrency();
         StoreMusicManager::Instance()->Unlock(songData->ID);
     } else if (!IsUnlocked()) {
