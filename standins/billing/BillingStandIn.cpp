@@ -132,8 +132,11 @@ base::Routine BillingStandIn::QueryPurchases(Arguments) {
         co_return Tell("QueryPurchasesFailed", {"The store is set to fail."});
     try {
         JavaValue::Array reports;
-        for (const Ledger::Order& order : Ledger::Load().orders)
-            reports.push_back(order.ToJava());
+        // Only this app's products, as a store reports them; with one order a product, the list stays short.
+        for (const Ledger::Order& order : Ledger::Load().orders) {
+            if (catalogue.Find(order.productId))
+                reports.push_back(order.ToJava());
+        }
         purchases = MakeJavaList(reports);
         Tell("QueryPurchasesSucceeded");
     } catch (const base::Error& error) {

@@ -7,6 +7,8 @@
 #include "base/types/JsonReader.h"
 #include "engine/storage/Folders.h"
 
+#include <set>
+
 namespace standins {
 namespace {
 
@@ -55,6 +57,17 @@ Ledger Ledger::Load() {
         base::LogError("{}: ordersEver is {}, outside 0 to {}; it reads as {}.", LedgerPath(), ledger.ordersEver,
                        MostOrders, bounded);
         ledger.ordersEver = bounded;
+    }
+    // The store holds one order of a product until it is consumed, so a file with more is damaged: the first of each
+    // stays, and the file is mended at once so that the error is told once.
+    std::set<std::string> products;
+    const std::size_t read = ledger.orders.size();
+    std::erase_if(ledger.orders, [&](const Order& order) { return !products.insert(order.productId).second; });
+    if (ledger.orders.size() < read) {
+        base::LogError("{}: orders holds {} orders of {} products, but a product has one at a time; the later ones are "
+                       "dropped.",
+                       LedgerPath(), read, products.size());
+        ledger.Save();
     }
     return ledger;
 }
