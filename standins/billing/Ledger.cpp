@@ -6,6 +6,8 @@
 #include "base/types/JsonReader.h"
 #include "engine/storage/Folders.h"
 
+#include <fmt/format.h>
+
 namespace standins {
 namespace {
 

@@ -6,6 +6,8 @@
 #include "game/store/orders/StoreCart.h"
 #include "tests/game/stock/StockTest.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 

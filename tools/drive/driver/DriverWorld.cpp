@@ -9,6 +9,8 @@
 #include "engine/ui/UserInterface.h"
 #include "tools/drive/driver/Driver.h"
 
+#include <utility>
+
 namespace drive {
 
 using namespace engine;
