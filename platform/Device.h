@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 #include "base/math/Bounds.h"
+#include "engine/localisation/NumberFormat.h"
 
 #include <string>
 
@@ -35,7 +36,9 @@ struct Device {
     std::string operatingSystem = "Android OS 13 / API-33";
     std::string language = "en"; ///< ISO 639.
     std::string country = "US";  ///< ISO 3166.
-    float notchWidth = 0;        ///< Pixels at the left edge.
+    /// How the phone's settings write numbers for people, which is how the game shows amounts.
+    engine::NumberFormat numberFormat;
+    float notchWidth = 0; ///< Pixels at the left edge.
     float xdpi = 400;
     float ydpi = 400;
     bool isOnline = true;

@@ -18,7 +18,8 @@ struct HttpRequest {
     bool followRedirects = true;
     bool decompress = false;
 
-    std::string saveTo; ///< A file for the body of a 2xx answer, in place of HttpResponse::body.
+    std::string saveTo;                    ///< A file for the body of a 2xx answer, in place of HttpResponse::body.
+    std::uint64_t largestFile = 256 << 20; ///< Bytes. A longer answer fails, and its file is removed.
     std::function<void(float fraction)> onProgress; ///< On the transfer's thread.
 };
 

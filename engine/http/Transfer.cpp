@@ -76,6 +76,11 @@ public:
         // An empty body still makes a file.
         if (response.IsSuccess() && IsSaving() && (!OpenFile() || std::fclose(file.release()) != 0))
             FailOnFile();
+        // Part of a file would pass for the whole of it.
+        if (response.failure != Failure::None && madeFile) {
+            file.reset();
+            std::remove(request.saveTo.c_str());
+        }
         return std::move(response);
     }
 
@@ -152,6 +157,8 @@ private:
 
     bool OnBody(std::string_view bytes) {
         if (IsSaving()) {
+            if (received + bytes.size() > request.largestFile)
+                return Fail(Failure::Other, fmt::format("The file is larger than {} bytes.", request.largestFile));
             if (!OpenFile() || std::fwrite(bytes.data(), 1, bytes.size(), file.get()) != bytes.size())
                 return FailOnFile();
         } else if (response.body.append(bytes).size() > LargestBody) {
@@ -168,8 +175,10 @@ private:
     bool IsSaving() const { return !request.saveTo.empty() && response.status / 100 == 2; }
 
     bool OpenFile() {
-        if (!file)
+        if (!file && !madeFile) {
             file.reset(std::fopen(request.saveTo.c_str(), "wbe"));
+            madeFile = file != nullptr;
+        }
         return file != nullptr;
     }
 
@@ -195,6 +204,7 @@ private:
     std::unique_ptr<CURL, Releaser<curl_easy_cleanup>> easy{curl_easy_init()};
     std::unique_ptr<std::FILE, Releaser<std::fclose>> file;
     std::size_t received = 0;
+    bool madeFile = false;
     WallClock::time_point lastArrival = WallClock::now(); ///< A real socket stalls in real time.
 };
 

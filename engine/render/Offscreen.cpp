@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Model.h"
+#include "engine/render/Typeface.h"
 #include "engine/render/gl/GlObject.h"
 #include "engine/scene/Scene.h"
 
@@ -47,6 +48,8 @@ struct FontApplication {
     char* arguments[4] = {words[0], words[1], words[2], nullptr};
     int count = 3;
     QGuiApplication application{count, arguments};
+
+    FontApplication() { InstallTypefaces(); }
 };
 
 QImage ReadPixels(int width, int height) {

@@ -7,6 +7,8 @@
 #include "base/ProcessState.h"
 #include "engine/storage/Folders.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 
@@ -48,7 +50,8 @@ bool Preferences::Has(std::string_view key) {
 
 int Preferences::GetInt(std::string_view key, int fallback) {
     const Json& value = Values()[key];
-    return value.IsInteger() ? static_cast<int>(value.AsInteger()) : fallback;
+    const bool fits = value.IsInteger() && std::in_range<int>(value.AsInteger());
+    return fits ? static_cast<int>(value.AsInteger()) : fallback;
 }
 
 std::string Preferences::GetString(std::string_view key, std::string_view fallback) {

@@ -5,7 +5,7 @@
 namespace engine {
 
 /// Small values by key that outlast the run. Changes reach the disk at the end of the frame. Main thread only.
-/// A value of another kind than the one asked for counts as missing.
+/// A value of another kind than the one asked for, or out of its range, counts as missing.
 class Preferences {
 public:
     static bool Has(std::string_view key);

@@ -48,6 +48,8 @@ public:
     bool Has(const Key& key) const { return FindValue(key) != nullptr; }
     void Remove(const Key& key);
 
+    /// Every table by name. The values are shared, and may be changed in place.
+    const base::OrderedMap<std::string, Entries>& Tables() const { return tables; }
     /// Null when it is missing.
     const Entries* FindTable(std::string_view table) const { return tables.Find(table); }
     const Values* FindEntry(std::string_view table, std::string_view entry) const;

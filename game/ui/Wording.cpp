@@ -2,6 +2,7 @@
 
 #include "base/text/Numbers.h"
 #include "game/core/LocalizationManager.h"
+#include "platform/Device.h"
 
 namespace game {
 
@@ -18,11 +19,19 @@ std::string KeyAndValue(std::string_view key, int value) {
     return KeyAndValue(key, base::ToText(value));
 }
 
-std::string DollarText(float amount) {
-    return "$" + base::ToFixed(amount);
+std::string DeviceNumber(float value, int decimals) {
+    return platform::Device::Current().numberFormat.Write(base::ToFixed(value, decimals));
 }
 
-std::string ShortDollarText(float amount) {
+std::string DeviceNumber(float value) {
+    return platform::Device::Current().numberFormat.Write(base::ToText(value));
+}
+
+std::string DollarText(float amount, MoneyForm form) {
+    return "$" + (form == MoneyForm::Cents ? DeviceNumber(amount, 2) : DeviceNumber(amount));
+}
+
+std::string DollarText(int amount) {
     return "$" + base::ToText(amount);
 }
 

@@ -10,10 +10,20 @@ std::string Localized(std::string_view key);
 std::string KeyAndValue(std::string_view key, std::string_view value);
 std::string KeyAndValue(std::string_view key, int value);
 
-/// "$12.50".
-std::string DollarText(float amount);
-/// "$12.5", "$750".
-std::string ShortDollarText(float amount);
+/// A number as the phone's settings write it: "12.50", or "12,50" where the decimal mark is a comma.
+std::string DeviceNumber(float value, int decimals);
+/// The shortest form that reads back as the value: "12.5", "750".
+std::string DeviceNumber(float value);
+
+/// How a screen writes an amount of money: totals, balances and prices with cents, and the catalogue's prices, as its
+/// layout was made for, as short as the amount allows.
+enum class MoneyForm { Cents, Shortest };
+
+/// Every amount of dollars that the player reads: "$12.50", "$12.5" or "$750" in the phone's number format. A sign,
+/// where a screen shows one, goes before the "$".
+std::string DollarText(float amount, MoneyForm form = MoneyForm::Cents);
+/// A whole number of dollars, such as a salary or a pack: "$750".
+std::string DollarText(int amount);
 /// The gem, then the number.
 std::string PremiumText(int amount);
 

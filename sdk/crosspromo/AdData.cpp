@@ -1,5 +1,7 @@
 #include "sdk/crosspromo/AdData.h"
 
+#include "engine/http/Http.h"
+
 namespace Halvern::CrossPromo {
 namespace {
 
@@ -110,8 +112,9 @@ std::string AdData::AdditionalAssetParams() const {
     const AssetPtr video = content ? content->VideoAsset() : nullptr;
     if (!video || !video->AssetInfo)
         return {};
-    return std::string("&") + AssetIdParam + "=" + video->AssetInfo->assetId + "&" + AssetUnitFormatParam + "=" +
-           video->AssetInfo->originalName;
+    // Both come from the server: escaped, neither can add a parameter of its own.
+    return std::string("&") + AssetIdParam + "=" + engine::Http::EscapeData(video->AssetInfo->assetId) + "&" +
+           AssetUnitFormatParam + "=" + engine::Http::EscapeData(video->AssetInfo->originalName);
 }
 
 std::vector<std::string> AdData::WithAssetParams(const std::vector<std::string>& raw) const {

@@ -1,5 +1,6 @@
 #include "sdk/crosspromo/TrackingEvents.h"
 
+#include "engine/http/Http.h"
 #include "platform/Device.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/metadata/ApplicationMetadataService.h"
@@ -8,6 +9,11 @@
 
 namespace Halvern::CrossPromo {
 namespace {
+
+// The server's ids and names are escaped, so that none of them can add a parameter, end the query or change the path.
+std::string FromServer(std::string_view text) {
+    return engine::Http::EscapeData(text);
+}
 
 void ReplaceAll(std::string& text, const std::string& macro, const std::string& value) {
     for (std::size_t at = text.find(macro); at != std::string::npos; at = text.find(macro, at + value.size()))
@@ -24,8 +30,9 @@ TrackingEvents::TrackingEvents(AdDataPtr ad) : adData(std::move(ad)) {
     const ContentPtr content = adData->CurrentContent();
     if (const AssetPtr video = content ? content->VideoAsset() : nullptr) {
         const auto& info = video->AssetInfo;
-        additionalAssetParams[AssetIdParam] = info ? NullableText(info->assetId) : std::nullopt;
-        additionalAssetParams[AssetUnitFormatParam] = info ? NullableText(info->originalName) : std::nullopt;
+        additionalAssetParams[AssetIdParam] = info ? NullableText(FromServer(info->assetId)) : std::nullopt;
+        additionalAssetParams[AssetUnitFormatParam] =
+            info ? NullableText(FromServer(info->originalName)) : std::nullopt;
     }
 }
 
@@ -45,7 +52,7 @@ std::string TrackingEvents::AdditionalAssetParams() const {
     return params;
 }
 
-// Values go in as they are: the tracking servers expect them unescaped.
+// The values that callers add go in as they are.
 std::vector<std::string> TrackingEvents::ProcessUrls(const std::vector<std::string>& urls) const {
     std::vector<std::string> built;
     for (std::string url : urls) {
@@ -65,7 +72,7 @@ std::vector<std::string> TrackingEvents::ProcessUrls(const std::vector<std::stri
 OrderedMap<std::string, NullableText> TrackingEvents::BuildReplaceMap() const {
     const auto metadata = Core::GetService<Metadata::IApplicationMetadataService>();
     const auto field = [this](std::string AdData::*member) {
-        return adData ? NullableText((*adData).*member) : NullableText("");
+        return adData ? NullableText(FromServer((*adData).*member)) : NullableText("");
     };
     return {
         {"{SOURCE_APP_ID}", metadata ? NullableText(metadata->StoreApplicationIdentifier()) : std::nullopt},

@@ -8,6 +8,7 @@
 #include "platform/bridge/JavaList.h"
 #include "standins/billing/PurchaseSheet.h"
 #include "standins/device/DeviceSettings.h"
+#include "standins/device/Plugin.h"
 
 namespace standins {
 namespace {
@@ -246,10 +247,10 @@ void BillingStandIn::FailPurchase(const std::string& productId, int code, const 
     Tell("PurchaseUpdated", {report});
 }
 
+// The ledger is already written when the app hears of a change, from another thread and in a later frame.
 void BillingStandIn::Tell(const std::string& callback, const Arguments& arguments) const {
-    // What goes wrong in the app is not the store's failure.
-    if (const JavaObjectPtr app = listener)
-        base::CallAndLog([&] { app->Invoke(callback, arguments); });
+    if (listener)
+        AnswerLater(listener, callback, arguments);
 }
 
 } // namespace standins

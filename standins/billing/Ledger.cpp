@@ -3,6 +3,7 @@
 #include "base/Clock.h"
 #include "base/Digest.h"
 #include "base/Files.h"
+#include "base/Log.h"
 #include "base/types/JsonReader.h"
 #include "engine/storage/Folders.h"
 
@@ -49,6 +50,14 @@ Ledger Ledger::Load() {
     Ledger ledger;
     if (base::FileExists(LedgerPath()))
         base::JsonReader().Read(base::Json::Parse(base::ReadFile(LedgerPath())), ledger);
+    // The next order counts on from it, which must not overflow.
+    constexpr int MostOrders = 1'000'000'000;
+    if (ledger.ordersEver < 0 || ledger.ordersEver > MostOrders) {
+        const int bounded = std::clamp(ledger.ordersEver, 0, MostOrders);
+        base::LogError("{}: ordersEver is {}, outside 0 to {}; it reads as {}.", LedgerPath(), ledger.ordersEver,
+                       MostOrders, bounded);
+        ledger.ordersEver = bounded;
+    }
     return ledger;
 }
 

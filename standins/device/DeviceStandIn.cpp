@@ -70,6 +70,7 @@ void InstallDevice() {
     device.isOnline = settings.online;
     device.language = settings.language;
     device.country = settings.country;
+    device.numberFormat = engine::NumberFormat::Of(settings.language, settings.country);
     device.isReachable = settings.reachable;
     device.installerId = settings.installer;
     *installedPackages = settings.installedPackages;

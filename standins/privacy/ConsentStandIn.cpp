@@ -8,6 +8,7 @@
 #include "engine/ui/View.h"
 #include "standins/device/DeviceSettings.h"
 #include "standins/device/Plugin.h"
+#include "standins/device/SystemSheets.h"
 
 namespace standins {
 namespace {
@@ -110,11 +111,14 @@ void Ask(const JavaArguments& arguments, bool needsScreen, bool showsDetails) {
         return Answer(listener, StoredChoice(), false);
 
     base::PostToMainThread([listener, pauses = arguments.at(1).AsBool(), showsDetails] {
-        const Ref<SceneObject> object = engine::Template("templates/device/ConsentScreen").Instantiate();
-        object->KeepAcrossScenes();
-        const Ref<ConsentScreen> screen = object->Add<ConsentScreen>(listener, pauses);
-        if (showsDetails)
-            screen->ShowDetails();
+        ShowSystemSheet([=] {
+            const Ref<SceneObject> object = engine::Template("templates/device/ConsentScreen").Instantiate();
+            object->KeepAcrossScenes();
+            const Ref<ConsentScreen> screen = object->Add<ConsentScreen>(listener, pauses);
+            if (showsDetails)
+                screen->ShowDetails();
+            return object;
+        });
     });
 }
 

@@ -10,6 +10,7 @@
 #include "engine/ui/View.h"
 #include "platform/Device.h"
 #include "standins/device/Plugin.h"
+#include "standins/device/SystemSheets.h"
 
 namespace standins {
 namespace {
@@ -96,9 +97,12 @@ void PermissionsStandIn::Request(const std::string& permission, Answered granted
     base::PostToMainThread([=] {
         if (const std::optional<bool> answer = StoredAnswer(permission))
             return (*answer ? granted : denied)(permission);
-        const auto sheet = engine::Template("templates/device/PermissionSheet").Instantiate();
-        sheet->KeepAcrossScenes();
-        sheet->Add<PermissionSheet>(permission, granted, denied);
+        ShowSystemSheet([=] {
+            const auto sheet = engine::Template("templates/device/PermissionSheet").Instantiate();
+            sheet->KeepAcrossScenes();
+            sheet->Add<PermissionSheet>(permission, granted, denied);
+            return sheet;
+        });
     });
 }
 

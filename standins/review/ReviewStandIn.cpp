@@ -4,6 +4,7 @@
 #include "engine/ui/Presenter.h"
 #include "engine/ui/View.h"
 #include "standins/device/Plugin.h"
+#include "standins/device/SystemSheets.h"
 
 namespace standins {
 namespace {
@@ -37,7 +38,11 @@ void InstallReview() {
     Bridge::DefineClass("com.quenmark.rateme.RateMe")
         .Define("requestAndLaunchReviewFlow", [](const JavaArguments& arguments) {
             base::PostToMainThread([proxy = arguments.at(0).AsObject()] {
-                engine::Template("templates/device/ReviewSheet").Instantiate()->Add<ReviewSheet>(proxy);
+                ShowSystemSheet([proxy] {
+                    const auto sheet = engine::Template("templates/device/ReviewSheet").Instantiate();
+                    sheet->Add<ReviewSheet>(proxy);
+                    return sheet;
+                });
             });
         });
 }

@@ -1,4 +1,5 @@
 #include "engine/render/RenderTypes.h"
+#include "engine/render/Typeface.h"
 #include "engine/scene/Resources.h"
 #include "tools/bake/baking/pictures/SvgRecipes.h"
 #include "tools/bake/baking/promo/PromoRecipes.h"
@@ -57,6 +58,7 @@ int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     // Fonts need an application, but no display.
     qputenv("QT_QPA_PLATFORM", "offscreen");
     const QGuiApplication application(argc, argv);
+    engine::InstallTypefaces();
     try {
         BakeAll(options);
     } catch (const std::exception& error) {

@@ -2,7 +2,9 @@
 
 #include "app/wiring/Boot.h"
 #include "base/Errors.h"
+#include "base/Files.h"
 #include "engine/localisation/Localisation.h"
+#include "engine/storage/Folders.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
 #include <filesystem>
@@ -17,6 +19,15 @@ Tour::Tour(std::string prefix, int width, int height, std::string language)
               .width = width,
               .height = height}) {
     Restart();
+    // A player who reads the game in another language has the phone in it too, and the phone's own sheets speak it.
+    if (this->language != "en") {
+        base::ReplaceFile(
+            engine::Folders::Device() + "/settings.json",
+            fmt::format(R"({{"ads": {{"noInterstitials": true}}, "crosspromo": {{"noInterstitials": true}},
+                                         "device": {{"language": "{}"}}}})",
+                        this->language));
+        Restart();
+    }
 }
 
 Tour::~Tour() {

@@ -61,6 +61,11 @@ void Tour::VisitComputer() {
         driver.Tap(page + "Tab");
         Shoot("computer-" + page);
     }
+    driver.Tap("bankTab");
+    driver.Tap("bankPage/dollars100/buy");
+    Shoot("purchase-sheet");
+    driver.Tap("PurchaseSheet/cancel");
+    driver.StepSeconds(1);
     Hub().selectMusicScreen->Show();
     Shoot("music");
     driver.Tap("SelectMusicScreen/close");

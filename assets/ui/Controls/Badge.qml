@@ -2,7 +2,7 @@ import QtQuick
 
 // The dot that says there is something new, on its parent's top right corner.
 Rectangle {
-    x: parent.width - 20
+    x: Theme.start(parent.width - 20, width, parent.width, LayoutMirroring.enabled)
     y: -8
     width: 28
     height: 28

@@ -56,7 +56,7 @@ View {
             IconButton {
                 id: closer
                 objectName: "close"
-                x: panel.width - 52
+                x: Theme.start(panel.width - 52, width, parent.width, LayoutMirroring.enabled)
                 y: -22
                 width: 68
                 height: 72

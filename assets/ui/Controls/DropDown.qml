@@ -30,7 +30,7 @@ Card {
         align: Text.AlignLeft
         text: root.options[root.current] ?? ""
     }
-    Icon { x: parent.width - 48; anchors.verticalCenter: parent.verticalCenter; name: "down"; size: 32; tint: Theme.inkSoft }
+    Icon { x: Theme.start(parent.width - 48, width, parent.width, LayoutMirroring.enabled); anchors.verticalCenter: parent.verticalCenter; name: "down"; size: 32; tint: Theme.inkSoft }
 
     Item {
         id: cover
@@ -57,7 +57,7 @@ Card {
                     return index < root.options.length ? index : -1
                 }
 
-                x: 8
+                x: Theme.start(8, width, parent.width, LayoutMirroring.enabled)
                 y: 8
                 width: sheet.width - 16
                 height: perColumn * root.rowHeight

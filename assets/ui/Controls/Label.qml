@@ -25,7 +25,9 @@ Item {
 
     Text {
         id: body
-        readonly property real side: root.align === Text.AlignHCenter ? 0.5 : root.align === Text.AlignRight ? 1 : 0
+        // Mirrored layouts turn the alignment round.
+        readonly property real side: effectiveHorizontalAlignment === Text.AlignHCenter ? 0.5
+                                     : effectiveHorizontalAlignment === Text.AlignRight ? 1 : 0
 
         x: Math.round((root.width - width * scale) * side)
         // The Arabic font leaves room for stacked vowel marks, which would spread a paragraph out.
@@ -38,7 +40,7 @@ Item {
         // Styled text is far cheaper, but misplaces pictures in a line that runs from the right.
         textFormat: root.arabic && root.caption.includes("<sprite") ? Text.RichText : Text.StyledText
         wrapMode: root.wrap ? Text.Wrap : Text.NoWrap
-        horizontalAlignment: root.arabic && root.align === Text.AlignLeft ? Text.AlignRight : root.align
+        horizontalAlignment: root.align
         color: root.color
         style: root.outlined ? Text.Outline : Text.Normal
         styleColor: root.outlineColor

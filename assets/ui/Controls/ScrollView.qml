@@ -28,7 +28,8 @@ Item {
             readonly property real share: root.span / Math.max(1, root.length)
 
             visible: root.maxOffset > 0
-            x: root.horizontal ? root.shift * share : root.width - 6
+            // A sideways list scrolls the same way in every language; an upright one has its bar on the side it ends.
+            x: root.horizontal ? root.shift * share : Theme.start(root.width - 6, width, root.width, LayoutMirroring.enabled)
             y: root.horizontal ? root.height - 6 : root.shift * share
             width: root.horizontal ? root.span * share : 6
             height: root.horizontal ? 6 : root.span * share

@@ -8,6 +8,9 @@ Item {
     property real to: 1
     property real value: 0
     property bool wholeNumbers: false
+    // It runs from the left in every language, as the widget maps the finger's place to a value.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     property color tone: Theme.blue
     property real position: 0 // Driven by the widget, from 0 to 1.

@@ -12,7 +12,7 @@ Toggle {
         border { width: 3; color: Qt.darker(color, 1.2) }
 
         Rectangle {
-            x: root.checked ? root.width - width - 7 : 7
+            x: Theme.start(root.checked ? root.width - width - 7 : 7, width, root.width, LayoutMirroring.enabled)
             y: 7
             width: root.height - 14
             height: width

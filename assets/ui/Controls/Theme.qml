@@ -1,9 +1,10 @@
 pragma Singleton
 import QtQuick
+import Engine
 
 // Every colour and measure that screens share. Units are pixels of a 1280x720 screen.
 QtObject {
-    readonly property string font: "Quicksand"
+    readonly property string font: "Quicksand Even" // Made by the engine from the installed Quicksand.
     readonly property int textSmall: 20
     readonly property int textBody: 26
     readonly property int textLarge: 32
@@ -31,6 +32,8 @@ QtObject {
     readonly property int gap: 16
     readonly property int margin: 24
     readonly property int buttonHeight: 76
+    // The strip along the bottom that belongs to the message line: controls other than the sticks keep above it.
+    readonly property int messageBand: 100
 
     // The z of a top layout.
     readonly property int zControls: 0
@@ -41,6 +44,14 @@ QtObject {
     readonly property int zDialog: 50
     readonly property int zOverlay: 60
     readonly property int zDevice: 100 // What the phone itself shows: ads, purchase sheets, web views.
+
+    // A language that reads from the right mirrors every layout: anchors, rows, grids and lists turn round by
+    // themselves, and a box placed by its x goes through start(), given its own LayoutMirroring.enabled, which then
+    // measures the x from the right. The phone's own sheets and the sticks keep their sides.
+    readonly property bool mirrored: Strings.rightToLeft
+    function start(x, width, room, mirrored) {
+        return mirrored ? room - x - width : x
+    }
 
     function lookColor(look) {
         return { primary: green, secondary: blue, danger: red, video: purple, premium: orange, plain: card }[look]

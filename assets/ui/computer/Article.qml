@@ -10,7 +10,7 @@ Item {
     anchors.fill: parent
 
     Rectangle {
-        x: 10
+        x: Theme.start(10, width, parent.width, LayoutMirroring.enabled)
         y: 10
         width: 124
         height: 124
@@ -19,8 +19,8 @@ Item {
 
         Picture { objectName: "picture"; anchors { fill: parent; margins: 4 } }
     }
-    Label { objectName: "name"; x: 144; y: 8; width: root.width - 154; align: Text.AlignLeft; size: 24 }
-    Label { objectName: "unitPrice"; x: 144; y: 102; width: 84; align: Text.AlignLeft; size: 24; color: Theme.green }
-    Stepper { x: 10; y: 146; size: 52 }
-    Button { objectName: "AddToCartButton"; labelName: "totalPrice"; x: 168; y: 142; width: root.width - 178; height: 62; icon: "cart"; iconSize: 30; textSize: 24 }
+    Label { objectName: "name"; x: Theme.start(144, width, parent.width, LayoutMirroring.enabled); y: 8; width: root.width - 154; align: Text.AlignLeft; size: 24 }
+    Label { objectName: "unitPrice"; x: Theme.start(144, width, parent.width, LayoutMirroring.enabled); y: 102; width: 84; align: Text.AlignLeft; size: 24; color: Theme.green }
+    Stepper { x: Theme.start(10, width, parent.width, LayoutMirroring.enabled); y: 146; size: 52 }
+    Button { objectName: "AddToCartButton"; labelName: "totalPrice"; x: Theme.start(168, width, parent.width, LayoutMirroring.enabled); y: 142; width: root.width - 178; height: 62; icon: "cart"; iconSize: 30; textSize: 24 }
 }

@@ -7,23 +7,23 @@ Rectangle {
     radius: Theme.radius
     color: Theme.well
 
-    Icon { x: 14; y: 14; name: "cart"; tint: Theme.ink }
-    Label { x: 62; y: 16; width: 90; align: Text.AlignLeft; textKey: "UI_CART" }
-    Icon { x: 158; y: 19; size: 30; name: "box"; tint: Theme.orange }
-    Label { objectName: "boxCount"; x: 192; y: 16; width: 46; align: Text.AlignLeft }
-    IconButton { objectName: "clear"; x: 246; y: 8; width: 56; height: 56; look: "danger"; icon: "bin" }
+    Icon { x: Theme.start(14, width, parent.width, LayoutMirroring.enabled); y: 14; name: "cart"; tint: Theme.ink }
+    Label { x: Theme.start(62, width, parent.width, LayoutMirroring.enabled); y: 16; width: 90; align: Text.AlignLeft; textKey: "UI_CART" }
+    Icon { x: Theme.start(158, width, parent.width, LayoutMirroring.enabled); y: 19; size: 30; name: "box"; tint: Theme.orange }
+    Label { objectName: "boxCount"; x: Theme.start(192, width, parent.width, LayoutMirroring.enabled); y: 16; width: 46; align: Text.AlignLeft }
+    IconButton { objectName: "clear"; x: Theme.start(246, width, parent.width, LayoutMirroring.enabled); y: 8; width: 56; height: 56; look: "danger"; icon: "bin" }
 
-    Label { objectName: "empty"; x: 24; y: root.height / 2 - 100; width: root.width - 48; wrap: true; size: 22; color: Theme.inkSoft; textKey: "UI_CART_EMPTY" }
+    Label { objectName: "empty"; x: Theme.start(24, width, parent.width, LayoutMirroring.enabled); y: root.height / 2 - 100; width: root.width - 48; wrap: true; size: 22; color: Theme.inkSoft; textKey: "UI_CART_EMPTY" }
     ScrollView {
         anchors { fill: parent; leftMargin: 12; rightMargin: 3; topMargin: 72; bottomMargin: 160 }
 
         Column { objectName: "rows"; spacing: 6 }
     }
-    Label { objectName: "cartPrice"; x: 14; y: root.height - 152; width: 150; height: 58; align: Text.AlignLeft; size: 34 }
-    Button { objectName: "discount"; x: 168; y: root.height - 152; width: 134; height: 58; look: "video"; iconSize: 32; textSize: 22; text: "-20%" }
+    Label { objectName: "cartPrice"; x: Theme.start(14, width, parent.width, LayoutMirroring.enabled); y: root.height - 152; width: 150; height: 58; align: Text.AlignLeft; size: 34 }
+    Button { objectName: "discount"; x: Theme.start(168, width, parent.width, LayoutMirroring.enabled); y: root.height - 152; width: 134; height: 58; look: "video"; iconSize: 32; textSize: 22; text: "-20%" }
     Pill {
         objectName: "discountIndicator"
-        x: 196
+        x: Theme.start(196, width, parent.width, LayoutMirroring.enabled)
         y: root.height - 146
         width: 106
         height: 44
@@ -31,5 +31,5 @@ Rectangle {
 
         Label { anchors.fill: parent; color: "white"; text: "-20%" }
     }
-    Button { objectName: "buyCart"; x: 12; y: root.height - 86; width: 290; textKey: "UI_BUY" }
+    Button { objectName: "buyCart"; x: Theme.start(12, width, parent.width, LayoutMirroring.enabled); y: root.height - 86; width: 290; textKey: "UI_BUY" }
 }

@@ -22,7 +22,7 @@ View {
             sunk: tab.pressed
 
             Icon { id: glyph; anchors.horizontalCenter: parent.horizontalCenter; y: 10; size: 44 }
-            Label { id: caption; x: 6; y: 56; width: parent.width - 12; size: 19; color: "white" }
+            Label { id: caption; x: Theme.start(6, width, parent.width, LayoutMirroring.enabled); y: 56; width: parent.width - 12; size: 19; color: "white" }
         }
     }
     component Filter: Toggle {
@@ -39,7 +39,7 @@ View {
             color: filter.checked ? "#e1f1ff" : Theme.card
             border.color: filter.checked ? Theme.blue : Theme.line
         }
-        Icon { objectName: "mark"; x: 10; y: 15; size: 24; name: "check" }
+        Icon { objectName: "mark"; x: Theme.start(10, width, parent.width, LayoutMirroring.enabled); y: 15; size: 24; name: "check" }
         Label { id: caption; anchors { fill: parent; leftMargin: 36; rightMargin: 10 } size: 19; color: filter.checked ? Theme.ink : Theme.grey }
     }
     component SubTab: Tab {
@@ -55,8 +55,8 @@ View {
     }
 
     Rectangle { anchors.fill: parent; color: Theme.ink }
-    Icon { x: 30; y: 20; size: 48; name: "cart"; tint: Theme.yellow }
-    Label { x: 92; y: 20; size: 36; color: "white"; textKey: "UI_COMPUTER" }
+    Icon { x: Theme.start(30, width, parent.width, LayoutMirroring.enabled); y: 20; size: 48; name: "cart"; tint: Theme.yellow }
+    Label { objectName: "title"; x: Theme.start(92, width, parent.width, LayoutMirroring.enabled); y: 20; size: 36; color: "white"; textKey: "UI_COMPUTER" }
     IconButton { objectName: "close"; anchors { right: parent.right; rightMargin: 20 } y: 10; width: 68; height: 68; look: "danger"; icon: "close" }
 
     Item {
@@ -75,6 +75,7 @@ View {
             objectName: "mainTabs"
             property string widgetKind: "ToggleGroup"
 
+            x: Theme.start(0, width, parent.width, LayoutMirroring.enabled)
             spacing: 8
 
             MainTab { id: products; objectName: "productsTab"; icon: "box"; textKey: "UI_PRODUCTS"; checked: true; Badge { objectName: "productsDot" } }

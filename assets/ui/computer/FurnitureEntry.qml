@@ -11,7 +11,7 @@ Entry {
     Row {
         objectName: "incomeBoost"
         visible: false
-        x: 144
+        x: Theme.start(144, width, parent.width, LayoutMirroring.enabled)
         y: 54
         spacing: 6
 

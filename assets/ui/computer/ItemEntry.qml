@@ -6,12 +6,12 @@ Offer {
 
     Row {
         objectName: "owned"
-        x: 158
+        x: Theme.start(158, width, parent.width, LayoutMirroring.enabled)
         y: 46
         spacing: 8
 
         Label { size: 22; color: Theme.inkSoft; textKey: "UI_USES_LEFT" }
         Label { objectName: "ownedAmount"; size: 22; color: Theme.green }
     }
-    Button { objectName: "buy"; labelName: "price"; x: root.width - 196; y: 82; width: 184; height: 64 }
+    Button { objectName: "buy"; labelName: "price"; x: Theme.start(root.width - 196, width, parent.width, LayoutMirroring.enabled); y: 82; width: 184; height: 64 }
 }

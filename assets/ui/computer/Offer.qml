@@ -11,7 +11,7 @@ Entry {
 
     Rectangle {
         id: ground
-        x: 12
+        x: Theme.start(12, width, parent.width, LayoutMirroring.enabled)
         y: 12
         width: 132
         height: 132
@@ -20,5 +20,5 @@ Entry {
 
         Picture { id: image; objectName: "picture"; anchors { fill: parent; margins: 14 } }
     }
-    Label { objectName: "name"; x: 158; y: 10; width: root.width - 172; align: Text.AlignLeft }
+    Label { objectName: "name"; x: Theme.start(158, width, parent.width, LayoutMirroring.enabled); y: 10; width: root.width - 172; align: Text.AlignLeft }
 }

@@ -8,6 +8,9 @@ Dialog {
     panelWidth: 940
     panelHeight: 560
     z: Theme.zDevice
+    // The phone's own, in the phone's language: it keeps its sides whatever the game's language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     component Service: Item {
         property alias name: toggle.objectName

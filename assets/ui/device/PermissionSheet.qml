@@ -7,6 +7,9 @@ Dialog {
     closable: false
     panelHeight: 360
     z: Theme.zDevice + 1
+    // The phone's own, in the phone's language: it keeps its sides whatever the game's language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     Label { objectName: "question"; width: parent.width; size: Theme.textLarge; wrap: true }
     Column {

@@ -1,11 +1,14 @@
 import QtQuick
 import Controls
 
-// The phone's own sheet, so it is plain and not translated.
+// The phone's own sheet, plain and in the phone's language, whose words device/PurchaseSheet.json holds.
 View {
     id: root
+    property bool mirrored: false // The phone's language reads from the right.
 
     z: Theme.zDevice
+    LayoutMirroring.enabled: mirrored
+    LayoutMirroring.childrenInherit: true
     blocksTouches: true
     duration: 0.22
 
@@ -20,18 +23,18 @@ View {
         color: Theme.card
 
         Column {
-            x: 40
+            anchors.horizontalCenter: parent.horizontalCenter
             y: 28
             width: parent.width - 80
             spacing: 22
 
-            Label { text: "Test store"; color: Theme.inkSoft }
+            Label { objectName: "store"; anchors.left: parent.left; color: Theme.inkSoft }
             Rectangle { width: parent.width; height: 2; color: Theme.line }
             Item {
                 width: parent.width
                 height: 80
 
-                Picture { width: 80; height: 80; picture: "ui/art/storefront" }
+                Picture { anchors.left: parent.left; width: 80; height: 80; picture: "ui/art/storefront" }
                 Label {
                     objectName: "title"
                     anchors { fill: parent; leftMargin: 100; rightMargin: 180 }
@@ -50,13 +53,14 @@ View {
                 radius: 12
                 color: Theme.well
 
-                Label { anchors.centerIn: parent; text: "This is a test purchase. No money is charged."; size: 24 }
+                Label { objectName: "notice"; anchors.centerIn: parent; size: 24 }
             }
             Row {
+                anchors.left: parent.left
                 spacing: Theme.margin
 
-                Button { objectName: "cancel"; width: 240; look: "plain"; tone: Theme.well; text: "Cancel" }
-                Button { objectName: "buy"; width: 416; text: "Buy" }
+                Button { objectName: "cancel"; width: 240; look: "plain"; tone: Theme.well }
+                Button { objectName: "buy"; width: 416 }
             }
         }
     }

@@ -7,6 +7,9 @@ Dialog {
     closable: false
     panelHeight: 400
     z: Theme.zDevice
+    // The phone's own, in the phone's language: it keeps its sides whatever the game's language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     component Star: TapArea {
         width: 96

@@ -5,6 +5,9 @@ import Controls
 Item {
     anchors.fill: parent
     z: Theme.zDevice + 1
+    // The phone's own, in the phone's language: it keeps its sides whatever the game's language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     Pill {
         anchors { horizontalCenter: parent.horizontalCenter; top: parent.top; topMargin: 96 }

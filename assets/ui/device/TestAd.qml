@@ -7,6 +7,9 @@ Rectangle {
 
     anchors.fill: parent
     z: Theme.zDevice
+    // The phone's own, in the phone's language: it keeps its sides whatever the game's language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     gradient: Gradient {
         GradientStop { position: 0; color: "#2b1e66" }
         GradientStop { position: 1; color: "#1566b8" }

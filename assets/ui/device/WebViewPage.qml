@@ -9,6 +9,9 @@ Rectangle {
 
     anchors.fill: parent
     z: Theme.zDevice
+    // The phone's own, in the phone's language: it keeps its sides whatever the game's language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     color: background
 
     TapArea {

@@ -6,6 +6,9 @@ Item {
     id: root
     property string widgetKind: "View"
     property bool startsShown: true
+    // The tester's tools keep their sides whatever the game's language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     property real duration: 0
     property real progress: 1
     property bool blocksTouches: true

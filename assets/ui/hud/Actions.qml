@@ -19,29 +19,41 @@ View {
     IconButton { objectName: "settings"; anchors { right: parent.right; rightMargin: 20 } y: 12; width: 68; height: 68; icon: "settings" }
 
     Item {
-        // Above the look stick, and on a taller screen still above the goods on the counter.
-        anchors { right: parent.right; rightMargin: 20; bottom: parent.top; bottomMargin: -470 }
+        // Above the look stick, and on a taller screen still above the goods on the counter. The end of the day is
+        // offered here too, under the actions, so that it stands beside the thumb and not over the till. It keeps that
+        // side in every language, as the sticks do.
+        LayoutMirroring.enabled: false
+        LayoutMirroring.childrenInherit: true
+        anchors { right: parent.right; rightMargin: 20; bottom: parent.top; bottomMargin: -480 }
         scale: 0.64
 
         Column {
-            objectName: "actions"
-            visible: false
             anchors { right: parent.right; bottom: parent.bottom }
-            spacing: 14
+            spacing: 10
 
-            Action {}
-            Action {}
-            Action {}
-            Action {}
-            Action {}
+            Column {
+                objectName: "actions"
+                visible: false
+                spacing: 10
+
+                Action {}
+                Action {}
+                Action {}
+                Action {}
+                Action {}
+            }
+            Button {
+                objectName: "endDay"
+                visible: false
+                width: 360
+                height: 115
+                radius: 28
+                textSize: 42
+                iconSize: 52
+                look: "premium"
+                icon: "moon"
+                textKey: "UI_END_DAY"
+            }
         }
-    }
-    Button {
-        objectName: "endDay"
-        visible: false
-        anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: 130 }
-        look: "premium"
-        icon: "moon"
-        textKey: "UI_END_DAY"
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Controls
 
 Item {
+    anchors.fill: parent
     z: Theme.zHud
 
-    Column { objectName: "messages"; x: 110; y: 90; spacing: 6 }
+    Column { objectName: "messages"; x: Theme.start(110, width, parent.width, LayoutMirroring.enabled); y: 90; spacing: 6 }
 }

@@ -4,6 +4,9 @@ import Controls
 View {
     startsShown: true
     z: Theme.zControls
+    // The thumbs that walk and look keep their sides whatever the language, as the gestures tutorial shows them.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
     property int sceneLayer: 13
 
     component MoveArea: Item {

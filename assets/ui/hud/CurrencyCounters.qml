@@ -13,7 +13,7 @@ Item {
 
         Pill {
             width: 220
-            Picture { x: 10; y: 2; width: 48; height: 48; picture: "ui/sprites/0" }
+            Picture { x: Theme.start(10, width, parent.width, LayoutMirroring.enabled); y: 2; width: 48; height: 48; picture: "ui/sprites/0" }
             Label { objectName: "dollars"; anchors { fill: parent; leftMargin: 62; rightMargin: 18 } align: Text.AlignRight; size: 30; color: "white" }
         }
         Pill {
@@ -21,11 +21,11 @@ Item {
             Label { objectName: "premium"; anchors { fill: parent; leftMargin: 12; rightMargin: 12 } size: 30; color: "white" }
         }
     }
-    Label { objectName: "adding"; x: counters.x; y: 100; width: 220; size: Theme.textTitle; outlined: true; color: "#7dff8a"; opacity: 0 }
+    Label { objectName: "adding"; x: counters.x + Theme.start(0, width, counters.width, LayoutMirroring.enabled); y: 100; width: 220; size: Theme.textTitle; outlined: true; color: "#7dff8a"; opacity: 0 }
     Pill {
         objectName: "bonusLine"
         visible: false
-        x: counters.x + 45
+        x: counters.x + Theme.start(45, width, counters.width, LayoutMirroring.enabled)
         y: 62
         width: 130
         height: 26

@@ -10,11 +10,11 @@ View {
         width: 300 + (skips.width > 0 ? skips.width + 8 : 0)
         height: 72
 
-        Icon { x: 16; y: 16; name: "truck" }
-        Label { objectName: "time"; x: 62; width: 226; height: parent.height; size: 24; color: "white" }
+        Icon { x: Theme.start(16, width, parent.width, LayoutMirroring.enabled); y: 16; name: "truck" }
+        Label { objectName: "time"; x: Theme.start(62, width, parent.width, LayoutMirroring.enabled); width: 226; height: parent.height; size: 24; color: "white" }
         Row {
             id: skips
-            x: 296
+            x: Theme.start(296, width, parent.width, LayoutMirroring.enabled)
             y: 8
             spacing: 8
 

@@ -8,8 +8,8 @@ Item {
     Card {
         objectName: "card"
 
-        Picture { objectName: "icon"; x: 12; y: 10; width: 90; height: 90 }
-        Label { objectName: "name"; x: 112; y: 18; width: 190; align: Text.AlignLeft }
-        Label { objectName: "amount"; x: 112; y: 56; width: 190; align: Text.AlignLeft; color: Theme.green }
+        Picture { objectName: "icon"; x: Theme.start(12, width, parent.width, LayoutMirroring.enabled); y: 10; width: 90; height: 90 }
+        Label { objectName: "name"; x: Theme.start(112, width, parent.width, LayoutMirroring.enabled); y: 18; width: 190; align: Text.AlignLeft }
+        Label { objectName: "amount"; x: Theme.start(112, width, parent.width, LayoutMirroring.enabled); y: 56; width: 190; align: Text.AlignLeft; color: Theme.green }
     }
 }

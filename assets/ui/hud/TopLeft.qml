@@ -2,12 +2,13 @@ import QtQuick
 import Controls
 
 Item {
+    anchors.fill: parent
     z: Theme.zHud
 
     IconButton {
         objectName: "quests"
         visible: false
-        x: 20
+        x: Theme.start(20, width, parent.width, LayoutMirroring.enabled)
         y: 90
         look: "premium"
         icon: "quests"

@@ -24,7 +24,7 @@ Card {
         }
     }
     Pill {
-        x: 14
+        x: Theme.start(14, width, parent.width, LayoutMirroring.enabled)
         y: 120
         width: root.width - 28
         height: 46
@@ -32,6 +32,6 @@ Card {
 
         Label { id: amount; objectName: "amount"; anchors { fill: parent; leftMargin: 12; rightMargin: 12 } size: 28; color: "white" }
     }
-    Label { objectName: "videoLabel"; visible: root.video; x: 12; y: 8; size: 18; color: Theme.purple; textKey: "UI_AD" }
-    Button { objectName: "buy"; labelName: "price"; x: 14; y: 176; width: root.width - 28; height: 68; look: root.video ? "video" : "primary"; text: "?" }
+    Label { objectName: "videoLabel"; visible: root.video; x: Theme.start(12, width, parent.width, LayoutMirroring.enabled); y: 8; size: 18; color: Theme.purple; textKey: "UI_AD" }
+    Button { objectName: "buy"; labelName: "price"; x: Theme.start(14, width, parent.width, LayoutMirroring.enabled); y: 176; width: root.width - 28; height: 68; look: root.video ? "video" : "primary"; text: "?" }
 }

@@ -1,10 +1,13 @@
 import QtQuick
 import Controls
 
-// Stands at the side, so that the till and the change on the counter stay in view.
+// Stands at the side, so that the till and the change on the counter stay in view, and above the message band.
 View {
     id: root
     z: Theme.zScreen
+    // The drawer keeps its side of the till, whose change would otherwise go out of view, in every language.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     component Money: TapArea {
         id: money
@@ -14,7 +17,7 @@ View {
         property int pictureWidth: 116
 
         width: 204
-        height: 88
+        height: 76
 
         Slab {
             anchors.fill: parent
@@ -22,7 +25,7 @@ View {
             sunk: money.pressed
 
             Picture {
-                x: 6
+                x: Theme.start(6, width, parent.width, LayoutMirroring.enabled)
                 anchors.verticalCenter: parent.verticalCenter
                 width: money.pictureWidth
                 height: money.pictureWidth
@@ -42,9 +45,9 @@ View {
 
     Panel {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        anchors.bottomMargin: Theme.margin - 80 * (1 - root.progress)
+        anchors.bottomMargin: Theme.messageBand - 80 * (1 - root.progress)
         width: 408
-        height: 596
+        height: 520
         color: Theme.ink
 
         Grid {
@@ -62,8 +65,8 @@ View {
             Money { objectName: "note5"; picture: "Note5" }
             Coin { objectName: "coin1"; picture: "Coin1" }
             Money { objectName: "note1"; picture: "Note1" }
-            Button { objectName: "reset"; width: 164; height: 84; look: "danger"; textKey: "CHECKOUT_TAKE_BACK" }
-            Button { objectName: "confirm"; width: 204; height: 84; icon: "check"; textKey: "CHECKOUT_GIVE" }
+            Button { objectName: "reset"; width: 164; look: "danger"; textKey: "CHECKOUT_TAKE_BACK" }
+            Button { objectName: "confirm"; width: 204; icon: "check"; textKey: "CHECKOUT_GIVE" }
         }
     }
 }

@@ -14,7 +14,7 @@ Dialog {
         width: 210
         height: 80
 
-        Picture { id: image; x: 14; y: 10; width: 60; height: 60 }
+        Picture { id: image; x: Theme.start(14, width, parent.width, LayoutMirroring.enabled); y: 10; width: 60; height: 60 }
         Label { id: amount; anchors { fill: parent; leftMargin: 80; rightMargin: 12 } size: 34 }
     }
 
@@ -27,8 +27,12 @@ Dialog {
         Label { objectName: "level"; anchors.centerIn: parent; size: 80; outlined: true }
         Icon { objectName: "badge"; anchors.centerIn: parent; size: 200; name: "star"; tint: Theme.yellow }
     }
-    Reward { objectName: "money"; x: parent.width / 2 - 222; y: 276; picture: "ui/sprites/0"; amountName: "moneyAmount" }
-    Reward { objectName: "premium"; x: parent.width / 2 + 12; y: 276; picture: "ui/sprites/1"; amountName: "premiumAmount" }
+    // Says what the number is from the first moment, while the badge and the rewards still wait to come in.
+    Label { anchors.horizontalCenter: parent.horizontalCenter; y: 212; width: 400; textKey: "UI_STORE_LEVEL"; size: Theme.textLarge }
+    // The place that the rewards spring into.
+    Rectangle { x: parent.width / 2 - 234; y: 266; width: 468; height: 100; radius: Theme.radius; color: Theme.well }
+    Reward { objectName: "money"; x: Theme.start(parent.width / 2 - 222, width, parent.width, LayoutMirroring.enabled); y: 276; picture: "ui/sprites/0"; amountName: "moneyAmount" }
+    Reward { objectName: "premium"; x: Theme.start(parent.width / 2 + 12, width, parent.width, LayoutMirroring.enabled); y: 276; picture: "ui/sprites/1"; amountName: "premiumAmount" }
     Row {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.margin

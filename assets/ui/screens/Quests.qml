@@ -17,7 +17,7 @@ Dialog {
 
             Column { objectName: "rows"; spacing: 10 }
         }
-        Label { objectName: "countdown"; anchors.bottom: parent.bottom; width: 480; height: 70; align: Text.AlignLeft; color: Theme.inkSoft }
+        Label { objectName: "countdown"; anchors { bottom: parent.bottom; left: parent.left } width: 480; height: 70; align: Text.AlignLeft; color: Theme.inkSoft }
         Button {
             objectName: "newQuests"
             anchors { bottom: parent.bottom; right: parent.right }
@@ -26,7 +26,7 @@ Dialog {
             look: "premium"
 
             Label { objectName: "newQuestsText"; anchors { fill: parent; leftMargin: 16; rightMargin: 62 } size: 28; color: "white" }
-            Picture { x: parent.width - 62; y: 12; width: 40; height: 40; picture: "ui/sprites/1" }
+            Picture { x: Theme.start(parent.width - 62, width, parent.width, LayoutMirroring.enabled); y: 12; width: 40; height: 40; picture: "ui/sprites/1" }
         }
     }
 }

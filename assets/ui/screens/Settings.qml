@@ -20,6 +20,7 @@ Dialog {
     }
 
     Column {
+        anchors.left: parent.left
         width: 520
 
         Option { captionKey: "SETTINGS_MUSIC"; switchName: "music" }
@@ -39,9 +40,9 @@ Dialog {
             width: parent.width
             height: 84
 
-            IconButton { objectName: "previousLanguage"; x: 8; y: 8; width: 68; height: 68; icon: "left" }
+            IconButton { objectName: "previousLanguage"; x: Theme.start(8, width, parent.width, LayoutMirroring.enabled); y: 8; width: 68; height: 68; icon: Theme.mirrored ? "right" : "left" }
             Label { objectName: "languageName"; anchors { fill: parent; leftMargin: 84; rightMargin: 84 } size: 30 }
-            IconButton { objectName: "nextLanguage"; x: parent.width - 76; y: 8; width: 68; height: 68; icon: "right" }
+            IconButton { objectName: "nextLanguage"; x: Theme.start(parent.width - 76, width, parent.width, LayoutMirroring.enabled); y: 8; width: 68; height: 68; icon: Theme.mirrored ? "left" : "right" }
         }
         Command { objectName: "rename"; textKey: "SETTINGS_RENAME" }
         Command { objectName: "privacy"; textKey: "SETTINGS_PRIVACY" }
@@ -49,5 +50,5 @@ Dialog {
         Command { objectName: "restore"; textKey: "SETTINGS_RESTORE" }
         Command { objectName: "newGame"; textKey: "SETTINGS_NEW_GAME"; look: "danger" }
     }
-    TapArea { objectName: "unmarked"; x: -32; y: -72; width: 70; height: 60 }
+    TapArea { objectName: "unmarked"; x: Theme.start(-32, width, parent.width, LayoutMirroring.enabled); y: -72; width: 70; height: 60 }
 }

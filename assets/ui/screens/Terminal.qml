@@ -1,23 +1,26 @@
 import QtQuick
 import Controls
 
-// Stands at the side, so that the amount on the till stays in view.
+// Stands at the side, so that the amount on the till stays in view, and above the message band.
 View {
     id: root
     z: Theme.zScreen
+    // A card terminal's keys and amount run from the left in every language, and the till it stands beside stays put.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     component Key: Button {
         width: 104
-        height: 88
+        height: 76
         look: "plain"
         textSize: Theme.textTitle
     }
 
     Panel {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
-        anchors.bottomMargin: Theme.margin - 80 * (1 - root.progress)
+        anchors.bottomMargin: Theme.messageBand - 80 * (1 - root.progress)
         width: 364
-        height: 584
+        height: 520
         color: Theme.ink
 
         Column {
@@ -26,11 +29,11 @@ View {
 
             Rectangle {
                 width: 328
-                height: 76
+                height: 68
                 radius: 14
                 color: "#c9f2d9"
 
-                Label { x: 16; height: parent.height; text: "$"; size: Theme.textTitle; color: Theme.inkSoft }
+                Label { x: Theme.start(16, width, parent.width, LayoutMirroring.enabled); height: parent.height; text: "$"; size: Theme.textTitle; color: Theme.inkSoft }
                 Label {
                     objectName: "payment"
                     anchors { fill: parent; leftMargin: 52; rightMargin: 16 }
@@ -55,7 +58,7 @@ View {
                 Key { objectName: "key0" }
                 Key { objectName: "backspace"; look: "premium"; icon: "backspace"; iconSize: 52 }
             }
-            Button { objectName: "confirm"; width: 328; height: 84; icon: "check"; textKey: "CHECKOUT_CHARGE" }
+            Button { objectName: "confirm"; width: 328; icon: "check"; textKey: "CHECKOUT_CHARGE" }
         }
     }
 }

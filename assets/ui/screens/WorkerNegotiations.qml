@@ -15,7 +15,7 @@ View {
         width: 408
         height: 64
 
-        Label { x: 20; width: 230; height: parent.height; align: Text.AlignLeft; textKey: term.captionKey; color: Theme.inkSoft }
+        Label { x: Theme.start(20, width, parent.width, LayoutMirroring.enabled); width: 230; height: parent.height; align: Text.AlignLeft; textKey: term.captionKey; color: Theme.inkSoft }
         Item { id: value; anchors { fill: parent; leftMargin: 256; rightMargin: 20 } }
     }
     component Value: Label {
@@ -51,6 +51,8 @@ View {
             Term { captionKey: "UI_WORKER_FEE"; Value { objectName: "premiumPrice" } }
             Row {
                 spacing: 12
+                // The steps keep to the sides of the slider, which runs from the left in every language.
+                LayoutMirroring.enabled: false
 
                 IconButton { objectName: "minus"; icon: "minus" }
                 Slider { objectName: "slider"; width: 232 }

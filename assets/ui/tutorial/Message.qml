@@ -7,7 +7,7 @@ View {
 
     Rectangle {
         objectName: "content"
-        x: Theme.margin - 60 * (1 - root.progress)
+        x: Theme.start(Theme.margin - 60 * (1 - root.progress), width, parent.width, LayoutMirroring.enabled)
         y: 200
         width: 320
         height: text.y + text.height + 14
@@ -15,7 +15,7 @@ View {
         color: Theme.glass
 
         Slab {
-            x: 14
+            x: Theme.start(14, width, parent.width, LayoutMirroring.enabled)
             y: -18
             width: Math.min(290, heading.implicitWidth + 36)
             height: 44
@@ -24,6 +24,6 @@ View {
 
             Label { id: heading; objectName: "title"; anchors.fill: parent; size: 22; outlined: true; outlineColor: Qt.darker(Theme.orange, 1.35) }
         }
-        Label { id: text; objectName: "text"; x: 18; y: 34; width: 284; wrap: true; size: 22; align: Text.AlignLeft; color: "white" }
+        Label { id: text; objectName: "text"; x: Theme.start(18, width, parent.width, LayoutMirroring.enabled); y: 34; width: 284; wrap: true; size: 22; align: Text.AlignLeft; color: "white" }
     }
 }

@@ -2,6 +2,7 @@
 
 #include "engine/render/PackedColor.h"
 #include "engine/render/RichText.h"
+#include "engine/render/Typeface.h"
 #include "engine/scene/Resources.h"
 
 #include <QAbstractTextDocumentLayout>
@@ -20,7 +21,7 @@ constexpr int Levels = 4;
 constexpr int Cell = 1 << (Levels - 1);
 
 void LayOut(QTextDocument& document, const WorldText& label) {
-    QFont font({"Quicksand", "Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
+    QFont font({QString::fromUtf8(TextFamily.data()), "Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
     font.setPixelSize(label.resolution);
     font.setBold(true);
     font.setHintingPreference(QFont::PreferNoHinting);

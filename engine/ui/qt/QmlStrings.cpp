@@ -6,6 +6,8 @@
 #include "engine/scene/Resources.h"
 #include "engine/ui/UserInterface.h"
 
+#include <QLocale>
+
 namespace engine {
 
 namespace {
@@ -25,6 +27,10 @@ void QmlStrings::Refresh() {
 
 QString QmlStrings::Language() const {
     return QString::fromStdString(Resources::Language());
+}
+
+bool QmlStrings::RightToLeft() const {
+    return !Resources::Language().empty() && QLocale(Language()).textDirection() == Qt::RightToLeft;
 }
 
 QString QmlStrings::lookUp(const QString& key) const {

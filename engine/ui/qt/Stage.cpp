@@ -1,5 +1,6 @@
 #include "engine/ui/qt/Stage.h"
 
+#include "engine/render/Typeface.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/Resources.h"
 #include "engine/ui/UserInterface.h"
@@ -87,8 +88,10 @@ QGuiApplication* StartToolkit(Stage::Mode mode) {
     // The toolkit has just taken over the device's locale, which must not reach numbers in files.
     std::setlocale(LC_NUMERIC, "C");
     QGuiApplication::setQuitOnLastWindowClosed(false);
-    QGuiApplication::setFont(QFont("Quicksand"));
-    QFont::insertSubstitutions("Quicksand", {"Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
+    InstallTypefaces();
+    const QString family = QString::fromUtf8(TextFamily.data());
+    QGuiApplication::setFont(QFont(family));
+    QFont::insertSubstitutions(family, {"Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
     return application;
 }
 
@@ -129,10 +132,18 @@ bool Stage::IsOpen() {
 
 Stage::Stage(Mode mode)
     : application(StartToolkit(mode)), animationClock(new AnimationClock), qml(new QQmlEngine),
-      window(new QQuickWindow), canvas(new QQuickItem(window->contentItem())), strings(new QmlStrings),
-      pictures(new PictureProvider) {
-    canvas->setTransformOrigin(QQuickItem::TopLeft);
+      window(new QQuickWindow), strings(new QmlStrings), pictures(new PictureProvider) {
     qmlRegisterSingletonInstance("Engine", 1, 0, "Strings", strings);
+    // Every layout inherits the reading direction of the language from here, so that a right-to-left language turns
+    // anchors, rows, grids and lists around on every screen alike. A layout that must keep its sides sets its own.
+    QQmlComponent root(qml);
+    root.setData("import QtQuick\nimport Engine\n"
+                 "Item { LayoutMirroring.enabled: Strings.rightToLeft; LayoutMirroring.childrenInherit: true }",
+                 QUrl());
+    canvas = qobject_cast<QQuickItem*>(root.create());
+    canvas->setParent(window);
+    canvas->setParentItem(window->contentItem());
+    canvas->setTransformOrigin(QQuickItem::TopLeft);
     qml->addImageProvider("picture", pictures);
     qml->setOutputWarningsToStandardError(false);
     QObject::connect(qml, &QQmlEngine::warnings, [](const QList<QQmlError>& warnings) {

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/save/SaveLimits.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
 #include "platform/Device.h"
@@ -28,20 +29,37 @@ std::string GetPath(int index) {
     return fmt::format("{}/{}", engine::Folders::Files(), saveNames.at(index));
 }
 
-int GetLastSaveIndex() {
-    return std::clamp(engine::Preferences::GetInt(DataSaver::LastSaveIndexKey), 0, FileCount - 1);
+/// The file written last, as the preferences say; none when they do not say it soundly.
+std::optional<int> StoredLastSaveIndex() {
+    const int index = engine::Preferences::GetInt(DataSaver::LastSaveIndexKey, -1);
+    if (index >= 0 && index < FileCount)
+        return index;
+    if (engine::Preferences::Has(DataSaver::LastSaveIndexKey))
+        LogWarning("The preferences name no save file as the last one written; the newest by its stamp is loaded.");
+    return std::nullopt;
 }
 
-// The index moves only once the file is safe, so it always names a complete one.
-void WriteSaveFile(int index, const std::string& text) {
-    try {
-        base::ReplaceFile(GetPath(index), text);
-    } catch (const base::IoError& error) {
-        LogError("Exception catch: {}", error.what());
-        return;
+int GetLastSaveIndex() {
+    return StoredLastSaveIndex().value_or(0);
+}
+
+// A slot that cannot be written is passed over, so that a save lands while any of the four can be written; the last
+// one tried is the newest file, which is replaced whole or not at all. The index moves only once the file is safe, so
+// it always names a complete one. False when no slot could be written.
+bool WriteSaveFile(int first, const std::string& text) {
+    for (int step = 0; step < FileCount; ++step) {
+        const int index = (first + step) % FileCount;
+        try {
+            base::ReplaceFile(GetPath(index), text);
+        } catch (const base::IoError& error) {
+            LogError("Exception catch: {}", error.what());
+            continue;
+        }
+        engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, index);
+        engine::Preferences::Save();
+        return true;
     }
-    engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, index);
-    engine::Preferences::Save();
+    return false;
 }
 
 bool HasRequiredDataForValidSave(RecordDatabase& database) {
@@ -81,6 +99,7 @@ bool TryImport(RecordDatabase& database, std::string_view source, const std::fun
         if (!HasRequiredDataForValidSave(candidate))
             throw base::FormatError("the player's data is missing");
         RequireKindsOf(model, candidate);
+        BoundSavedNumbers(candidate, source);
         database = std::move(candidate);
         return true;
     } catch (const base::Error& error) {
@@ -99,6 +118,25 @@ const RecordDatabase& GetLatestSave(const RecordDatabase& local, const RecordDat
     const char* pattern = "MM/dd/yyyy HH:mm:ss";
     LogWarning("LOCAL: {} | CLOUD: {}", SaveTimeOf(local).Format(pattern), SaveTimeOf(cloud).Format(pattern));
     return SaveTimeOf(local) > SaveTimeOf(cloud) ? local : cloud;
+}
+
+// Without the index, the stamps tell the files' order. The index then names the file taken, so that the next save goes
+// to the one after it and never replaces a file that is newer than what was loaded.
+bool LoadNewestLocalSave(RecordDatabase& data) {
+    std::optional<int> newest;
+    for (const int index : {0, 3, 2, 1}) {
+        const std::string path = GetPath(index);
+        RecordDatabase candidate;
+        if (!base::FileExists(path) || !TryImport(candidate, saveNames[index], [&] { return base::ReadFile(path); }))
+            continue;
+        if (!newest || SaveTimeOf(candidate) > SaveTimeOf(data)) {
+            newest = index;
+            data = std::move(candidate);
+        }
+    }
+    if (newest)
+        engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, *newest);
+    return newest.has_value();
 }
 
 } // namespace
@@ -146,8 +184,11 @@ void DataSaver::LoadData(bool forceNew) {
 }
 
 bool DataSaver::LoadLocalSave() {
+    const std::optional<int> last = StoredLastSaveIndex();
+    if (!last)
+        return LoadNewestLocalSave(data);
     for (int age = 0; age < FileCount; ++age) {
-        const int index = (GetLastSaveIndex() + FileCount - age) % FileCount;
+        const int index = (*last + FileCount - age) % FileCount;
         const std::string path = GetPath(index);
         if (base::FileExists(path) && TryImport(data, saveNames[index], [&] { return base::ReadFile(path); }))
             return true;
@@ -186,7 +227,8 @@ void DataSaver::SaveData(bool force) {
     AddOrReplace(SaveInfoKey,
                  std::make_shared<SaveInfoRecord>(SaveInfoRecord{DateTime::Now(), CloudStorage::Get().UserId()}));
     const std::string json = data.Export();
-    WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json);
+    if (WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json))
+        grantsUnsaved = false;
     HandleCloudSave(json, force);
 }
 

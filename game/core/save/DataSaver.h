@@ -101,6 +101,16 @@ public:
     bool HasAds() const;
     bool HasBills() const;
 
+    // Store purchases that the game has granted, by their token, until the store stops reporting them.
+
+    bool IsPurchaseGranted(const std::string& token);
+    /// Kept in memory until the next write, which must be the write of the grant itself.
+    void MarkPurchaseGranted(const std::string& token, const std::string& productId);
+    /// Whether a grant is marked that no file holds yet. A purchase is finalised with the store only once it is not.
+    bool HasUnsavedGrants() const { return grantsUnsaved; }
+    /// Drops the tokens that the store did not report. Written with the next write.
+    void KeepPurchaseGrants(const std::vector<std::string>& reportedTokens);
+
     // Kept in memory.
 
     float GetDayTime();
@@ -264,6 +274,7 @@ private:
     bool savingStopped = false;
     bool worldRestored = false;
     bool needSave = false;
+    bool grantsUnsaved = false;
     double lastSaveTime = 0;
     bool isCloudSynchronizationCompleted = false;
     std::string cloudSaveData;

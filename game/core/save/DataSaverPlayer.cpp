@@ -15,6 +15,7 @@ using Prices = base::OrderedMap<std::string, std::string>;
 // A stored date is its UTC ticks under a top bit that marks it as local.
 constexpr std::uint64_t LocalDateBit = 1ull << 63;
 constexpr std::uint64_t DateTicksMask = (1ull << 62) - 1;
+constexpr DataSaver::Key PurchaseGrantsKey{"PlayerData", "Player", "PurchaseGrants"};
 
 bool LacksReceipt(const std::string& productId) {
     const Ref<IAPsManager> purchases = IAPsManager::Instance();
@@ -175,6 +176,36 @@ bool DataSaver::HasBills() const {
     return LacksReceipt("bills_removal_offer_1_1");
 }
 
+bool DataSaver::IsPurchaseGranted(const std::string& token) {
+    const auto grants = data.Find<Prices>(PurchaseGrantsKey);
+    return grants && grants->Contains(token);
+}
+
+void DataSaver::MarkPurchaseGranted(const std::string& token, const std::string& productId) {
+    auto grants = data.Find<Prices>(PurchaseGrantsKey);
+    if (!grants) {
+        grants = std::make_shared<Prices>();
+        AddOrReplace(PurchaseGrantsKey, grants);
+    }
+    (*grants)[token] = productId;
+    grantsUnsaved = true;
+}
+
+void DataSaver::KeepPurchaseGrants(const std::vector<std::string>& reportedTokens) {
+    const auto grants = data.Find<Prices>(PurchaseGrantsKey);
+    if (!grants)
+        return;
+    Prices kept;
+    for (const auto& [token, productId] : *grants) {
+        if (std::ranges::count(reportedTokens, token) > 0)
+            kept[token] = productId;
+    }
+    if (kept.size() != grants->size()) {
+        *grants = std::move(kept);
+        SaveNowOrLater(false);
+    }
+}
+
 float DataSaver::GetDayTime() {
     return *Stored<float>(Player("DayTime"));
 }
@@ -216,7 +247,9 @@ void DataSaver::SetShopName(std::string name) {
 
 DateTime DataSaver::GetDateTime(const Key& key, DateTime fallback) {
     const auto code = base::ParseInt64(*Stored<std::string>(key));
-    return code ? DateTime{static_cast<std::int64_t>(*code & DateTicksMask)}.ToLocal() : fallback;
+    const DateTime utc{code ? static_cast<std::int64_t>(*code & DateTicksMask) : 0};
+    // One past the year 9999 was never written by the game, and reads as unreadable.
+    return code && utc < DateTime::From(10'000, 1, 1) ? utc.ToLocal() : fallback;
 }
 
 void DataSaver::SaveDateTime(const Key& key, DateTime time) {

@@ -13,6 +13,11 @@ void TrashBin::Describe(TypeBuilder<TrashBin>& type) {
     type.Base<Interactable>().Field("trashPoint", &TrashBin::trashPoint);
 }
 
+bool TrashBin::CanBeInteracted(InteractionSystem& system) {
+    const Ref<ITrashable> rubbish = system.CurrentGrabbedObject().As<ITrashable>();
+    return canInteract && rubbish && rubbish->CanBeTrashed(true);
+}
+
 void TrashBin::OnInteractionAction(InteractionSystem& system) {
     const Ref<ITrashable> rubbish = system.CurrentGrabbedObject().As<ITrashable>();
     if (!rubbish || !rubbish->CanBeTrashed(true))

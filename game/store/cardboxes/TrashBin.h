@@ -10,7 +10,8 @@ class TrashBin : public Interactable {
 public:
     static void Describe(base::TypeBuilder<TrashBin>& type);
 
-    bool CanBeInteracted(InteractionSystem&) override { return canInteract; }
+    /// Only while the hands hold something that it takes, so that it never names its action for nothing.
+    bool CanBeInteracted(InteractionSystem& system) override;
     void OnInteractionAction(InteractionSystem& system) override;
     void OnCollisionEnter(engine::Collider& other) override;
 

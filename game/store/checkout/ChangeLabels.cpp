@@ -2,6 +2,7 @@
 
 #include "base/types/TypeBuilder.h"
 #include "engine/render/WorldText.h"
+#include "game/ui/Wording.h"
 
 namespace game {
 
@@ -14,14 +15,14 @@ void ChangeLabels::Describe(TypeBuilder<ChangeLabels>& type) {
 }
 
 void ChangeLabels::SetReceivedAndChange(float receivedAmount, float changeAmount) {
-    received->SetText(ToFixed(receivedAmount));
-    change->SetText(ToFixed(changeAmount));
+    received->SetText(DeviceNumber(receivedAmount, 2));
+    change->SetText(DeviceNumber(changeAmount, 2));
     requiredChange = changeAmount;
     UpdateGiving(0);
 }
 
 void ChangeLabels::UpdateGiving(float value) {
-    giving->SetText(ToFixed(value));
+    giving->SetText(DeviceNumber(value, 2));
     giving->color = std::abs(value - requiredChange) <= PaymentTolerance ? okColor : wrongColor;
 }
 

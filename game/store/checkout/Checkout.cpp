@@ -9,6 +9,7 @@
 #include "game/store/customers/StoreClient.h"
 #include "game/store/interaction/InteractionSystem.h"
 #include "game/store/sound/SoundEngine.h"
+#include "game/ui/Wording.h"
 #include "game/ui/ads/AdvertisingManager.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
@@ -111,7 +112,7 @@ std::vector<Ref<ShopProduct>> Checkout::ClearCounter() {
 
 void Checkout::SetAmountDue(float amount) {
     currentPayment = amount;
-    toPayAmount->SetText("$" + ToFixed(amount));
+    toPayAmount->SetText(DollarText(amount));
 }
 
 void Checkout::SetIsOccupiedByWorker(bool occupied) {

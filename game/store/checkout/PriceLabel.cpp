@@ -6,6 +6,7 @@
 #include "engine/render/WorldText.h"
 #include "game/core/flow/GameManager.h"
 #include "game/store/furniture/Shelf.h"
+#include "game/ui/Wording.h"
 
 namespace game {
 
@@ -20,7 +21,7 @@ void PriceLabel::Describe(TypeBuilder<PriceLabel>& type) {
 
 void PriceLabel::UpdatePrice(float value, bool notAcceptable) {
     meshRenderer->SetMaterial(0, notAcceptable ? noPriceMat : standardMat);
-    price->SetText(value > 0 && !notAcceptable ? "$" + ToFixed(value) : "-");
+    price->SetText(value > 0 && !notAcceptable ? DollarText(value) : "-");
 }
 
 void PriceLabel::SetColliderEnabled(bool enabled) {

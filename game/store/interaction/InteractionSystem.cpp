@@ -40,6 +40,7 @@ float InteractionSystem::PressScope() {
 
 void InteractionSystem::OnCreated() {
     Singleton::OnCreated();
+    handRest = grabPosition->LocalPosition();
     for (const auto& action : objectActions) {
         if (!actionsMap.emplace(action->ActionType(), action).second)
             throw base::ArgumentError("The action " + base::NameOf(action->ActionType()) + " is listed twice.");
@@ -62,6 +63,16 @@ void InteractionSystem::OnUpdate() {
         Tap();
     if (engine::Input::PointerReleased())
         Hub().EndLongClick();
+}
+
+void InteractionSystem::LockInput(bool locked) {
+    // Whatever the bottom line said while the world was locked came from the screen that locked it, such as the price
+    // editor's hint, and the focus may have stood all that time, so the aim would not speak again on its own.
+    if (inputLocked && !locked) {
+        ClearFocus();
+        HideInteractionInfo();
+    }
+    inputLocked = locked;
 }
 
 void InteractionSystem::ShowAim(bool show) {

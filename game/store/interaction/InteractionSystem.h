@@ -34,8 +34,9 @@ public:
     void PerformAction(ActionType type);
     void TriggerOnActionDone(ActionType type) { OnActionDone(type); }
 
-    /// While it is locked, aim and taps do nothing.
-    void LockInput(bool locked) { inputLocked = locked; }
+    /// While it is locked, aim and taps do nothing. Unlocking drops the bottom message and the focus, so that the next
+    /// aim names afresh what the player looks at.
+    void LockInput(bool locked);
     bool IsInputLocked() const { return inputLocked; }
     void ShowAim(bool show);
     Ref<Interactable> Focus() const { return toInteract; }
@@ -73,6 +74,7 @@ public:
 private:
     void OnCreated() override;
     void OnUpdate() override;
+    void OnLateUpdate() override { KeepLoadClear(); }
 
     Ray AimRay() const;
     void UpdateAim();
@@ -90,6 +92,8 @@ private:
     Ref<ICanInteractWithOthers> Tool() const;
     void SetCurrentGrabbedObject(Ref<GrabbedObject> object);
     void BringToHand(GrabbedObject& object, bool instantMove);
+    /// Draws the hand in towards the body for as long as what it holds would stand in a wall or a fixture there.
+    void KeepLoadClear();
     Vec3 GetThrowDirection() const;
     void PerformWithCarried(ActionType type);
     void PlaceOnShelf();
@@ -111,6 +115,8 @@ private:
     Ref<GrabbedObject> currentGrabbedObject;
     Ref<Shelf> currentShelf;
     Ref<Checkout> currentCheckout;
+    Vec3 handRest;           ///< Where the hand is held when nothing is in the way, in the eyes' space.
+    bool loadAtHand = false; ///< What is carried sits at the hand point, rather than in a pose of its own.
     bool inputLocked = false;
     bool aimShowing = true;
     bool foundInteracted = false;

@@ -1,4 +1,7 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/tween/PoseTweens.h"
+#include "game/core/Layers.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/economy/PlayerManager.h"
 #include "game/core/flow/GameManager.h"
@@ -17,6 +20,27 @@ namespace {
 
 PlayerObject& Body() {
     return *PlayerManager::Instance()->PlayerObject();
+}
+
+/// Steps between the hand's usual place and the body's axis that are tried in turn.
+constexpr int HandPullSteps = 16;
+
+/// What does not give way: walls, floors, fixtures and furniture, unlike boxes that lie loose.
+bool IsFixed(const engine::Collider& collider) {
+    const Ref<engine::RigidBody> body = collider.Body();
+    return !collider.IsTrigger() && !collider.IsCharacter() && (!body || body->IsKinematic());
+}
+
+bool IsClear(const std::vector<engine::Shape>& shapes, Vec3 shift, const SceneObject& load) {
+    for (engine::Shape shape : shapes) {
+        shape.center += shift;
+        for (const Ref<engine::Collider>& other :
+             engine::Physics::Overlap(shape, engine::Physics::CollidingWith(layers::Player))) {
+            if (IsFixed(*other) && !other->Object().IsWithin(load))
+                return false;
+        }
+    }
+    return true;
 }
 
 void LetGo(GrabbedObject& object, Vec3 direction) {
@@ -60,6 +84,7 @@ void InteractionSystem::BringToHand(GrabbedObject& object, bool instantMove) {
     const Vec3 position = held ? held->LocalHoldPosition() : object.GetGrabShift();
     const Quat rotation = held ? held->LocalHoldRotation() : Quat();
     object.Object().SetParent(grabPosition);
+    loadAtHand = !held;
     if (instantMove) {
         object.Object().SetLocalPosition(position);
         object.Object().SetLocalRotation(rotation);
@@ -68,6 +93,40 @@ void InteractionSystem::BringToHand(GrabbedObject& object, bool instantMove) {
         engine::TweenLocalRotation(object.Object(), rotation, grabTime);
     }
     Body().PrepareForGrabbed(true);
+}
+
+void InteractionSystem::KeepLoadClear() {
+    const Ref<SceneObject> eyes = grabPosition->Parent();
+    const Vec3 rest = eyes->World().Point(handRest);
+    const Ref<GrabbedObject> load = currentGrabbedObject;
+    if (!load || !loadAtHand || !load->Object().IsWithin(*grabPosition)) {
+        if (grabPosition->Position() != rest)
+            grabPosition->SetLocalPosition(handRest);
+        return;
+    }
+    // The shapes as they would stand with the hand at rest. Drawn straight back under the eyes, a box is inside the
+    // body, which the walls and fixtures never enter.
+    const Vec3 fromHand = rest - grabPosition->Position();
+    std::vector<engine::Shape> shapes;
+    Bounds extent;
+    for (const Ref<engine::Collider>& collider : load->Object().GetAllInChildren<engine::Collider>(true)) {
+        engine::Shape shape = collider->WorldShape();
+        shape.center += fromHand;
+        shapes.push_back(shape);
+        extent.Include(shape.WorldBounds());
+    }
+    if (shapes.empty())
+        return grabPosition->SetLocalPosition(handRest);
+    const Vec3 inward = (rayStart->Position() - extent.Center()).WithY(0);
+    Vec3 shift = inward;
+    for (int step = 0; step < HandPullSteps; ++step) {
+        const Vec3 tried = inward * (static_cast<float>(step) / HandPullSteps);
+        if (IsClear(shapes, tried, load->Object())) {
+            shift = tried;
+            break;
+        }
+    }
+    grabPosition->SetPosition(rest + shift);
 }
 
 Vec3 InteractionSystem::GetThrowDirection() const {

@@ -80,7 +80,9 @@ void PlayerObject::MoveTo(const SceneObject& target) {
 }
 
 void PlayerObject::PrepareForGrabbed(bool carrying) {
-    controller->SetCenter({controller->Center().x, controller->Center().y, carrying ? 0.4f : 0});
+    // The eyes stay a hand's breadth inside the back of the wider body, so that backing into a wall never brings the
+    // view into it.
+    controller->SetCenter({controller->Center().x, controller->Center().y, carrying ? 0.3f : 0});
     controller->SetRadius(carrying ? 0.4f : 0.3f);
 }
 

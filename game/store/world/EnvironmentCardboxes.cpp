@@ -1,5 +1,7 @@
+#include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "game/core/Layers.h"
 #include "game/core/catalogue/FurnitureData.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
@@ -22,6 +24,55 @@ constexpr float DeliveryRowLength = 20;
 float DeliveryShift(int inOrder, float spacing = 0.1f) {
     const float shift = static_cast<float>(inOrder) * spacing;
     return shift > DeliveryRowLength ? shift - DeliveryRowLength : shift;
+}
+
+/// Metres left between the boxes of a delivery.
+constexpr float DeliveryGap = 0.08f;
+/// Places tried on each side of the drop point, along each axis of the ground.
+constexpr int DeliveryReach = 3;
+
+/// Whether nothing but the ground stands anywhere below the shape, down to the ground, or in it. A trigger counts too:
+/// a box set down on the warehouse pallet would be stored away.
+bool IsFreeColumn(const engine::Shape& shape, const SceneObject& self) {
+    const float top = shape.WorldBounds().max.y;
+    const float bottom = 0.02f;
+    const engine::Shape column{shape.center.WithY((top + bottom) / 2), shape.rotation,
+                               shape.halfSize.WithY((top - bottom) / 2), false};
+    for (const Ref<engine::Collider>& other : Physics::Overlap(column)) {
+        if (other->Object().Layer() != layers::Floor && !other->Object().IsWithin(self))
+            return false;
+    }
+    return true;
+}
+
+/// Moves a delivered box to the nearest place on a grid around where it came in whose ground it has to itself.
+void SetDownApart(CardboxGeneral& box) {
+    const Ref<engine::Collider> collider = box.Object().Get<engine::Collider>();
+    const engine::Shape shape = collider->WorldShape();
+    const Vec3 pitch = shape.WorldBounds().Size() + Vec3::One * DeliveryGap;
+    std::vector<Vec3> places;
+    for (int across = -DeliveryReach; across <= DeliveryReach; ++across) {
+        for (int along = -DeliveryReach; along <= DeliveryReach; ++along)
+            places.push_back(Vec3::Right * (pitch.x * float(across)) + Vec3::Forward * (pitch.z * float(along)));
+    }
+    std::ranges::stable_sort(places, {}, &Vec3::SquaredLength);
+    for (const Vec3 shift : places) {
+        engine::Shape moved = shape;
+        moved.center += shift;
+        if (IsFreeColumn(moved, box.Object()))
+            return box.Object().SetPosition(box.Object().Position() + shift);
+    }
+}
+
+/// Whether it stands inside another box, as boxes that were still on their way when the game was left are saved.
+bool IsInAnotherBox(const CardboxGeneral& box) {
+    const engine::Shape shape = box.Object().Get<engine::Collider>()->WorldShape();
+    for (const Ref<engine::Collider>& other : Physics::Overlap(shape, engine::LayerMask::Of({layers::Interactable}))) {
+        const Ref<CardboxGeneral> owner = other->Object().GetInParent<CardboxGeneral>();
+        if (owner && owner != Ref(box))
+            return true;
+    }
+    return false;
 }
 
 } // namespace
@@ -79,12 +130,17 @@ void Environment::DeliverWaitingBox() {
 void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float shift) {
     const Ref<CardboxGeneral> box = SpawnCardbox(product->CardboxTemplate(), product, product->AmountInBox());
     box->Object().SetPosition(box->Object().Position() + Vec3::Right * shift);
+    // Boxes that came in one inside another would burst apart and scatter.
+    SetDownApart(*box);
     OnCardboxSpawned(box);
 }
 
 void Environment::LoadCardboxes() {
-    for (const auto& record : DataSaver::Instance()->LoadCardboxes())
-        SpawnCardbox(*record);
+    for (const auto& record : DataSaver::Instance()->LoadCardboxes()) {
+        const Ref<CardboxGeneral> box = SpawnCardbox(*record);
+        if (box && IsInAnotherBox(*box))
+            SetDownApart(*box);
+    }
     Physics::Simulate(50);
 }
 

@@ -22,9 +22,11 @@ void AdvertisingManager::InitAds() {
 }
 
 void AdvertisingManager::SetNextChecks() {
-    const int interval = std::max(interstitialEveryCheckouts, 1);
+    // In 64 bits: the next multiple above a total near the largest int is beyond it.
+    const std::int64_t interval = std::max(interstitialEveryCheckouts, 1);
     const Ref<DataSaver> save = DataSaver::Instance();
-    nextChecks = interval * ((save->IsDataLoaded() ? save->GetCheckouts() : 0) / interval + 1);
+    const std::int64_t checkouts = save->IsDataLoaded() ? save->GetCheckouts() : 0;
+    nextChecks = static_cast<int>(std::min<std::int64_t>(interval * (checkouts / interval + 1), INT_MAX));
 }
 
 bool AdvertisingManager::TryShowInterstitial(int checkouts) {

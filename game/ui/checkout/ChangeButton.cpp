@@ -5,6 +5,7 @@
 #include "game/store/checkout/Checkout.h"
 #include "game/store/interaction/InteractionSystem.h"
 #include "game/store/sound/SoundEngine.h"
+#include "game/ui/Wording.h"
 #include "game/ui/tutorial/TutorialManager.h"
 
 namespace game {
@@ -18,7 +19,7 @@ void ChangeButton::Describe(TypeBuilder<ChangeButton>& type) {
 void ChangeButton::OnStarted() {
     const Ref<engine::Button> button = Object().Get<engine::Button>();
     button->Clicked += {this, &ChangeButton::GiveChange};
-    button->SetText(dollars ? fmt::format("${}", changeVal) : fmt::format("{}C", changeVal));
+    button->SetText(dollars ? DollarText(changeVal) : fmt::format("{}C", changeVal));
 }
 
 void ChangeButton::GiveChange() {

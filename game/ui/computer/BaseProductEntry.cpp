@@ -43,7 +43,7 @@ void BaseProductEntry::ShowLocked(bool locked) {
 }
 
 void BaseProductEntry::UpdateCurrentProductData() {
-    unitPrice->SetText(ShortDollarText(currentProduct->GetPrice()));
+    unitPrice->SetText(DollarText(currentProduct->GetPrice(), MoneyForm::Shortest));
     productName->SetText(Localized(currentProduct->GetName()));
     if (productImage)
         productImage->SetPicture(currentProduct->ProductSprite());
@@ -70,7 +70,8 @@ void BaseProductEntry::Choose(int boxes) {
 
 void BaseProductEntry::UpdatePrice() {
     // Through cents, or twelve units at 0.7 would read $8.4000006.
-    totalPrice->SetText(ShortDollarText(std::round(currentProduct->GetBoxPrice() * float(currentAmount) * 100) / 100));
+    totalPrice->SetText(
+        DollarText(std::round(currentProduct->GetBoxPrice() * float(currentAmount) * 100) / 100, MoneyForm::Shortest));
 }
 
 void BaseProductEntry::UpdateAmount() {

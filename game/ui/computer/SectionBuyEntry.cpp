@@ -36,7 +36,7 @@ void SectionBuyEntry::UpdateData() {
     sectionName->SetText(KeyAndValue("UI_SECTION", id + 1));
     ShowRequiredLevel(*requiredLevel, currentSection->RequiredStoreLevel());
     requiredSection->SetText(id > 0 ? KeyAndValue("UI_REQUIRED_SECTION", id) : "");
-    price->SetText(ShortDollarText(currentSection->GetPrice()));
+    price->SetText(DollarText(currentSection->GetPrice(), MoneyForm::Shortest));
 }
 
 void SectionBuyEntry::UpdateState() {

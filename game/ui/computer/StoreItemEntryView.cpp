@@ -3,6 +3,7 @@
 #include "base/text/Numbers.h"
 #include "game/core/catalogue/StoreItemData.h"
 #include "game/core/content/StoreItemsManager.h"
+#include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 
 namespace game {
@@ -42,7 +43,7 @@ void StoreItemEntryView::UpdateTexts() {
         return;
     const int uses = StoreItemsManager::Instance()->GetUsagesAmount(*item);
     itemNameText->SetTextKey(item->NameLocalizationKey);
-    priceText->SetText(fmt::format("${}", item->PriceMoney));
+    priceText->SetText(DollarText(item->PriceMoney));
     owned->SetActive(uses > 0);
     ownedAmountText->SetText(base::ToText(uses));
 }

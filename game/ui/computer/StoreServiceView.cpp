@@ -71,8 +71,7 @@ void StoreServiceView::UpdateTexts() {
     }
     ShowRequiredLevel(*requiredLevelText, storeService->RequiredStoreLevel());
     const int price = storeService->Price();
-    priceText->SetText(storeService->GetPriceType() == PriceType::Premium ? PremiumText(price)
-                                                                          : fmt::format("${}", price));
+    priceText->SetText(storeService->GetPriceType() == PriceType::Premium ? PremiumText(price) : DollarText(price));
 
     const auto& action = storeService->ContextAction();
     if (action)

@@ -9,6 +9,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/quests/QuestsManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 
 namespace game {
@@ -33,7 +34,7 @@ void StoreSkinEntryView::UpdateVisuals() {
     const bool applied =
         DataSaver::Instance()->GetStoreSkinIdByType(skinData->GetStoreSkinType()) == skinData->GetSkinTypeId();
     Named<Label>(Object(), "name")->SetText(skinData->GetSkinName());
-    Named<Label>(Object(), "price")->SetText(fmt::format("${}", skinData->GetSkinCost()));
+    Named<Label>(Object(), "price")->SetText(DollarText(skinData->GetSkinCost()));
     Named<SceneObject>(Object(), "owned")->SetActive(applied);
     Named<SceneObject>(Object(), "buy")->SetActive(!applied);
 }

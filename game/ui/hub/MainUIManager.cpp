@@ -131,8 +131,8 @@ void MainUIManager::ShowSellFurnitureCardboxDialog(Ref<CardboxFurniture> box) {
     const std::string name =
         fmt::format("<color=yellow>({})</color>", LocalizationManager::GetLocalizedString(furniture->GetName(), false));
     const std::string refund =
-        fmt::format("{}% <color=green>(${})</color>", FurnitureManager::SellFurnitureCardboxPricePercent(),
-                    FurnitureManager::GetRefund(*furniture));
+        fmt::format("{}% <color=green>({})</color>", FurnitureManager::SellFurnitureCardboxPricePercent(),
+                    DollarText(FurnitureManager::GetRefund(*furniture)));
     const auto sell = [this, box] {
         if (FurnitureManager::Instance()->SellCurrentGrabbedFurnitureCardbox(box))
             acceptOrRejectDialog->Hide();

@@ -46,8 +46,9 @@ void EditPriceScreen::Init(std::shared_ptr<ProductData> product) {
 
     productName->SetText(Localized(editedProduct->ProductClassName()));
     productImage->SetPicture(editedProduct->ProductSprite());
-    cost->SetText(ShortDollarText(minValue));
-    marketPriceText->SetText(base::ToUpper(KeyAndValue("UI_MARKET_PRICE", ShortDollarText(marketPrice))));
+    cost->SetText(DollarText(minValue, MoneyForm::Shortest));
+    marketPriceText->SetText(
+        base::ToUpper(KeyAndValue("UI_MARKET_PRICE", DollarText(marketPrice, MoneyForm::Shortest))));
     scaled->SetScaling(true);
 
     const auto row =

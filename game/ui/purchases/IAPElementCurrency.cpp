@@ -1,6 +1,7 @@
 #include "game/ui/purchases/IAPElementCurrency.h"
 
 #include "base/types/TypeBuilder.h"
+#include "game/ui/Wording.h"
 
 namespace game {
 
@@ -13,7 +14,7 @@ void IAPElementCurrency::Describe(TypeBuilder<IAPElementCurrency>& type) {
 void IAPElementCurrency::OnCreated() {
     IAPElementGeneral::OnCreated();
     const Ref<Label> amount = Named<Label>(Object(), "amount");
-    amount->SetText((hasPremiumCurrency ? "<sprite index=1> " : "$") + ToText(currencyAmount));
+    amount->SetText(hasPremiumCurrency ? PremiumText(currencyAmount) : DollarText(currencyAmount));
     if (!hasPremiumCurrency)
         amount->SetTextColor({0, 1, 0, 1});
     if (!IsVideo())

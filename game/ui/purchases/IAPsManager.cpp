@@ -1,6 +1,7 @@
 #include "game/ui/purchases/IAPsManager.h"
 
 #include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/ui/dialogs/WaitingScreenSystem.h"
 #include "game/ui/purchases/PurchaseProcessor.h"
 #include "platform/IGameAnalytics.h"
@@ -78,11 +79,13 @@ void IAPsManager::FollowPurchases() {
     const auto finalized = [this](const PurchasePtr& purchase) {
         LogInfo("[IAPManager] OnPurchaseFinalizationSucceeded Purchase finalization succeeded. productId: " +
                 ProductIdOf(purchase));
+        EndFinalization(purchase->Token(), ProductIdOf(purchase));
         PurchaseFinalizationSucceeded(purchase);
     };
-    const auto notFinalized = [](const Halvern::InAppPurchases::ProductPurchaseEventArgs& failure) {
+    const auto notFinalized = [this](const Halvern::InAppPurchases::ProductPurchaseEventArgs& failure) {
         LogError("[IAPManager] OnPurchaseFinalizationFailed Purchase finalization failed. purchaseToken: " +
                  failure.PurchaseToken);
+        EndFinalization(failure.PurchaseToken, failure.ProductId);
     };
     purchasesService->PurchaseUpdated += {this, &IAPsManager::OnPurchaseUpdated};
     purchasesService->WillFinalizePurchase +=
@@ -94,6 +97,7 @@ void IAPsManager::FollowPurchases() {
 void IAPsManager::FollowRestores() {
     const auto succeeded = [this](const EventArgs&) {
         LogInfo("[IAPManager] OnRestorePurchasesSucceeded");
+        ForgetGrantsNoLongerReported();
         RestorePurchasesSucceeded();
     };
     const auto failed = [this](const EventArgs&) {
@@ -149,32 +153,90 @@ void IAPsManager::Settle(const PurchasePtr& purchase) {
     const bool succeeded = purchase->State() == PurchaseState::Succeeded;
     if (!succeeded && purchase->State() != PurchaseState::Failed)
         return;
-    const Grant grant{ProductIdOf(purchase), purchase->Restored()};
     if (const auto overlay = WaitingScreenSystem::Instance())
-        overlay->Hide(grant.productId);
-
-    if (succeeded) {
-        Deliver(grant);
-        if (!grant.restored && purchase->Product())
-            TriggerAnalyticsEvents(*purchase->Product());
-    } else if (purchase->FailureReason() == PurchaseFailureReason::AlreadyOwned) {
-        if (!purchase->Finalized())
-            purchasesService->Finalize(purchase);
-        Deliver(grant);
-    }
+        overlay->Hide(ProductIdOf(purchase));
+    if (succeeded)
+        Deliver(purchase);
+    else if (purchase->FailureReason() == PurchaseFailureReason::AlreadyOwned)
+        DeliverOwned(purchase);
 }
 
-void IAPsManager::Deliver(Grant grant) {
-    if (canDeliver)
-        PurchaseProcessor::OnPurchaseSucceeded(grant.productId, grant.restored);
-    else
-        heldGrants.push_back(std::move(grant));
+// The store still holds a purchase of this product. A pack has to come back from a restore with its token, which
+// says whether it was granted already; finalising it blindly would consume it and give nothing.
+void IAPsManager::DeliverOwned(const PurchasePtr& purchase) {
+    const auto product = purchase->Product();
+    if (product && product->Type() == Halvern::InAppPurchases::ProductType::Consumable)
+        return RestorePurchases();
+    Deliver(purchase);
+}
+
+// The store is told to consume or acknowledge a purchase only once its grant is in a save file. A kill before that
+// leaves it with the store, which reports it again at the next start; its token then says whether it was granted.
+void IAPsManager::Deliver(const PurchasePtr& purchase) {
+    if (!canDeliver)
+        return heldGrants.push_back(purchase);
+    DataSaver& saver = *DataSaver::Instance();
+    const std::string token = purchase->Token();
+    const std::string productId = ProductIdOf(purchase);
+    const bool grantedBefore = !token.empty() && saver.IsPurchaseGranted(token);
+    if (!token.empty() && !grantedBefore)
+        saver.MarkPurchaseGranted(token, productId);
+    // Granted again, a purchase gives no currency, but a removal is applied again, which also turns the placements off.
+    PurchaseProcessor::OnPurchaseSucceeded(productId, purchase->Restored() || grantedBefore);
+    if (saver.HasUnsavedGrants())
+        saver.SaveData(false);
+    if (purchase->State() == PurchaseState::Succeeded && !purchase->Restored() && !grantedBefore && purchase->Product())
+        TriggerAnalyticsEvents(*purchase->Product());
+    Finalize(purchase);
 }
 
 void IAPsManager::DeliverHeldGrants() {
     canDeliver = true;
-    for (const Grant& grant : std::exchange(heldGrants, {}))
-        base::CallAndLog([&] { Deliver(grant); });
+    for (const PurchasePtr& purchase : std::exchange(heldGrants, {}))
+        base::CallAndLog([&] { Deliver(purchase); });
+    if (std::exchange(mustForgetGrants, false))
+        ForgetGrantsNoLongerReported();
+}
+
+void IAPsManager::Finalize(const PurchasePtr& purchase) {
+    if (purchase->Finalized())
+        return;
+    if (DataSaver::Instance()->HasUnsavedGrants()) {
+        return LogWarning("[IAPManager] The grant of {} could not be saved; the store keeps the purchase.",
+                          ProductIdOf(purchase));
+    }
+    const std::string token = purchase->Token();
+    // A purchase reported twice, by two restores, is finalised once.
+    if (!token.empty() && finalizing.Contains(token))
+        return;
+    if (!token.empty())
+        finalizing[token] = ProductIdOf(purchase);
+    purchasesService->Finalize(purchase);
+}
+
+void IAPsManager::EndFinalization(const std::string& token, const std::string& productId) {
+    if (finalizing.Remove(token))
+        return;
+    // A failure from the store names the product alone.
+    for (const auto& [held, product] : finalizing) {
+        if (product == productId) {
+            const std::string ended = held;
+            finalizing.Remove(ended);
+            return;
+        }
+    }
+}
+
+// What the store no longer reports it has consumed, so the token can never come back.
+void IAPsManager::ForgetGrantsNoLongerReported() {
+    if (!canDeliver) {
+        mustForgetGrants = true;
+        return;
+    }
+    std::vector<std::string> reported;
+    for (const PurchasePtr& purchase : purchasesService->Purchases())
+        reported.push_back(purchase->Token());
+    DataSaver::Instance()->KeepPurchaseGrants(reported);
 }
 
 std::vector<PurchasePtr> IAPsManager::PurchasesOf(const std::string& productId) const {

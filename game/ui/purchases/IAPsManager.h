@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "game/core/Singleton.h"
 #include "sdk/purchases/IInAppPurchasesService.h"
 
@@ -33,11 +34,6 @@ public:
     double GetProductLocalizedPrice(const std::string& productId) const;
 
 private:
-    struct Grant {
-        std::string productId;
-        bool restored;
-    };
-
     void OnCreated() override;
     void OnStarted() override;
     void Initialize();
@@ -48,15 +44,22 @@ private:
 
     void OnPurchaseUpdated(const PurchasePtr& purchase);
     void Settle(const PurchasePtr& purchase);
-    void Deliver(Grant grant);
+    void DeliverOwned(const PurchasePtr& purchase);
+    void Deliver(const PurchasePtr& purchase);
     void DeliverHeldGrants();
+    void Finalize(const PurchasePtr& purchase);
+    void EndFinalization(const std::string& token, const std::string& productId);
+    void ForgetGrantsNoLongerReported();
 
     std::vector<PurchasePtr> PurchasesOf(const std::string& productId) const;
     Halvern::InAppPurchases::ProductPtr PricedProduct(const std::string& productId) const;
 
     Ref<Halvern::InAppPurchases::IInAppPurchasesService> purchasesService;
-    std::vector<Grant> heldGrants; ///< Paid for before the save was there to take them.
+    std::vector<PurchasePtr> heldGrants; ///< Paid for before the save was there to take them.
+    /// Token and product id of each purchase that the store is finalising.
+    base::OrderedMap<std::string, std::string> finalizing;
     bool canDeliver = false;
+    bool mustForgetGrants = false; ///< A restore ended before the save was there.
     bool isInitialized = false;
     bool isRestorePurchasesFinished = false;
 };

@@ -10,7 +10,7 @@ namespace {
 
 std::string ProgressText(float progress, float target) {
     const int decimals = progress == std::floor(progress) && target == std::floor(target) ? 0 : 2;
-    return base::ToFixed(progress, decimals) + "/" + base::ToFixed(target, decimals);
+    return DeviceNumber(progress, decimals) + "/" + DeviceNumber(target, decimals);
 }
 
 } // namespace
@@ -28,7 +28,7 @@ void QuestFrame::Init(const Quest& quest, int number) {
     Named<Image>(Object(), "icon")->SetPicture(quest.icon);
     Named<Label>(Object(), "description")
         ->SetText(Localized(quest.descriptionKey) + ": " + ProgressText(progress, quest.targetsAmount));
-    Named<Label>(Object(), "reward")->SetText(fmt::format("${}", reward));
+    Named<Label>(Object(), "reward")->SetText(DollarText(reward));
     Named<SceneObject>(Object(), "highlight")->SetActive(completed);
     obtainRewardButton->SetButton(completed);
     ShowObtained(completed && quests->GetQuestIsRewardObtained_DB(questId));

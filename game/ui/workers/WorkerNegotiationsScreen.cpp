@@ -9,6 +9,7 @@
 #include "game/core/quests/QuestsManager.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/sound/SoundEngine.h"
+#include "game/ui/Wording.h"
 #include "game/ui/offers/ContextOfferScreen.h"
 
 namespace game {
@@ -52,7 +53,7 @@ void WorkerNegotiationsScreen::OnSliderValueChanged(float value) {
     if (!context)
         return;
     context->NegotiatedSalary = int(value);
-    salaryText->SetText(fmt::format("${}", context->NegotiatedSalary));
+    salaryText->SetText(DollarText(context->NegotiatedSalary));
     premiumPriceText->SetText(fmt::format("<sprite=1> {}", NegotationPremiumPrice()));
 }
 

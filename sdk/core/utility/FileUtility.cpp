@@ -79,8 +79,17 @@ bool PrepareWrite(const std::string& path, TargetDirectory target) {
 
 } // namespace
 
+// Names come from configuration and from servers' answers, so none may reach a file outside its folder.
 std::string FileUtility::GetGlobalPathToFile(std::string_view relativePath, TargetDirectory target) {
-    return fs::path(BaseFolder(target)) / relativePath;
+    const std::string base = BaseFolder(target);
+    if (target == TargetDirectory::Global)
+        return std::string(relativePath);
+    const fs::path relative = fs::path(relativePath).lexically_normal();
+    const bool leaves = relative.is_absolute() || (!relative.empty() && *relative.begin() == "..") ||
+                        relativePath.find('\0') != std::string_view::npos;
+    if (leaves)
+        throw base::ArgumentError(fmt::format("The path \"{}\" leaves its folder.", relativePath));
+    return fs::path(base) / relativePath;
 }
 
 bool FileUtility::FileExists(std::string_view relativePath, TargetDirectory target) {

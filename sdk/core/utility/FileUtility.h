@@ -15,7 +15,8 @@ class FileUtility {
 public:
     static constexpr char FileProtocol[] = "file://";
 
-    /// An absolute path takes the place of the base folder.
+    /// Throws base::ArgumentError for a path that leads out of the folder: an absolute one, or one that climbs above
+    /// it. With Global the path stands as it is.
     static std::string GetGlobalPathToFile(std::string_view relativePath, TargetDirectory target);
     static bool FileExists(std::string_view relativePath, TargetDirectory target);
     static bool DirectoryExists(std::string_view relativePath, TargetDirectory target);

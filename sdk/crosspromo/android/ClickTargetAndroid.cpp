@@ -1,5 +1,6 @@
 #include "sdk/crosspromo/android/ClickTargetAndroid.h"
 
+#include "base/text/Text.h"
 #include "platform/Device.h"
 #include "platform/bridge/Bridge.h"
 #include "sdk/core/logging/Log.h"
@@ -23,8 +24,21 @@ void WarnNotSupported() {
 
 } // namespace
 
+// A redirect's target is opened as an intent, so only the store's own web pages may end the chain: not another scheme,
+// another host, or the store's name hidden in a path, a query or a user name.
 bool ClickTargetAndroid::MatchStoreUrl(const std::string& url) const {
-    return url.find(std::string(AndroidStore::GooglePlayHost) + "/store") != std::string::npos;
+    const std::size_t schemeEnd = url.find("://");
+    if (schemeEnd == std::string::npos)
+        return false;
+    const std::string scheme = base::ToLower(url.substr(0, schemeEnd));
+    if (scheme != "http" && scheme != "https")
+        return false;
+    const std::size_t hostStart = schemeEnd + 3;
+    const std::size_t hostEnd = std::min(url.find_first_of("/?#", hostStart), url.size());
+    if (base::ToLower(url.substr(hostStart, hostEnd - hostStart)) != AndroidStore::GooglePlayHost)
+        return false;
+    const std::string path = url.substr(hostEnd, url.find_first_of("?#", hostEnd) - hostEnd);
+    return path == "/store" || path.starts_with("/store/");
 }
 
 Task<NullableText> ClickTargetAndroid::FollowAll(std::vector<std::string> urls) {

@@ -239,6 +239,31 @@ TEST_F(Picture, TextKeepsToItsBoxAndSurvivesAFullAtlas) {
     EXPECT_EQ(Count(IsRed), 0) << "text has no back";
 }
 
+TEST_F(Picture, EveryFigureKeepsTheSameDistanceFromTheNext) {
+    const Ref<WorldText> label = Put<WorldText>({});
+    label->color = Color::Red;
+    label->height = 3;
+    label->resolution = 200;
+    // The widest run of empty columns between the two figures' ink.
+    const auto gap = [&](const char* text) {
+        label->SetText(text);
+        const Bitmap picture = offscreen.Capture(Width, Height);
+        std::vector<bool> inked(Width);
+        for (int pixel = 0; pixel < Width * Height; ++pixel)
+            inked[pixel % Width] = inked[pixel % Width] || IsRed(picture.At(pixel % Width, pixel / Width));
+        const int first = int(std::ranges::find(inked, true) - inked.begin());
+        const int last = Width - 1 - int(std::find(inked.rbegin(), inked.rend(), true) - inked.rbegin());
+        int widest = 0;
+        for (int x = first, run = 0; x <= last; ++x)
+            widest = std::max(widest, run = inked[x] ? 0 : run + 1);
+        return widest;
+    };
+    const int usual = gap("00");
+    ASSERT_GT(usual, 0);
+    for (const char* pair : {"44", "11", "77", "99"})
+        EXPECT_LE(gap(pair), usual + 2) << pair;
+}
+
 TEST_F(Picture, LabelsThatOutgrowTheFirstAtlasAllShowAtOnce) {
     // Twelve large labels, more than the atlas holds until it has grown twice.
     std::vector<Vec3> places;

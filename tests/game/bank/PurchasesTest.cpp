@@ -1,7 +1,10 @@
+#include "engine/localisation/Localisation.h"
 #include "engine/scene/Template.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Presenter.h"
+#include "engine/ui/View.h"
 #include "game/ui/purchases/IAPsManager.h"
+#include "standins/billing/Ledger.h"
 #include "standins/device/DeviceRecord.h"
 #include "tests/game/bank/BankTest.h"
 
@@ -44,6 +47,29 @@ TEST_F(BankPurchases, EveryPackPaysItsAmountOnce) {
     EXPECT_EQ(std::ranges::count_if(events, [](const std::string& line) { return line.starts_with("business"); }), 7);
 }
 
+TEST_F(BankPurchases, TheSheetSpeaksThePhonesLanguageWhateverTheGamesIs) {
+    const struct {
+        const char* phone;
+        const char* game;
+        const char* buy;
+        bool mirrored;
+    } cases[] = {{"en", "ar", "Buy", false}, {"ar", "en", "شراء", true}, {"fr", "en", "Buy", false}};
+    Play(Veteran(0));
+    for (const auto& c : cases) {
+        SetDevice(fmt::format(R"({{"device": {{"language": "{}"}}}})", c.phone));
+        Restart();
+        engine::Localisation::Select(c.game);
+        OpenBank();
+        program.Tap("bankPage/dollars100/buy");
+        program.StepSeconds(0.5);
+        EXPECT_EQ(program.TextOf("PurchaseSheet/buy"), c.buy) << c.phone;
+        const auto sheet = program.FindAll("PurchaseSheet").at(0)->Get<engine::View>();
+        EXPECT_EQ(std::get<bool>(sheet->Property("mirrored")), c.mirrored) << c.phone;
+        program.Tap("PurchaseSheet/cancel");
+        program.StepSeconds(1);
+    }
+}
+
 TEST_F(BankPurchases, AListMadeAfterTheStoreAnsweredStillGetsItsPrices) {
     program.WriteAsset("templates/LateOffer.json",
                        R"({"layout": "screens/NoAds", "components": [{"type": "IAPsListView"}],
@@ -67,13 +93,14 @@ TEST_F(BankPurchases, EveryOutcomeLiftsTheOverlayAndOnlyPaymentPays) {
     Buy("dollars100");
     EXPECT_EQ(program.TakeErrors("Failed"), 2);
     EXPECT_FALSE(IsWaiting());
-    EXPECT_EQ(Save().GetDollars(), 0);
+    EXPECT_EQ(Save().GetDollars(), 100) << "paid for, though the store could not consume it";
 
     SetDevice(R"({"billing": {"pendingSeconds": 3}})");
     program.Tap("bankPage/dollars100/buy");
     program.StepSeconds(1);
     EXPECT_FALSE(IsWaiting());
-    EXPECT_EQ(Save().GetDollars(), 100) << "the pack that was already paid for";
+    EXPECT_EQ(Save().GetDollars(), 100) << "the pack that the store still held is not granted twice";
+    EXPECT_EQ(standins::Ledger::Load().orders.size(), 0) << "and is consumed now";
 
     Buy("dollars500");
     EXPECT_TRUE(IsWaiting());
@@ -82,17 +109,79 @@ TEST_F(BankPurchases, EveryOutcomeLiftsTheOverlayAndOnlyPaymentPays) {
     EXPECT_EQ(Save().GetDollars(), 600);
 }
 
-TEST_F(BankPurchases, APackPaidJustBeforeACrashArrivesAtTheNextStart) {
-    Play(Veteran(0));
-    OpenBank();
-    program.Tap("bankPage/dollars500/buy");
-    program.Tap("PurchaseSheet/buy");
-    ASSERT_EQ(Save().GetDollars(), 0);
-    program.Kill();
-    for (int start = 0; start < 2; ++start) {
+// The store consumes or acknowledges a purchase only after its grant is saved, and the game knows it by its token.
+TEST_F(BankPurchases, AKillAtAnyFrameOfAPurchaseLeavesItUnpaidOrGrantedOnce) {
+    const struct {
+        const char* entry;
+        std::function<int()> granted;
+        int amount;
+    } kinds[] = {
+        {"dollars500", [] { return static_cast<int>(Save().GetDollars()); }, 500},
+        {"premium250", [] { return Save().GetPremium(); }, 250},
+        {"removeAds", [] { return Save().HasAds() ? 0 : 1; }, 1},
+        {"removeBills", [] { return Save().HasBills() ? 0 : 1; }, 1},
+    };
+    // Nothing granted yet.
+    engine::RecordDatabase fresh = Veteran(0);
+    Put(fresh, "Premium", 0);
+    const std::string save = fresh.Export();
+    const std::string ledger = program.DataFolder() + "/device/purchases.json";
+    const std::string index = program.DataFolder() + "/preferences.json";
+    const std::string cloud = program.DataFolder() + "/device/cloud.json";
+    // What a kill leaves behind.
+    const auto disk = [&] {
+        std::string files;
+        for (const std::string& path : {FileOf(0), FileOf(1), FileOf(2), FileOf(3), index, cloud, ledger})
+            files += base::FileExists(path) ? base::ReadFile(path) : "none";
+        return files;
+    };
+    const auto isSettled = [] {
+        const standins::Ledger account = standins::Ledger::Load();
+        return account.orders.empty() ? account.ordersEver > 0 : account.orders.front().acknowledged;
+    };
+    // Kills with the store's sheet open when `frames` is below zero.
+    const auto buy = [&](const char* entry, int frames) {
+        program.Kill();
+        for (const std::string& path : {FileOf(1), FileOf(2), FileOf(3), index, cloud, ledger})
+            base::DeleteFile(path);
+        base::ReplaceFile(FileOf(0), save);
         Restart();
-        program.StepSeconds(2);
-        EXPECT_EQ(Save().GetDollars(), 500);
+        ASSERT_TRUE(program.StepUntil([] { return IAPsManager::Instance()->IsInitialized(); }));
+        Game().OpenComputer();
+        program.Tap("bankTab");
+        program.Tap(std::string("bankPage/") + entry + "/buy");
+        program.StepSeconds(0.5);
+        if (frames >= 0) {
+            program.Tap("PurchaseSheet/buy");
+            program.Step(frames);
+        }
+    };
+
+    for (const auto& kind : kinds) {
+        // A kill at a frame that changed nothing on disk repeats the kill before it.
+        std::vector<int> kills = {-1, 0};
+        buy(kind.entry, 0);
+        for (int frame = 1; !isSettled(); ++frame) {
+            const std::string last = disk();
+            program.Step();
+            if (disk() != last)
+                kills.push_back(frame);
+        }
+        for (const int frames : kills) {
+            buy(kind.entry, frames);
+            program.Kill();
+            for (int start = 1; start <= 2; ++start) {
+                Restart();
+                const bool charged = standins::Ledger::Load().ordersEver > 0;
+                EXPECT_TRUE(program.StepUntil([&] {
+                    return IAPsManager::Instance()->IsRestorePurchasesFinished() && (!charged || isSettled());
+                })) << kind.entry
+                    << " is left with the store";
+                program.StepSeconds(0.5);
+                EXPECT_EQ(kind.granted(), charged ? kind.amount : 0)
+                    << kind.entry << " killed " << frames << " frames after paying, start " << start;
+            }
+        }
     }
 }
 

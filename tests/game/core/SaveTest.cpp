@@ -7,6 +7,7 @@
 #include "tests/game/core/CoreTest.h"
 
 #include <filesystem>
+#include <map>
 
 namespace game {
 namespace {
@@ -42,6 +43,7 @@ struct SaveTest : CoreTest {
 };
 
 TEST_F(SaveTest, BrokenFilesArePassedOverNewestFirstAndTheNextSaveFollowsTheIndex) {
+    engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, 0);
     base::ReplaceFile(FileOf(0), Veteran(1).Export().substr(0, 200));
     base::ReplaceFile(FileOf(3), R"({"Shelves": {}})");
     base::ReplaceFile(FileOf(2), Veteran(22).Export());
@@ -125,15 +127,117 @@ TEST_F(SaveTest, AFailedSynchronisationIsRetriedOnlyByAForcedSave) {
     EXPECT_EQ(synchronisations, 2);
 }
 
-TEST_F(SaveTest, AFailedWriteLeavesTheLastGoodFileInCharge) {
+TEST_F(SaveTest, ASlotThatCannotBeWrittenIsPassedOverAndTheNextStartLoadsTheLatest) {
     Play();
-    const int index = LastIndex();
-    base::CreateFolder(FileOf((index + 1) % 4) + ".part");
-    Game().IncreaseDollars(5);
-    EXPECT_GE(program.TakeErrors("Cannot write"), 1);
-    EXPECT_EQ(LastIndex(), index);
-    EXPECT_EQ(Save().GetDollars(), 105);
+    const int broken = (LastIndex() + 1) % 4;
+    std::filesystem::remove(FileOf(broken));
+    base::CreateFolder(FileOf(broken));
+    for (int save = 0; save < 6; ++save)
+        Save().IncreaseDollars(1);
+    EXPECT_GE(program.TakeErrors("Exception catch"), 2);
     program.Kill();
+    Restart();
+    EXPECT_EQ(Save().GetDollars(), 106);
+    program.TakeErrors("Exception catch"); // The start's own saves may have met the broken slot too.
+
+    // When no slot can be written, the last good file stays in charge.
+    const int index = LastIndex();
+    for (int slot = 0; slot < 4; ++slot)
+        base::CreateFolder(FileOf(slot) + ".part");
+    Game().IncreaseDollars(5);
+    EXPECT_EQ(program.TakeErrors("Cannot write"), 4);
+    EXPECT_EQ(LastIndex(), index);
+    EXPECT_EQ(Save().GetDollars(), 111);
+    program.Kill();
+}
+
+TEST_F(SaveTest, WithoutASoundIndexTheNewestFileByItsStampLoadsAndNothingNewerIsOverwritten) {
+    const std::string preferences = program.DataFolder() + "/preferences.json";
+    const struct {
+        const char* preferences; ///< None: the file is gone.
+        bool newestDamaged;
+        float dollars;
+    } cases[] = {
+        {nullptr, false, 40},
+        {R"({"DataSaver.LastSaveIn)", false, 40},
+        {R"({"DataSaver.LastSaveIndexKey": 9})", false, 40},
+        {R"({"DataSaver.LastSaveIndexKey": -1})", false, 40},
+        {R"({"DataSaver.LastSaveIndexKey": "1"})", false, 40},
+        {R"({"DataSaver.LastSaveIndexKey": 4294967296})", false, 40},
+        {nullptr, true, 30},
+    };
+    // Written in the order 2, 3, 0, 1.
+    const std::pair<int, float> files[] = {{2, 10}, {3, 20}, {0, 30}, {1, 40}};
+    std::map<int, std::string> texts;
+    for (const auto& [index, dollars] : files)
+        texts[index] = Stamped(dollars, std::int64_t(dollars) * 1000).Export();
+    for (const auto& c : cases) {
+        program.Kill();
+        for (const auto& [index, text] : texts)
+            base::ReplaceFile(FileOf(index), text);
+        if (c.newestDamaged)
+            base::ReplaceFile(FileOf(1), "{");
+        std::filesystem::remove(preferences);
+        if (c.preferences)
+            base::ReplaceFile(preferences, c.preferences);
+        program.Restart();
+        const std::string label = c.preferences ? c.preferences : "none";
+        ASSERT_TRUE(program.StepUntil([] { return Save().IsDataLoaded(); }));
+        EXPECT_EQ(Save().GetDollars(), c.dollars) << label;
+
+        // The save goes to the file after the one loaded; every other sound file stays as it was.
+        Save().IncreaseDollars(1);
+        const int replaced = c.newestDamaged ? 1 : 2;
+        for (const auto& [index, text] : texts) {
+            if (index != replaced && !(c.newestDamaged && index == 1)) {
+                EXPECT_EQ(base::ReadFile(FileOf(index)), text) << label << " " << index;
+            }
+        }
+        program.Kill();
+        program.Restart();
+        ASSERT_TRUE(program.StepUntil([] { return Save().IsDataLoaded(); }));
+        EXPECT_EQ(Save().GetDollars(), c.dollars + 1) << label;
+    }
+    EXPECT_EQ(program.TakeErrors("The preferences cannot be read"), 1);
+    EXPECT_EQ(program.TakeErrors("Exception catch"), 1);
+}
+
+TEST_F(SaveTest, NumbersThatSizeWorkAreBoundedOnLoadWithOneErrorEach) {
+    const struct {
+        std::vector<std::string> path; ///< In the file's JSON.
+        std::int64_t saved;
+        std::int64_t read;
+    } cases[] = {
+        {{"Orders", "OrdersList", "Order_0", "CartEntry", "amount"}, 100'000, 999},
+        {{"PlayerData", "Player", "Checkouts", "int"}, 2'147'483'647, 1'000'000'000},
+        {{"PlayerData", "Player", "Premium", "int"}, -2'147'483'648, -1'000'000'000},
+        {{"Cardboxes", "Cardboxes", "Cardbox_1", "CardboxRecord", "ProductsNumber"}, 100'000, 12}, // What fits.
+        {{"Shelves", "Shelves", "ShelvesNumber", "int"}, 2'147'483'647, 1'000'000},
+        {{"PlayerData", "Player", "StoreLevelData", "StoreLevelRecord", "Exp"}, 2'147'483'647, 10'000},
+    };
+    const base::Json busy = base::Json::Parse(Busy().Export());
+    const auto place = [](base::Json& json, const std::vector<std::string>& path) -> base::Json& {
+        base::Json* at = &json;
+        for (const std::string& step : path)
+            at = &at->AsObject()[step];
+        return *at;
+    };
+    for (const auto& c : cases) {
+        program.Kill();
+        std::filesystem::remove_all(program.DataFolder() + "/files");
+        base::CreateFolder(program.DataFolder() + "/files");
+        base::Json save = busy;
+        place(save, c.path) = c.saved;
+        base::ReplaceFile(FileOf(0), save.Dump());
+        program.Restart();
+        WaitForGame();
+        const std::string field = fmt::format("supermarket_save: {}/{}/{}", c.path[0], c.path[1], c.path[2]);
+        EXPECT_EQ(program.TakeErrors(field), 1) << field;
+
+        Save().SaveData(false);
+        base::Json written = base::Json::Parse(base::ReadFile(FileOf(LastIndex())));
+        EXPECT_EQ(place(written, c.path).AsInteger(), c.read) << field;
+    }
 }
 
 TEST_F(SaveTest, ADelayedSaveCountsGameTimeFromTheLastWrite) {

@@ -1,3 +1,4 @@
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
@@ -57,6 +58,33 @@ TEST_F(Deliveries, BoxesDropOneByOneAndComeToRestOnThePavement) {
         EXPECT_EQ(box->GetProductsNumber(), 8);
         EXPECT_THAT(box->Object().Position().y, AllOf(Ge(-0.05f), Le(1.5f)));
     }
+}
+
+TEST_F(Deliveries, TheBoxesOfADeliveryAreSetDownApart) {
+    const auto overlapping = [] {
+        std::vector<std::string> pairs;
+        const auto boxes = World().GetAllCardboxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const auto out = engine::Penetration(boxes[i]->Object().Get<engine::Collider>()->WorldShape(),
+                                                     boxes[j]->Object().Get<engine::Collider>()->WorldShape());
+                if (out && out->Length() > 0.01f)
+                    pairs.push_back(std::to_string(i) + "-" + std::to_string(j));
+            }
+        }
+        return pairs;
+    };
+    std::vector<std::string> onArrival;
+    World().OnCardboxSpawned +=
+        [&](const Ref<CardboxGeneral>&) { std::ranges::copy(overlapping(), back_inserter(onArrival)); };
+    // At once, as when a run begins with orders that came while the game was closed, and one after another.
+    for (int box = 0; box < 4; ++box)
+        World().SpawnSingleCardbox(Piece(NarrowShelf), true, box);
+    Order({{Cereal, 6}, {Bread, 3}});
+    ASSERT_TRUE(program.StepUntil([] { return Boxes() == 13; }, 60));
+    EXPECT_THAT(onArrival, testing::IsEmpty());
+    program.StepSeconds(3);
+    EXPECT_THAT(overlapping(), testing::IsEmpty());
 }
 
 TEST_F(Deliveries, LeavingOrCrashingInTheMiddleOfADeliveryLosesNoBox) {

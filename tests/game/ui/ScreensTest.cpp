@@ -1,6 +1,8 @@
 #include "app/wiring/Boot.h"
+#include "base/Files.h"
 #include "engine/localisation/Localisation.h"
 #include "engine/render/WorldText.h"
+#include "engine/storage/Folders.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/economy/BillsManager.h"
@@ -196,6 +198,70 @@ TEST_F(Screens, TheDaySummaryAddsUpAndSettlesOnce) {
     program.TapAt(button);
     program.StepSeconds(1);
     EXPECT_EQ(Save().GetDollars(), 275);
+}
+
+TEST_F(Screens, MoneyIsWrittenAsThePhoneWritesNumbers) {
+    const struct {
+        const char* settings;
+        const char* balance;
+        const char* income;
+        const char* amount; ///< Of any amount on the price editor.
+    } cases[] = {
+        {R"({"device": {"language": "de", "country": "DE"}})", "$12,50", "+$200,25", R"(^\$-?[0-9]+(,[0-9]+)?$)"},
+        {R"({"device": {"language": "en", "country": "GB"}})", "$12.50", "+$200.25", R"(^\$-?[0-9]+(\.[0-9]+)?$)"},
+        // A place that writes digits of its own keeps the point beside the game's digits.
+        {R"({"device": {"language": "ar", "country": "EG"}})", "$12.50", "+$200.25", R"(^\$-?[0-9]+(\.[0-9]+)?$)"},
+    };
+    for (const auto& c : cases) {
+        base::ReplaceFile(engine::Folders::Device() + "/settings.json", c.settings);
+        SetDollars(12.5f);
+        program.Restart();
+        AwaitStart();
+        EXPECT_EQ(program.TextOf("dollars"), c.balance) << c.settings;
+
+        BillsManager::Instance()->OnIncome(200.25f);
+        Game().EndDay();
+        EXPECT_EQ(program.TextOf("DaySummaryScreen/income"), c.income) << c.settings;
+        Settle();
+        program.Tap("nextDay");
+        program.StepSeconds(1);
+
+        Game().ShowPriceChangeLabel(Apples());
+        Settle();
+        for (const char* line : {"cost", "profit", "price"})
+            EXPECT_THAT(program.TextOf(std::string("EditPriceScreen/") + line), testing::MatchesRegex(c.amount))
+                << line << " " << c.settings;
+        program.Tap("EditPriceScreen/close");
+    }
+}
+
+TEST_F(Screens, ALanguageThatReadsFromTheRightMirrorsEveryScreen) {
+    const auto middle = [&](std::string_view path) {
+        return program.FindAll(path).at(0)->Get<Widget>()->ScreenRect().Center().x;
+    };
+    Game().OpenComputer();
+    for (const char* language : {"ar", "en", "ar"}) {
+        engine::Localisation::Select(language);
+        Settle();
+        const bool mirrored = std::string_view(language) == "ar";
+        // The tabs, the page and the cart; a row of filters; a card's picture and its name; the balance and the title.
+        const std::pair<const char*, const char*> leftAndRight[] = {
+            {"productsTab", "productsPage"},
+            {"productsPage", "cart"},
+            {"produceFilter", "shelfFilter"},
+            {"ShopScreen/title", "ShopScreen/close"},
+        };
+        for (const auto& [left, right] : leftAndRight)
+            EXPECT_EQ(middle(left) < middle(right), !mirrored) << left << " " << right << " in " << language;
+    }
+    Tap({"ShopScreen/close"});
+    for (const char* language : {"ar", "en"}) {
+        engine::Localisation::Select(language);
+        Settle();
+        EXPECT_EQ(middle("dollars") > middle("level"), std::string_view(language) == "en") << language;
+        // The thumbs keep their sides.
+        EXPECT_LT(middle("moveStick"), middle("lookArea")) << language;
+    }
 }
 
 TEST_F(Screens, TheDayBonusIsOnlyRecordedUntilTheDayIsSettled) {

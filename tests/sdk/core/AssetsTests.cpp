@@ -90,6 +90,22 @@ TEST_F(SdkAssets, AFailedDownloadTellsWhy) {
     EXPECT_EQ(download("https://cdn.test/text", 0, false), 102);
 }
 
+TEST_F(SdkAssets, ADownloadLongerThanItsLimitFailsAndLeavesNoFile) {
+    Serve("cdn.test/long", {std::string(5000, 'x'), "application/octet-stream"});
+    const std::string file = program.DataFolder() + "/long";
+    const struct {
+        std::uint64_t largest;
+        bool saved;
+    } cases[] = {{5000, true}, {4999, false}, {1, false}};
+    for (const auto& [largest, saved] : cases) {
+        const auto task = engine::Http::Send({.url = "https://cdn.test/long", .saveTo = file, .largestFile = largest});
+        ASSERT_TRUE(program.StepUntil([&] { return task.IsDone(); }));
+        EXPECT_EQ(task.Result().IsSuccess(), saved) << largest;
+        EXPECT_EQ(base::FileExists(file) ? base::ReadFile(file).size() : 0, saved ? 5000 : 0) << largest;
+        base::DeleteFile(file);
+    }
+}
+
 TEST_F(SdkAssets, AWebRequestCarriesItsPayloadAndFailsOffline) {
     LoopbackServer::Route("api.test/", [](const ServerRequest& request) {
         const std::string* query = request.query.Find("q");

@@ -15,6 +15,7 @@
 #include "sdk/core/metadata/BuildInfo.h"
 #include "sdk/core/metadata/SystemLocaleProvider.h"
 #include "sdk/core/pools/ScenePools.h"
+#include "sdk/core/utility/Application.h"
 #include "sdk/core/utility/FileUtility.h"
 #include "sdk/core/utility/FontUtility.h"
 #include "sdk/core/utility/NativeProxyUtility.h"
@@ -80,6 +81,21 @@ TEST_F(SdkFacade, ABackgroundWriteCallsBackOnlyWhenItSucceeded) {
     EXPECT_EQ(written, 1);
     EXPECT_EQ(FileUtility::ReadTextFile("new/file", Folder), "text");
     EXPECT_EQ(program.TakeErrors("occupied"), 1);
+}
+
+TEST_F(SdkFacade, NoFileNameLeadsOutOfItsFolder) {
+    constexpr TargetDirectory Folder = TargetDirectory::PersistentDataPath;
+    const std::string base = Engine::Application::PersistentDataPath();
+    const std::pair<const char*, const char*> inside[] = {
+        {"Temp/a.png", "/Temp/a.png"}, {"a/../b", "/a/../b"}, {"..a", "/..a"}, {"", "/"}};
+    for (const auto& [name, path] : inside)
+        EXPECT_EQ(FileUtility::GetGlobalPathToFile(name, Folder), base + path) << name;
+    for (const char* name : {"../preferences.json", "a/../../b", "/etc/passwd", "Temp/../../x", "//x"}) {
+        EXPECT_THROW(FileUtility::GetGlobalPathToFile(name, Folder), base::ArgumentError) << name;
+        EXPECT_THROW(FileUtility::WriteTextFile(name, "x", TargetDirectory::Cache), base::ArgumentError) << name;
+    }
+    EXPECT_THROW(FileUtility::GetGlobalPathToFile(std::string_view("a\0b", 3), Folder), base::ArgumentError);
+    EXPECT_EQ(FileUtility::GetGlobalPathToFile("/etc/passwd", TargetDirectory::Global), "/etc/passwd");
 }
 
 TEST_F(SdkFacade, LinksFollowTheDevicesLanguage) {

@@ -3,6 +3,7 @@
 #include "sdk/crosspromo/DefaultImpressionTarget.h"
 #include "sdk/crosspromo/DisplayedAdInfo.h"
 #include "sdk/crosspromo/android/AdFilterAndroid.h"
+#include "sdk/crosspromo/android/ClickTargetAndroid.h"
 #include "standins/device/DeviceRecord.h"
 #include "tests/sdk/crosspromo/CrossPromoTest.h"
 
@@ -68,6 +69,53 @@ TEST_F(Targets, TrackingAddressesGetTheirMacrosOnlyWithAQuery) {
                 ElementsAre("https://x.test/?&af_ad_id=v2&af_ad=a.mp4&af_sub3=no fill&more"));
     EXPECT_NE(dynamic_cast<Android::TrackingEventsAndroid*>(Info(ad)->TrackingEvents()), nullptr)
         << "the builder found by its registration";
+}
+
+TEST_F(Targets, TheServersIdsAndNamesCannotChangeATrackingAddress) {
+    const struct {
+        const char* campaign;
+        const char* name;
+        const char* asset;
+        const char* query;
+        const char* assetParameter;
+    } cases[] = {
+        {"w1", "spring", "v1", "c=w1&n=spring", "af_ad_id=v1"},
+        {"w1&gaid=0", "a b#c", "v1/../x", "c=w1%26gaid%3D0&n=a%20b%23c", "af_ad_id=v1%2F..%2Fx"},
+        {"?", "%41", "&af_ad=b", "c=%3F&n=%2541", "af_ad_id=%26af_ad%3Db"},
+    };
+    for (const auto& c : cases) {
+        const auto ad = Ad({"https://x.test/c?"});
+        ad->campaignId = c.campaign;
+        ad->creativeName = c.name;
+        ad->CurrentContent()->VideoAsset()->AssetInfo->assetId = c.asset;
+        const std::string parameters = std::string("&") + c.assetParameter + "&af_ad=a.mp4";
+        EXPECT_THAT(
+            Android::TrackingEventsAndroid(ad).ProcessUrls({"https://x.test/a?c={CAMPAIGN_ID}&n={CREATIVE_NAME}"}),
+            ElementsAre(std::string("https://x.test/a?") + c.query + parameters));
+        EXPECT_THAT(ad->ClickUrls(), ElementsAre("https://x.test/c?" + parameters)) << "the ad's own list";
+    }
+}
+
+TEST_F(Targets, OnlyTheStoresOwnWebPagesEndARedirectChain) {
+    const std::pair<const char*, bool> cases[] = {
+        {Store, true},
+        {"http://play.google.com/store", true},
+        {"HTTPS://Play.Google.COM/store/apps/details?id=com.pvl.farm", true},
+        {"javascript:alert(1)//play.google.com/store/apps", false},
+        {"file:///sdcard/x#play.google.com/store", false},
+        {"intent://play.google.com/store/apps#Intent;scheme=https;end", false},
+        {"market://play.google.com/store/apps/details?id=com.pvl.farm", false},
+        {"https://promo.test/play.google.com/store", false},
+        {"https://promo.test/?next=https://play.google.com/store", false},
+        {"https://play.google.com.promo.test/store", false},
+        {"https://play.google.com@promo.test/store", false},
+        {"https://play.google.com/storefront", false},
+        {"https://play.google.com/apps/store", false},
+        {"https://play.google.com", false},
+    };
+    const Android::ClickTargetAndroid target;
+    for (const auto& [url, isStore] : cases)
+        EXPECT_EQ(target.MatchStoreUrl(url), isStore) << url;
 }
 
 TEST_F(Targets, AnImpressionPingsItsAddressesOneAfterTheOther) {

@@ -1,5 +1,6 @@
 #include "tools/bake/baking/pictures/Painter.h"
 
+#include "engine/render/Typeface.h"
 #include "tools/bake/baking/pictures/Wording.h"
 
 #include <QFontDatabase>
@@ -26,7 +27,7 @@ QFont FindFont(const Command& command, const std::string& name) {
     // Each names its partner for Arabic, which the Latin faces lack; the script face has both.
     const std::tuple<std::string_view, const char*, const char*, QFont::Weight> fonts[] = {
         {"bold", "M PLUS 1", "Noto Kufi Arabic", QFont::Black},
-        {"round", "Quicksand", "Noto Sans Arabic", QFont::Bold},
+        {"round", engine::TextFamily.data(), "Noto Sans Arabic", QFont::Bold},
         {"script", "Lemonada", "Lemonada", QFont::Bold},
         {"emoji", "Noto Color Emoji", "Noto Color Emoji", QFont::Normal}};
     for (const auto& [key, family, arabic, weight] : fonts) {

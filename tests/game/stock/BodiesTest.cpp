@@ -1,0 +1,130 @@
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
+#include "game/core/Layers.h"
+#include "tests/game/stock/StockTest.h"
+
+namespace game {
+namespace {
+
+class Bodies : public StockTest {
+protected:
+    static SceneObject& Player() { return *engine::Scene::Find("Player"); }
+
+    /// The walls, floors, fixtures and furniture that the shape is in.
+    static std::vector<std::string> FixedAround(const engine::Shape& shape) {
+        std::vector<std::string> names;
+        for (const Ref<engine::Collider>& each :
+             engine::Physics::Overlap(shape, engine::Physics::CollidingWith(layers::Player))) {
+            const Ref<engine::RigidBody> body = each->Body();
+            if (!each->IsTrigger() && !each->IsCharacter() && (!body || body->IsKinematic()))
+                names.push_back(each->Object().Name());
+        }
+        return names;
+    }
+    /// A box around what the camera sees up to its near plane.
+    static engine::Shape NearFrustum() {
+        const engine::Camera& eye = *engine::Camera::Main();
+        const Vec3 corner = eye.ScreenToWorld(
+            {float(engine::Application::ScreenWidth()), float(engine::Application::ScreenHeight()), eye.nearClip});
+        const Vec3 extent = eye.Object().Rotation().Inverse() * (corner - eye.Object().Position());
+        return {eye.Object().Position() + eye.Object().Forward() * (eye.nearClip / 2),
+                eye.Object().Rotation(),
+                {extent.x, extent.y, eye.nearClip / 2},
+                false};
+    }
+    void Place(Vec3 at, Vec3 facing) {
+        Player().SetPosition(at);
+        program.Step();
+        program.AimAt(engine::Camera::Main()->Object().Position() + facing * 50);
+    }
+};
+
+TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPost) {
+    const struct {
+        const char* what;
+        Vec3 from, facing;
+        const char* key;
+    } walks[] = {
+        {"into the front wall", {3.5f, 0, 1.5f}, {0, 0, -1}, "w"},
+        {"backing into the front wall", {3.5f, 0, 1.5f}, {0, 0, 1}, "s"},
+        {"sideways into the east wall", {5, 0, 1.5f}, {0, 0, -1}, "d"},
+        {"along the front wall", {3.5f, 0, 0.5f}, {-0.7f, 0, -0.7f}, "w"},
+        {"into a door post from inside", {1.6f, 0, 0.9f}, {-0.55f, 0, -0.83f}, "w"},
+        {"into a door post from outside", {1.6f, 0, -0.9f}, {-0.55f, 0, 0.83f}, "w"},
+        {"backing into a door post", {1.6f, 0, -0.9f}, {0.55f, 0, -0.83f}, "s"},
+        {"sideways past a door post", {0.4f, 0, -0.15f}, {0, 0, 1}, "d"},
+        {"into a cupboard", {0, 0, 6.6f}, {0, 0, 1}, "w"},
+    };
+    for (const bool carrying : {false, true}) {
+        for (const auto& walk : walks) {
+            SCOPED_TRACE(std::string(walk.what) + (carrying ? ", with a box" : ""));
+            const Ref<CardboxGeneral> box = carrying ? HoldBox(Product(Cereal)) : nullptr;
+            Place(walk.from, walk.facing);
+            const Vec3 start = Player().Position();
+            program.SetKey(walk.key, true);
+            for (int frame = 0; frame < 90; ++frame) {
+                // Turning on the spot swings the load round, too.
+                if (frame > 60)
+                    Player().SetRotation(Player().Rotation() * Quat::Euler(0, frame % 20 < 10 ? 4.0f : -4.0f, 0));
+                program.Step();
+                ASSERT_THAT(FixedAround(NearFrustum()), testing::IsEmpty()) << "frame " << frame;
+                if (box) {
+                    const engine::Shape load = box->Object().Get<engine::Collider>()->WorldShape();
+                    ASSERT_THAT(FixedAround(load), testing::IsEmpty()) << "frame " << frame;
+                }
+            }
+            program.SetKey(walk.key, false);
+            EXPECT_GT(Distance(Player().Position(), start), 0.1f) << "the walk went somewhere";
+            if (box) {
+                box->Object().Destroy();
+                Hands().ResetGrabbed();
+                program.Step();
+            }
+        }
+    }
+}
+
+TEST_F(Bodies, WalkingIntoALooseBoxNudgesItAlongAndNoFurther) {
+    const struct {
+        const char* what;
+        Vec3 box, from, facing;
+        bool carrying;
+    } bumps[] = {
+        {"head on", {0, 0, 4}, {0, 0, 2.8f}, {0, 0, 1}, false},
+        {"glancing", {0.3f, 0, 4}, {0, 0, 2.8f}, {0, 0, 1}, false},
+        {"with a box in hand", {0, 0, 4}, {0, 0, 2.8f}, {0, 0, 1}, true},
+        {"against the front wall", {3.5f, 0, 0.4f}, {3.5f, 0, 1.8f}, {0, 0, -1}, false},
+    };
+    for (const auto& bump : bumps) {
+        SCOPED_TRACE(bump.what);
+        const Ref<CardboxGeneral> box = DropBox(*Product(Bread), 6, bump.box);
+        const Ref<CardboxGeneral> held = bump.carrying ? HoldBox(Product(Cereal)) : nullptr;
+        Place(bump.from, bump.facing);
+        const Vec3 before = box->Object().Position();
+        float fastest = 0;
+        program.SetKey("w", true);
+        for (int frame = 0; frame < 60; ++frame) {
+            program.Step();
+            fastest = std::max(fastest, box->Object().Get<engine::RigidBody>()->Velocity().WithY(0).Length());
+        }
+        program.SetKey("w", false);
+        const Vec3 atStop = box->Object().Position();
+        program.StepSeconds(3);
+        const Vec3 after = box->Object().Position();
+        EXPECT_LE(fastest, 0.8f);
+        EXPECT_LE(Distance(before, after), 1.0f);
+        EXPECT_LE(Distance(atStop, after), 0.15f) << "it stops when the player does";
+        EXPECT_GT(after.z, 0) << "it stays in the shop";
+        box->Object().Destroy();
+        if (held) {
+            held->Object().Destroy();
+            Hands().ResetGrabbed();
+        }
+        program.Step();
+    }
+}
+
+} // namespace
+} // namespace game

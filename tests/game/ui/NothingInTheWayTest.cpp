@@ -1,0 +1,252 @@
+#include "base/Files.h"
+#include "engine/localisation/Localisation.h"
+#include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/storage/Folders.h"
+#include "engine/ui/Button.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/Slider.h"
+#include "engine/ui/Stick.h"
+#include "engine/ui/TextField.h"
+#include "engine/ui/Toggle.h"
+#include "game/core/LocalizationManager.h"
+#include "game/core/flow/Hub.h"
+#include "game/ui/hub/MainUIManager.h"
+#include "tests/game/people/PeopleTest.h"
+#include <filesystem>
+
+namespace game {
+namespace {
+
+using base::Rect, engine::Widget;
+
+constexpr std::pair<int, int> ScreenShapes[] = {{1280, 720}, {1600, 720}, {1280, 960}};
+
+bool Overlap(const Rect& a, const Rect& b) {
+    // A pixel of touching edges is not in the way.
+    const float left = std::max(a.position.x, b.position.x) + 1, bottom = std::max(a.position.y, b.position.y) + 1;
+    const float right = std::min(a.position.x + a.size.x, b.position.x + b.size.x);
+    const float top = std::min(a.position.y + a.size.y, b.position.y + b.size.y);
+    return left < right && bottom < top;
+}
+
+bool IsControl(const Ref<Widget>& widget) {
+    return widget.As<engine::Button>() || widget.As<engine::Toggle>() || widget.As<engine::Slider>() ||
+           widget.As<engine::TextField>() || widget.As<engine::Stick>();
+}
+
+/// The paths of the controls that take touches and that the rectangle lies on, but for `spared` and what is in it.
+std::vector<std::string> ControlsUnder(const Rect& cover, const SceneObject* spared = nullptr) {
+    std::vector<std::string> under;
+    for (const Ref<Widget>& widget : engine::Scene::FindAll<Widget>()) {
+        if (!IsControl(widget) || !widget->TakesInput() || (spared && widget->Object().IsWithin(*spared)))
+            continue;
+        if (Overlap(cover, widget->ScreenRect()))
+            under.push_back(widget->Object().Path());
+    }
+    return under;
+}
+
+Rect RectOf(std::string_view path) {
+    return drive::Driver::FindAll(path).at(0)->Get<Widget>()->ScreenRect();
+}
+
+/// Where the object is drawn on the screen, in pixels.
+Rect OnScreen(const SceneObject& object) {
+    const base::Bounds bounds = engine::VisibleBounds(object);
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 pixel = engine::Camera::Main()->WorldToScreen(point);
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    }
+    return {low, high - low};
+}
+
+std::string Localized(std::string_view key) {
+    return LocalizationManager::GetLocalizedString(key, false);
+}
+
+} // namespace
+
+using NothingInTheWay = PeopleTest;
+
+TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
+    const struct {
+        std::pair<int, int> shape;
+        const char* language;
+    } cases[] = {{ScreenShapes[0], "en"}, {ScreenShapes[1], "en"}, {ScreenShapes[2], "en"}, {ScreenShapes[0], "ar"}};
+    for (const auto& [shape, language] : cases) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        for (const CheckoutType payment : {CheckoutType::Cash, CheckoutType::Card}) {
+            Restart();
+            engine::Localisation::Select(language);
+            EnterRegister();
+            InviteToCounter();
+            ScanAll();
+            Counter().StartPayment(payment);
+            program.StepSeconds(0.5);
+            const std::string seen = fmt::format("{}x{} {} {}", width, height, language, int(payment));
+            // First the hint that says how to pay, then the news that the day is over.
+            ASSERT_TRUE(program.Sees("MessageScreen/line")) << seen;
+            EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
+
+            GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false);
+            program.StepSeconds(0.5);
+            EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized("HINT_NO_NEW_CUSTOMERS")) << seen;
+            EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
+        }
+    }
+}
+
+TEST_F(NothingInTheWay, TheEndOfTheDayIsOfferedBesideTheThumbAndNotOverTheTill) {
+    for (const auto& [width, height] : ScreenShapes) {
+        program.SetScreenSize(width, height);
+        Restart();
+        EnterRegister();
+        InviteToCounter();
+        GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false);
+        Serve();
+        Await([] { return drive::Driver::Sees("endDay"); }, 30);
+
+        const std::string shape = fmt::format("{}x{}", width, height);
+        EXPECT_FALSE(Overlap(RectOf("endDay"), OnScreen(*engine::Scene::Find("Drawer")))) << shape;
+        EXPECT_FALSE(Overlap(RectOf("endDay"), RectOf("MessageScreen/line"))) << shape;
+        EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << shape;
+        program.Tap("endDay");
+        EXPECT_TRUE(program.Sees("DaySummaryScreen")) << shape;
+    }
+}
+
+TEST_F(NothingInTheWay, AFullActionColumnWithTheEndOfTheDayStaysUnderTheSettings) {
+    for (const auto& [width, height] : ScreenShapes) {
+        program.SetScreenSize(width, height);
+        Restart();
+        GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false);
+        // A new fridge in the open floor can be turned both ways, placed and packed again.
+        Stand({0, 0, 2.5f}, {0.5f, 0, 1});
+        Unpack(Fridge);
+        program.StepSeconds(0.5);
+        const std::string shape = fmt::format("{}x{}", width, height);
+        ASSERT_TRUE(program.Sees("endDay")) << shape;
+        ASSERT_EQ(Buttons().size(), 4u) << shape;
+        for (const Ref<SceneObject>& button : program.FindAll("ActionsScreen/action"))
+            EXPECT_FALSE(Overlap(button->Get<Widget>()->ScreenRect(), RectOf("ActionsScreen/settings"))) << shape;
+        EXPECT_FALSE(Overlap(RectOf("endDay"), RectOf("ActionsScreen/settings"))) << shape;
+    }
+}
+
+/// A new player on the tutorial step that points at a button.
+class TheHand : public testing::Test {
+protected:
+    void StartAtStep(int step) {
+        AwaitStart();
+        DataSaver::Instance()->SetTutorialStep(step);
+        DataSaver::Instance()->IncreaseGameRuns();
+        DataSaver::Instance()->SaveData(true);
+        program.Restart();
+        AwaitStart();
+        program.StepSeconds(1);
+    }
+    void AwaitStart() {
+        ASSERT_TRUE(program.StepUntil([] { return GameManager::Instance()->IsGameInitialized(); }));
+    }
+
+    test::Program program{app::Boot};
+};
+
+TEST_F(TheHand, LiesOnNoOtherControlNorOnTheWordsOfItsOwn) {
+    const struct {
+        int step;
+        const char* target;
+    } cases[] = {{3, "EditPriceScreen/confirm"}, {5, "AddToCartButton#1"}, {6, "buyCart"}};
+    for (const auto& [width, height] : ScreenShapes) {
+        program.SetScreenSize(width, height);
+        for (const auto& c : cases) {
+            StartAtStep(c.step);
+            if (c.step == 3) {
+                GameManager::Instance()->ShowPriceChangeLabel(ProductManager::Instance()->GetAllUnlockedProducts()[0]);
+            } else {
+                GameManager::Instance()->OpenComputer();
+                if (c.step == 6)
+                    program.Tap("AddToCartButton");
+            }
+            program.StepSeconds(1);
+            const std::string shape = fmt::format("{}x{} step {}", width, height, c.step);
+            ASSERT_TRUE(program.Sees("GuiHand")) << shape;
+            const Rect hand = RectOf("GuiHand");
+            const Ref<SceneObject> target = program.FindAll(c.target).at(0);
+            EXPECT_EQ(program.FindAll("GuiHand").at(0)->Parent(), target) << shape;
+            EXPECT_THAT(ControlsUnder(hand, target.Get()), testing::IsEmpty()) << shape;
+            for (const Ref<engine::Label>& words : target->GetAllInChildren<engine::Label>())
+                EXPECT_FALSE(Overlap(hand, words->ScreenRect())) << shape << " " << words->Object().Path();
+        }
+    }
+}
+
+using MessagesEndWithTheirMoment = PeopleTest;
+
+TEST_F(MessagesEndWithTheirMoment, TheBinSaysNothingOnceTheBoxIsIn) {
+    const Ref<CardboxGeneral> box = HoldBox(Product(Bread));
+    const Ref<SceneObject> bin = engine::Scene::Find("TrashBin");
+    program.WalkTo(bin->Position() - Vec3::Forward * 2);
+    program.AimAt(bin->Position() + Vec3::Up * 0.6f);
+    program.StepSeconds(0.2);
+    // A box that still holds bread is not for the bin.
+    EXPECT_FALSE(program.Sees("MessageScreen/line") &&
+                 program.TextOf("MessageScreen/message") == Localized("ACTION_TRASH"));
+
+    Hands().LeaveGrabbed(box);
+    box->Object().Destroy();
+    const Ref<CardboxGeneral> empty = World().SpawnCardbox(Product(Bread)->CardboxTemplate(), Product(Bread), 0);
+    empty->Grab(true);
+    program.StepSeconds(0.2);
+    EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized("ACTION_TRASH"));
+    Touch(bin->Position() + Vec3::Up * 0.6f);
+    program.StepSeconds(0.5);
+    EXPECT_FALSE(empty);
+    EXPECT_FALSE(program.Sees("MessageScreen/line"));
+}
+
+TEST_F(MessagesEndWithTheirMoment, ThePriceEditorsHintGoesWithIt) {
+    // As when a box has been emptied onto a shelf: the editor opens while the shelf stays aimed at.
+    HoldBox(Product(Bread));
+    Press(ActionType::OPEN);
+    const Ref<Shelf> shelf = StarterCupboard(StorageType::Shelf)->Shelves()[2];
+    Face(*shelf);
+    program.StepSeconds(0.2);
+    ASSERT_EQ(Hands().Focus(), shelf);
+    GameManager::Instance()->ShowPriceChangeLabel(Product(Bread));
+    program.StepSeconds(0.5);
+    EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized("HINT_SET_PRICE"));
+    program.Tap("EditPriceScreen/close");
+    program.StepSeconds(0.5);
+    EXPECT_FALSE(program.Sees("MessageScreen/line") &&
+                 program.TextOf("MessageScreen/message") == Localized("HINT_SET_PRICE"));
+}
+
+TEST(SystemSheets, ComeOneAtATime) {
+    test::Program program{app::Boot};
+    // A new phone whose owner has answered neither the consent screen nor the notification question.
+    program.Kill();
+    std::filesystem::remove_all(program.DataFolder());
+    base::CreateFolder(program.DataFolder() + "/device");
+    base::ReplaceFile(program.DataFolder() + "/device/consent.json", "null");
+    base::ReplaceFile(program.DataFolder() + "/device/permissions.json", "{}");
+    program.Start();
+    program.StepSeconds(3);
+
+    const auto shown = [&] { return int(program.Sees("ConsentScreen")) + int(program.Sees("PermissionSheet")); };
+    EXPECT_EQ(shown(), 1);
+    program.Tap(program.Sees("ConsentScreen") ? "ConsentScreen/accept" : "PermissionSheet/allow");
+    program.StepSeconds(1);
+    EXPECT_EQ(shown(), 1);
+    program.Tap(program.Sees("ConsentScreen") ? "ConsentScreen/accept" : "PermissionSheet/allow");
+    program.StepSeconds(1);
+    EXPECT_EQ(shown(), 0);
+}
+
+} // namespace game
