@@ -1,6 +1,8 @@
 #include "base/Files.h"
 
 #include "base/Errors.h"
+#include "base/MainThread.h"
+#include "base/ProcessState.h"
 
 #include <cstring>
 #include <fcntl.h>
@@ -10,6 +12,8 @@
 
 namespace base {
 namespace {
+
+ProcessState<Event<const std::string&>> replaced;
 
 [[noreturn]] void Fail(const char* action, const std::string& path, int code = errno) {
     throw IoError(fmt::format("Cannot {} {}: {}", action, path, std::strerror(code)), code);
@@ -71,6 +75,12 @@ void ReplaceFile(const std::string& path, std::string_view bytes) {
     const Descriptor folder(std::filesystem::absolute(path).parent_path(), O_RDONLY | O_DIRECTORY);
     if (folder.number >= 0)
         ::fsync(folder.number);
+    if (IsMainThread())
+        (*replaced)(path);
+}
+
+Event<const std::string&>& FileReplaced() {
+    return *replaced;
 }
 
 void DeleteFile(const std::string& path) {

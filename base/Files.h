@@ -1,5 +1,7 @@
 #pragma once
 
+#include "base/Event.h"
+
 #include <string>
 
 namespace base {
@@ -12,6 +14,10 @@ std::string ReadFile(const std::string& path);
 /// Writes beside the file, syncs and renames, so that a kill or a full disk at any moment leaves either the old file or
 /// the new one. Throws IoError.
 void ReplaceFile(const std::string& path, std::string_view bytes);
+
+/// Told of each file that the main thread has put in place with ReplaceFile, before the call returns. What is on disk
+/// then is what a crash at that moment would leave, which is what the crash tests copy.
+Event<const std::string&>& FileReplaced();
 
 /// A file that is not there is no error. Throws IoError.
 void DeleteFile(const std::string& path);

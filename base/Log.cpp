@@ -19,9 +19,16 @@ void WriteLog(LogLine line) {
     if (!IsMainThread())
         PostToMainThread([line = std::move(line)] { WriteLog(line); });
     else if (written->IsEmpty())
-        fmt::print(stderr, "{}\n", line.text);
+        PrintLine(stderr, line.text);
     else
         (*written)(line);
+}
+
+void PrintLine(std::FILE* stream, std::string_view text) noexcept {
+    std::fwrite(text.data(), 1, text.size(), stream);
+    std::fputc('\n', stream);
+    std::fflush(stream);
+    std::clearerr(stream);
 }
 
 void LogInfo(std::string_view text) {

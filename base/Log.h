@@ -2,6 +2,7 @@
 
 #include "base/Event.h"
 
+#include <cstdio>
 #include <exception>
 #include <fmt/format.h>
 #include <string>
@@ -23,6 +24,10 @@ Event<const LogLine&>& LogWritten();
 
 /// Any thread may log.
 void WriteLog(LogLine line);
+
+/// Writes the text and a line end, or nothing when the stream cannot take it: a full disk or a closed pipe never ends
+/// the program.
+void PrintLine(std::FILE* stream, std::string_view text) noexcept;
 
 /// A text given alone is written as it stands; with arguments it is a format with {} places.
 void LogInfo(std::string_view text);

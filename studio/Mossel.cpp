@@ -1,5 +1,6 @@
 #include "studio/Mossel.h"
 
+#include "base/Errors.h"
 #include "base/ProcessState.h"
 #include "base/text/Format.h"
 #include "base/text/Numbers.h"
@@ -61,7 +62,17 @@ bool Framework::Configure(const ConfigurationDownloader::DownloadConfigResult& r
     // Only now, so that a bad document never takes the place of the last good one.
     if (!result.DownloadedText.empty())
         Config::ConfigurationBackup::SubmitConfig(result.DownloadedText);
-    BuildManagers();
+    try {
+        BuildManagers();
+    } catch (const base::IoError& error) {
+        // The content store could not be written: the framework falls back to its default behaviour, as after a
+        // configuration that cannot be read, rather than leaving its start unfinished.
+        Logger::Error(error.what());
+        crossPromoManager.reset();
+        contentManager.reset();
+        adsNetworksSystem.reset();
+        return false;
+    }
     Logger::Info("successfully initialized");
     initialized = true;
     return true;

@@ -15,9 +15,17 @@ struct PlacedError : FormatError {
     std::string reason;
 };
 
+// A base's fields come before the type's own, as they lie in the object. Reading goes by name, so this order is
+// only what the text shows.
+void WriteFields(const Type& type, void* object, Json& json) {
+    for (const Type::Parent& parent : type.parents)
+        WriteFields(*parent.type, parent.cast(object), json);
+    for (const Field& field : type.fields)
+        json.Set(field.name, WriteJson(Instance{&field.type(), field.locate(object, field.member)}));
+}
+
 Json WriteFields(Instance value, Json json) {
-    value.type->ForEachField(value.address,
-                             [&](const Field& field, Instance member) { json.Set(field.name, WriteJson(member)); });
+    WriteFields(*value.type, value.address, json);
     return json;
 }
 

@@ -43,7 +43,7 @@ private:
     Unknown unknown;
 };
 
-/// The JSON that JsonReader turns back into the value. Handles are left null.
+/// The JSON that JsonReader turns back into the value, a base's fields before the type's own. Handles are left null.
 Json WriteJson(Instance value);
 
 template <class T>

@@ -44,7 +44,7 @@ void DataFolder::Write(const base::LogLine& line) {
     const char* kind = line.IsError() ? "error: " : line.kind == base::LogKind::Warning ? "warning: " : "";
     log << base::DateTime::Now().Format("HH:mm:ss ") << kind << line.text << std::endl;
     if (line.IsError())
-        fmt::print(stderr, "{}{}\n", kind, line.text);
+        base::PrintLine(stderr, std::string(kind) + line.text);
 }
 
 } // namespace engine

@@ -159,6 +159,7 @@ Window::Window(const std::string& title, int width, int height) {
     window.setTitle(QString::fromStdString(title));
     window.resize(width, height);
     Application::SetScreenSize(width, height);
+    Application::SetBatchMode(false);
     Application::UrlOpened() += &OpenOnDesktop;
     Application::Copied() +=
         [](const std::string& text) { QGuiApplication::clipboard()->setText(QString::fromStdString(text)); };

@@ -12,6 +12,7 @@ struct ApplicationState {
     int width = 1280;
     int height = 720;
     int frameRate = 60;
+    bool batchMode = true;
     bool focused = true;
     bool quitting = false;
     std::string clipboard;
@@ -40,6 +41,14 @@ int Application::TargetFrameRate() {
 
 void Application::SetTargetFrameRate(int rate) {
     state->frameRate = rate;
+}
+
+bool Application::IsBatchMode() {
+    return state->batchMode;
+}
+
+void Application::SetBatchMode(bool value) {
+    state->batchMode = value;
 }
 
 bool Application::HasFocus() {

@@ -22,6 +22,10 @@ public:
     static int TargetFrameRate();
     static void SetTargetFrameRate(int rate);
 
+    /// Whether the program runs without a window, as tests and scripted runs do. The desktop window clears it.
+    static bool IsBatchMode();
+    static void SetBatchMode(bool value);
+
     static bool HasFocus();
     /// Tells every active component, as focus and as pause, when this is a change.
     static void SetFocus(bool focused);

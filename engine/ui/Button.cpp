@@ -1,22 +1,12 @@
 #include "engine/ui/Button.h"
 
-#include "base/ProcessState.h"
 #include "engine/ui/qt/WidgetItem.h"
 
 namespace engine {
 
-namespace {
-base::ProcessState<Event<Button&>> anyClicked;
-}
-
-Event<Button&>& Button::AnyClicked() {
-    return *anyClicked;
-}
-
 void Button::Click() {
     if (!TakesInput())
         return;
-    AnyClicked()(*this);
     Clicked();
 }
 

@@ -7,9 +7,6 @@ namespace engine {
 /// Clicks when a finger lifts on it. Inside a scroll view a drag scrolls and does not click.
 class Button : public Widget {
 public:
-    /// Raised before Clicked for every button: the place for a click sound.
-    static Event<Button&>& AnyClicked();
-
     Event<> Clicked;
 
     /// Clicks as a finger would: only while the button takes input.

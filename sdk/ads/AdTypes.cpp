@@ -85,10 +85,9 @@ void RegisterAdTypes() {
     RegisterUnit<IRewardedAdResult, Rewarded::RewardedController>(types, Named("Rewarded.RewardedController"));
     RegisterUnit<IBannerAdResult, Banners::BannerController>(types, Named("Banners.BannerController"));
 
-    types.Interface<IAdvertisementsService, ICoreService>(Named("IAdvertisementsService"),
-                                                          ServiceIdentifyingTypeAttribute{});
+    types.Interface<IAdvertisementsService, ICoreService>(Named("IAdvertisementsService"));
     types.Class<AdvertisementsService, IAdvertisementsService>(
-        Named("AdvertisementsService"),
+        Named("AdvertisementsService"), RequiredServicesAttribute{},
         InitializeAfterServicesAttribute::Of<Engine::IFrameHostService, Attribution::IAttributionService,
                                              Privacy::IConsentService, IUserJourneyService>());
     RegisterPanels(types);

@@ -118,7 +118,7 @@ void Core::RequestBack() {
 }
 
 // clang-format off
-std::shared_ptr<Config> Core::Config() { return Touch().initializer.Config(); }
+std::shared_ptr<Config::Config> Core::Config() { return Touch().initializer.Config(); }
 std::shared_ptr<Initialization::IRemoteConfigHandler> Core::RemoteConfigHandler() {
     return Touch().initializer.RemoteConfigHandler();
 }

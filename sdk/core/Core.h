@@ -37,7 +37,7 @@ public:
     }
 
     /// Null after a teardown, until the next Initialize.
-    static std::shared_ptr<Halvern::Config> Config();
+    static std::shared_ptr<Halvern::Config::Config> Config();
     /// The name of a scene for the SDK's own objects, which is created on demand and emptied by Deinitialize.
     static std::string_view Scene();
 

@@ -144,7 +144,7 @@ void RegisterCrossPromoTypes() {
     types.Class<InteractiveIcons::InteractiveIcon>(Named("InteractiveIcons.InteractiveIcon"),
                                                    AdUnitAttribute{AdUnit::InteractiveIcon});
     RegisterViews();
-    types.Interface<ICrossPromoService, ICoreService>(Named("ICrossPromoService"), ServiceIdentifyingTypeAttribute{});
+    types.Interface<ICrossPromoService, ICoreService>(Named("ICrossPromoService"));
     types.Class<CrossPromoService, ICrossPromoService>(
         Named("CrossPromoService"),
         InitializeAfterServicesAttribute::Of<Privacy::IConsentService, AdvertisingId::IAdvertisingIdService,

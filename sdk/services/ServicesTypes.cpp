@@ -6,6 +6,7 @@
 #include "sdk/services/advertisingid/AdvertisingIdConfigNode.h"
 #include "sdk/services/advertisingid/AndroidAdvertisingIdService.h"
 #include "sdk/services/attribution/AppsFlyerService.h"
+#include "sdk/services/consent/AndroidUsercentricsNativeProxyWrapper.h"
 #include "sdk/services/consent/ConsentService.h"
 #include "sdk/services/consent/UsercentricsConsentView.h"
 #include "sdk/services/firebase/AndroidFirebase.h"
@@ -136,6 +137,9 @@ void RegisterConsentPlatform() {
                                         {{"None", None}, {"Error", Error}, {"Warning", Warning}, {"Debug", Debug}});
     types.Class<UsercentricsConfigNode>("Halvern.Privacy.Usercentrics.UsercentricsConfigNode");
     types.Class<UsercentricsConsentView, IConsentView>("Halvern.Privacy.Usercentrics.UsercentricsConsentView");
+    types.Class<UsercentricsNativeProxyWrapper>("Halvern.Privacy.Usercentrics.UsercentricsNativeProxyWrapper");
+    types.Class<Android::AndroidUsercentricsNativeProxyWrapper, UsercentricsNativeProxyWrapper>(
+        "Halvern.Privacy.Usercentrics.Android.AndroidUsercentricsNativeProxyWrapper");
 }
 
 void RegisterGadsme() {

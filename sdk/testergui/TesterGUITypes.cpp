@@ -60,10 +60,12 @@ void RegisterTesterGUITypes() {
     types.Interface<ITesterGUIFoldout>("Halvern.TesterGUI.ITesterGUIFoldout");
     types.Interface<Output::IOutputPanel>("Halvern.TesterGUI.Output.IOutputPanel");
     types.Class<Output::OutputPanel, Output::IOutputPanel>("Halvern.TesterGUI.Output.OutputPanel");
-    types.Interface<ITesterGUIService, ICoreService>("Halvern.TesterGUI.ITesterGUIService",
-                                                     ServiceIdentifyingTypeAttribute{});
-    types.Class<TesterGUIService, ITesterGUIService>("Halvern.TesterGUI.TesterGUIService");
-    types.Class<Launcher::TesterGUILauncherService, CoreService>("Halvern.TesterGUI.Launcher.TesterGUILauncherService");
+    types.Interface<ITesterGUIService, ICoreService>("Halvern.TesterGUI.ITesterGUIService");
+    types.Class<TesterGUIService, ITesterGUIService>("Halvern.TesterGUI.TesterGUIService",
+                                                     RequiredServicesAttribute::Of<Engine::IFrameHostService>());
+    types.Class<Launcher::TesterGUILauncherService, CoreService>(
+        "Halvern.TesterGUI.Launcher.TesterGUILauncherService", RequiredServicesAttribute{},
+        InitializeAfterServicesAttribute::Of<Engine::IFrameHostService, ITesterGUIService>());
     base::RegisterType<TesterGUIDocumentHandler, engine::Component>("Halvern.TesterGUI.TesterGUIDocumentHandler");
     base::RegisterType<Launcher::OpenTesterGUIButton, engine::Component>(
         "Halvern.TesterGUI.Launcher.OpenTesterGUIButton");

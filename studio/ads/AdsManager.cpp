@@ -77,7 +77,7 @@ bool AdsManager::ShowBanner() {
     const std::vector<IHasBanner*> able = With<IHasBanner>();
     if (!able.empty())
         base::Random::Pick(able)->ShowBanner();
-    return !able.empty();
+    return true;
 }
 
 void AdsManager::HideBanner() {

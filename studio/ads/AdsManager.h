@@ -27,7 +27,8 @@ public:
     static bool HasInterstitial();
     static bool ShowRewardedVideo(const Action& onComplete, const Action& onFailed);
     static bool HasRewardedVideo();
-    /// False when no adapter has banners.
+    /// Asks one adapter with banners, picked at random, to show its own. Always true: callers treat the banner as
+    /// best effort and do not learn whether an adapter had one.
     static bool ShowBanner();
     static void HideBanner();
 };

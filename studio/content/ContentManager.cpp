@@ -26,11 +26,18 @@ void ContentDownloader::OnDownloadedData(const MosselDataDownloader::DownloadedD
     if (entry == downloadingContent.end() || std::ranges::count(requests, download.Request) == 0)
         return;
     const ContentAsset asset = CreateContentAsset(*entry, download.Data);
-    if (asset.Bytes)
-        Logger::Info(fmt::format("Downloaded {} bytes", asset.Bytes->size()));
-    else
+    if (!asset.Bytes) {
         Logger::Error("Failed while downloading file");
-    OnAssetDownloadCompleted(asset.Bytes ? &asset : nullptr);
+        return OnAssetDownloadCompleted(nullptr);
+    }
+    Logger::Info(fmt::format("Downloaded {} bytes", asset.Bytes->size()));
+    try {
+        OnAssetDownloadCompleted(&asset);
+    } catch (const std::exception& error) {
+        // A file that could not be stored counts as a failed download, so the manager still finishes.
+        Logger::Error(error.what());
+        OnAssetDownloadCompleted(nullptr);
+    }
 }
 
 void ContentManager::Process() {

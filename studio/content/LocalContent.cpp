@@ -58,10 +58,9 @@ const ContentAsset* LocalContent::GetAsset(std::string_view id) const {
 
 void LocalContent::SaveAsset(const ContentAsset& asset) {
     Logger::Info("Saving: " + asset.Id);
-    std::vector<ContentAsset> changed = assets;
-    const auto same = std::ranges::find(changed, asset.Id, &ContentAsset::Id);
-    (same != changed.end() ? *same : changed.emplace_back()) = asset;
-    Replace(std::move(changed));
+    const auto same = std::ranges::find(assets, asset.Id, &ContentAsset::Id);
+    (same != assets.end() ? *same : assets.emplace_back()) = asset;
+    Save();
 }
 
 void LocalContent::UpdateAssetMetadata(const Config::ContentEntry& entry) {
@@ -69,23 +68,18 @@ void LocalContent::UpdateAssetMetadata(const Config::ContentEntry& entry) {
     if (asset == assets.end())
         return;
     *asset = CreateContentAsset(entry, asset->Bytes);
-    Replace(assets);
+    Save();
 }
 
 void LocalContent::UpdateAssetsExistance(const std::vector<Config::ContentEntry>& content) {
     std::erase_if(assets, [&](const ContentAsset& asset) {
         return std::ranges::count(content, asset.Id, &Config::ContentEntry::Name) == 0;
     });
-    Replace(assets);
+    Save();
 }
 
-void LocalContent::Replace(std::vector<ContentAsset> changed) {
-    try {
-        base::ReplaceFile(Path(), WriteAssetStream(changed));
-        assets = std::move(changed);
-    } catch (const base::IoError& error) {
-        Logger::Error(error.what());
-    }
+void LocalContent::Save() const {
+    base::ReplaceFile(Path(), WriteAssetStream(assets));
 }
 
 } // namespace mossel::Content

@@ -4,7 +4,8 @@
 
 namespace mossel::Content {
 
-/// The assets on this device. Every change rewrites the one file that holds them; a failed write is logged.
+/// The assets on this device. Every change rewrites the one file that holds them. A write that fails throws
+/// base::IoError after the change has been made in memory, so the assets stay usable for this run.
 class LocalContent {
 public:
     /// Loads the file.
@@ -14,7 +15,7 @@ public:
     /// May be null.
     const ContentAsset* GetAsset(std::string_view id) const;
 
-    /// Adds it, or replaces the one with its id; neither if the write fails.
+    /// Adds it, or replaces the one with its id.
     void SaveAsset(const ContentAsset& asset);
     /// Takes everything from the entry but keeps the bytes.
     void UpdateAssetMetadata(const Config::ContentEntry& entry);
@@ -23,7 +24,7 @@ public:
 
 private:
     void Load();
-    void Replace(std::vector<ContentAsset> changed);
+    void Save() const;
 
     std::vector<ContentAsset> assets;
 };

@@ -29,6 +29,7 @@ protected:
         base::CreateFolder(program.DataFolder() + "/device");
         base::ReplaceFile(program.DataFolder() + "/device/consent.json", "null");
         program.UseTouchControls(true);
+        program.SetPace(drive::Driver::HumanPace);
         program.Start();
         program.StepSeconds(2);
     }
@@ -48,8 +49,8 @@ protected:
     }
 
     /// A shelf of the right kind that holds the product and has room, or else an empty one.
-    static const Shelf& ShelfWithRoomFor(const std::shared_ptr<ProductData>& product) {
-        const Shelf* empty = nullptr;
+    static Shelf& ShelfWithRoomFor(const std::shared_ptr<ProductData>& product) {
+        Shelf* empty = nullptr;
         for (const Ref<Cupboard>& cupboard : Building().GetCupboards()) {
             if (cupboard->GetStoredType() != product->StorageType())
                 continue;
@@ -82,8 +83,9 @@ protected:
             const Ref<CardboxGeneral> held = Hands().GetGrabbedCardbox();
             const auto product = std::dynamic_pointer_cast<ProductData>(held->GetProductData());
             while (held->HasProducts()) {
-                Face(ShelfWithRoomFor(product));
-                while (held->HasProducts() && Offers(ActionType::PLACE)) {
+                Shelf& shelf = ShelfWithRoomFor(product);
+                Face(shelf);
+                while (held->HasProducts() && shelf.GetNextSpot(*product) && Offers(ActionType::PLACE)) {
                     Press(ActionType::PLACE);
                     program.StepSeconds(0.3);
                 }
@@ -136,11 +138,23 @@ TEST_F(PlayThroughTest, ThreeDaysFromTheFirstStartSurviveARestart) {
     ASSERT_TRUE(program.Sees("ConsentScreen"));
     program.Tap("ConsentScreen/accept");
 
-    // The first day is the tutorial's, which has the player buy a licence and a shelf.
+    // The first day is the tutorial's, played at a new player's pace: it has the player open the store and serve
+    // the first customers before night, and then buy a licence and a shelf.
     NameTheStoreAndLearnTheControls();
     StockTheStarterApples();
     OrderAndStockMore();
-    OpenAndServe();
+    Use(*Find("OpenSign"));
+    ExpectStep(12);
+    EnterRegister();
+    ExpectStep(13);
+    while (Save().GetTutorialStep() < 15 && GameTimeManager::Instance()->CurrentDayState() == DayStateType::Day)
+        ServeNext();
+    ASSERT_EQ(GameTimeManager::Instance()->CurrentDayState(), DayStateType::Day)
+        << "Night fell before the tutorial's customers were served.";
+    ASSERT_EQ(Save().GetTutorialStep(), 15);
+    Press(ActionType::LEAVE);
+    Await([&] { return program.Sees("IncomeBonusScreen"); }, 300);
+    program.Tap("IncomeBonusScreen/free");
     GrowTheStore();
     WorkUntilTheDayEnds();
     StartTheNextDay();

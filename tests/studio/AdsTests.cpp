@@ -81,7 +81,9 @@ TEST_F(StudioAds, TenFailedTriesEndInOneFailure) {
 }
 
 TEST_F(StudioAds, WithoutAConfigurationAnyAdapterServesOnOneTimer) {
-    EXPECT_FALSE(MosselAdsManager::ShowBanner()) << "there is no adapter yet";
+    EXPECT_TRUE(MosselAdsManager::ShowBanner()) << "with no adapter yet it still answers true";
+    program.StepSeconds(1);
+    EXPECT_FALSE(program.Sees("TestBanner/visit"));
     EXPECT_FALSE(Initialize());
     program.TakeErrors("mossel");
 

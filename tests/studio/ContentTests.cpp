@@ -55,7 +55,7 @@ TEST_F(StudioContent, IsDownloadedOnceAndThePromotionKeepsItsCount) {
     EXPECT_EQ(renewed->ShowCounter(), 0);
 }
 
-TEST_F(StudioContent, ADamagedOrUnwritableStoreDoesNotStopTheStart) {
+TEST_F(StudioContent, ADamagedStoreIsReplacedAndAnUnwritableOneEndsTheStartInItsDefaults) {
     base::ReplaceFile(Store(), "junk");
     Download();
     EXPECT_EQ(program.TakeErrors("Couldn't deserialize local content"), 1);
@@ -64,9 +64,27 @@ TEST_F(StudioContent, ADamagedOrUnwritableStoreDoesNotStopTheStart) {
     program.Restart();
     std::filesystem::remove(Store());
     std::filesystem::create_directories(Store() + "/in the way");
-    Download();
-    EXPECT_GT(program.TakeErrors("MosselData.dat"), 0);
-    EXPECT_FALSE(Mossel::GetPromoData());
+    ASSERT_FALSE(Initialize({.content = R"({"name":"logo","type":"gif","file":"logo.gif","filets":"1"})"}));
+    EXPECT_EQ(program.TakeErrors("MosselData.dat"), 1);
+    EXPECT_EQ(program.TakeErrors("mossel plugin is not initialized"), 1) << "the ads run in their default mode";
+    EXPECT_FALSE(Mossel::IsContentManagerReady());
+    EXPECT_FALSE(Mossel::Initialized());
+}
+
+TEST_F(StudioContent, AFileThatCannotBeStoredCountsAsAFailedDownloadButStaysForThisRun) {
+    standins::LoopbackServer::Route("content.mossel.test/logo.gif", [store = Store()](auto&) {
+        std::filesystem::remove(store);
+        std::filesystem::create_directories(store + "/in the way");
+        return standins::ServerResponse{"gif bytes"};
+    });
+    int finished = 0;
+    Mossel::OnContentDownloaded() += [&] { ++finished; };
+    ASSERT_TRUE(Initialize({.content = R"({"name":"logo","type":"gif","file":"logo.gif","filets":"1"})"}));
+    ASSERT_TRUE(program.StepUntil([&] { return finished == 1; }));
+    EXPECT_EQ(program.TakeErrors("MosselData.dat"), 1);
+    EXPECT_EQ(Mossel::GetAsset("logo")->Bytes, "gif bytes");
+    program.Step(10);
+    EXPECT_EQ(finished, 1);
 }
 
 TEST_F(StudioContent, ARestartDuringADownloadStoresTheNewerFileAndDropsWhatIsNoLongerListed) {

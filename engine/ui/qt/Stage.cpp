@@ -34,7 +34,7 @@ Stage* instance = nullptr;
 void LogToolkitMessage(QtMsgType type, const QMessageLogContext&, const QString& message) {
     if (type == QtFatalMsg) {
         const bool noDisplay = message.contains("platform plugin");
-        fmt::print(stderr, "{}\n", noDisplay ? "Cannot open a window: there is no display." : message.toStdString());
+        base::PrintLine(stderr, noDisplay ? "Cannot open a window: there is no display." : message.toStdString());
         std::_Exit(EXIT_FAILURE);
     }
     // What it says while it starts is about the machine, and is summed up above when it matters.

@@ -95,6 +95,7 @@ bool ProductManager::CanBuyCurrentCart() const {
 }
 
 void ProductManager::BuyCurrentCart() {
+    const DataSaver::Transaction transaction;
     InitCart();
     GameManager::Instance()->DecreaseDollars(GetCurrentCartPrice());
     discountActive = false;

@@ -75,9 +75,17 @@ int GameTimeManager::HoursToNight() const {
     return static_cast<int>(std::ceil(std::max(Hours().end - currentTime, 0.0f) / 3600));
 }
 
-void GameTimeManager::HandleNextDay() {
+void GameTimeManager::PrepareNextDay() {
+    if (std::exchange(nextDayPrepared, true))
+        return;
     ++dayNumber;
     currentTime = Hours().start;
+    SaveData(true);
+}
+
+void GameTimeManager::HandleNextDay() {
+    PrepareNextDay();
+    nextDayPrepared = false;
     ChangeDayState(DayStateType::Day, true);
     UpdateLighting();
 }

@@ -41,6 +41,9 @@ public:
     /// Rounded up.
     int HoursToNight() const;
 
+    /// Moves the clock and the save on to the next morning, while the night goes on until HandleNextDay.
+    void PrepareNextDay();
+    /// Starts the next day, and moves to it first unless PrepareNextDay has.
     void HandleNextDay();
     void ChangeDayState(DayStateType state, bool save);
     void SaveData(bool force) override;
@@ -70,6 +73,7 @@ private:
 
     float currentTime = 18'015;
     int dayNumber = 0;
+    bool nextDayPrepared = false;
     DayStateType dayState = DayStateType::Day;
     std::size_t currentBand = 0;
     bool paused = false;

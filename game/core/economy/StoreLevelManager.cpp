@@ -60,6 +60,8 @@ float StoreLevelManager::GetStoreLevelNormalizedProgress() const {
 }
 
 void StoreLevelManager::AddExp(int amount) {
+    // A new level and its rewards are one write.
+    const DataSaver::Transaction transaction;
     StoreLevelRecord& record = *storeLevelRecord;
     const int oldLevel = record.Level;
     for (record.Exp += amount; record.Exp >= CalculateNextLevelRequiredExp(record.Level); ++record.Level)

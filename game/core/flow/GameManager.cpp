@@ -211,12 +211,16 @@ void GameManager::EndDay() {
 }
 
 void GameManager::ConfirmEndDay() {
+    // The bills are paid in the same write that moves the save to the next morning: a save that held the one without
+    // the other would have the player pay the same day again.
+    const DataSaver::Transaction transaction;
     Environment::Instance()->GetSupermarket()->Close();
     InteractionSystem::Instance()->LockInput(true);
     mainUIManager->ShowEndDayButton(false);
     mainUIManager->ShowDayEnd();
     QuestsManager::Instance()->CompleteQuestTarget(QuestTarget::EndDay, 1);
     BillsManager::Instance()->OnDayChange();
+    GameTimeManager::Instance()->PrepareNextDay();
     UpdateDollars();
     ScheduledStartDay(0.3f);
 }

@@ -44,6 +44,7 @@ bool GameManager::HasEnoughPremium(int amount) const {
 
 void GameManager::OnCheckoutCompleted(float income, int productCount,
                                       const std::vector<std::shared_ptr<ActionData>>& actions, bool playerInCheckout) {
+    const DataSaver::Transaction transaction;
     const float boost = Environment::Instance()->CalculateIncomeBoostFromDecorations() +
                         PlayerManager::Instance()->GetIncomeBonusPercentage();
     IncreaseDollars(boost > 0 ? income * (1 + boost / 100) : income);
@@ -79,6 +80,7 @@ void GameManager::ShowRewarded(RewardedType type, int amount, Callback<> onSucce
 }
 
 void GameManager::OnRewardedSuccess(RewardedType type, int amount) {
+    const DataSaver::Transaction transaction;
     switch (type) {
     case RewardedType::SPEED_UP_DEILIVERY:
         return OrdersManager::Instance()->SpeedUpOrders();

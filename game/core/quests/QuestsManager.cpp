@@ -122,6 +122,7 @@ void QuestsManager::CompleteQuestTarget(QuestTarget target, float amount) {
 bool QuestsManager::ForceNewQuests(int questsCategoryId) {
     if (!GameManager::Instance()->HasEnoughPremium(forceNewQuestsPrice))
         return false;
+    const DataSaver::Transaction transaction;
     GameManager::Instance()->DecreasePremium(forceNewQuestsPrice);
     for (CurrentQuestsSet& set : currentQuestsSets) {
         if (set.questsCategoryId == questsCategoryId)
@@ -134,6 +135,7 @@ void QuestsManager::ObtainReward(int id, int reward) {
     QuestRecord* record = FindRecord(id);
     if (!record || std::exchange(record->isRewardObtained, true))
         return;
+    const DataSaver::Transaction transaction;
     GameManager::Instance()->IncreaseDollars(static_cast<float>(reward));
     SaveProgress();
 }

@@ -215,13 +215,32 @@ void DataSaver::DataReady() {
         OnDataLoaded()();
 }
 
+DataSaver::Transaction::Transaction() : saver(DataSaver::Instance()) {
+    if (saver)
+        ++saver->openTransactions;
+}
+
+DataSaver::Transaction::~Transaction() {
+    if (!saver || --saver->openTransactions > 0 || !std::exchange(saver->heldWrite, false))
+        return;
+    base::CallAndLog([this] { saver->SaveData(std::exchange(saver->heldForce, false)); });
+}
+
 void DataSaver::SaveData(bool force) {
     if (!dataLoaded || savingStopped)
         return;
-    // Shelves are put into the data as they change, but boxes only now. A file that held a newer shelf than box
-    // would have a unit twice, or nowhere, after a crash.
-    if (worldRestored)
+    if (openTransactions > 0) {
+        heldWrite = true;
+        heldForce = heldForce || force;
+        return;
+    }
+    // Shelves are put into the data as they change, but boxes and orders only now. A file that held a newer shelf
+    // than box would have a unit twice, or nowhere, after a crash, and one that held a payment without its order would
+    // have lost the goods.
+    if (worldRestored) {
+        OrdersManager::Instance()->SaveData(false);
         Environment::Instance()->SaveCardboxes(false);
+    }
     lastSaveTime = Clock::Time();
     needSave = false;
     AddOrReplace(SaveInfoKey,
@@ -258,10 +277,8 @@ void DataSaver::TimedSave() {
 }
 
 void DataSaver::PerformTimedSave() {
-    if (worldRestored) {
-        OrdersManager::Instance()->SaveData(false);
+    if (worldRestored)
         Environment::Instance()->SaveData(false);
-    }
     SaveData(false);
 }
 

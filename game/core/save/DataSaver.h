@@ -18,10 +18,25 @@ struct RateUsRecord;
 ///
 /// A change is written *now*, is *delayed* until 30 seconds after the last write, or stays in *memory* until the next
 /// write of any kind. A `force` argument chooses between now and delayed. Records are shared: changing one changes the
-/// data.
+/// data. Every write also takes in the open orders and the boxes as they stand, so it never holds a payment without
+/// what was paid for.
 class DataSaver : public Singleton<DataSaver> {
 public:
     using Key = engine::RecordDatabase::Key;
+
+    /// One action that pays, earns or moves stock: while it lives, the writes that it asks for wait, and they are made
+    /// as one when the outermost transaction ends. A crash then finds all of the action on disk or none of it. Code
+    /// that must know a write has landed, as the purchases' finalisation does, does not run inside one.
+    class Transaction {
+    public:
+        Transaction();
+        ~Transaction();
+        Transaction(const Transaction&) = delete;
+        Transaction& operator=(const Transaction&) = delete;
+
+    private:
+        Ref<DataSaver> saver;
+    };
 
     /// A count, and one value for each item, named by the prefix and its index.
     struct List {
@@ -274,6 +289,9 @@ private:
     bool savingStopped = false;
     bool worldRestored = false;
     bool needSave = false;
+    int openTransactions = 0;
+    bool heldWrite = false; ///< A transaction asked for a write.
+    bool heldForce = false; ///< And forced the cloud copy.
     bool grantsUnsaved = false;
     double lastSaveTime = 0;
     bool isCloudSynchronizationCompleted = false;

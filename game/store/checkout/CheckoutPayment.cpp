@@ -118,6 +118,7 @@ ChangeResult Checkout::ConfirmChange() {
 }
 
 void Checkout::HandlePaymentCorrect(float income) {
+    const DataSaver::Transaction transaction;
     paymentDue = false;
     ClientManager::Instance()->LeaveShop(currentClient);
     const int productCount = static_cast<int>(currentClient->ProductsData().size());

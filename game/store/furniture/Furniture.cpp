@@ -7,6 +7,7 @@
 #include "game/core/Layers.h"
 #include "game/core/economy/PlayerManager.h"
 #include "game/core/flow/Hub.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/behaviours/MaterialSaver.h"
 #include "game/store/furniture/FurnitureManager.h"
 #include "game/store/interaction/InteractionSystem.h"
@@ -81,7 +82,8 @@ void Furniture::EndPreview() {
 }
 
 void Furniture::SetOnPlace() {
-    // The piece is saved and walked around where its turn ends.
+    // The piece is saved and walked around where its turn ends, in the same write that takes its box away.
+    const DataSaver::Transaction transaction;
     turning.Complete();
     grabbed = false;
     EndPreview();

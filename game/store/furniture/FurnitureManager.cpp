@@ -176,6 +176,7 @@ bool FurnitureManager::SellCurrentGrabbedFurnitureCardbox(Ref<CardboxFurniture> 
     if (!box || box != hands.GetGrabbedCardbox())
         return false;
 
+    const DataSaver::Transaction transaction;
     box->Object().Destroy();
     hands.ResetGrabbed();
     PlayerManager::Instance()->PlayerObject()->PrepareForGrabbed(false);

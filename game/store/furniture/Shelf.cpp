@@ -154,8 +154,9 @@ void Shelf::HandleLongClick() {
     InteractionSystem::Instance()->HandleLongClicked(cupboard);
 }
 
+// The hint teaches the long press once the tutorial is far enough, even to a player whose hands are full.
 bool Shelf::ShouldDisplayLongClickInteractionHint() {
-    return SupportsLongClick() && DataSaver::Instance()->GetTutorialStep() > LastStepWithoutMoveHint;
+    return DataSaver::Instance()->GetTutorialStep() > LastStepWithoutMoveHint;
 }
 
 } // namespace game

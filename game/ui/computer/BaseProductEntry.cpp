@@ -5,6 +5,7 @@
 #include "game/core/catalogue/FurnitureData.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/store/furniture/DecorationObject.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/store/world/Environment.h"
 #include "game/ui/Wording.h"
 
@@ -79,16 +80,19 @@ void BaseProductEntry::UpdateAmount() {
 }
 
 void BaseProductEntry::OnPlus() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     Choose(currentAmount + 1);
 }
 
 void BaseProductEntry::OnMinus() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     Choose(std::max(currentAmount - 1, 0));
 }
 
 void BaseProductEntry::AddToCart() {
     LogInfo("Adding to cart! {}", currentAmount);
     ProductManager::Instance()->AddToCart(currentProduct, currentAmount);
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
 }
 
 } // namespace game

@@ -71,6 +71,7 @@ void CartControl::Redraw() {
 }
 
 void CartControl::Buy() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     const auto products = ProductManager::Instance();
     if (products->CanBuyCurrentCart()) {
         products->BuyCurrentCart();
@@ -83,6 +84,7 @@ void CartControl::Buy() {
 }
 
 void CartControl::Clear() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     ProductManager::Instance()->ClearCurrentCart();
     Redraw();
 }

@@ -68,12 +68,14 @@ void LicenseStoreEntry::RefreshNotification() {
 void LicenseStoreEntry::AddToCart() {
     const float price = License().GetPrice();
     LogInfo("Purchasing license: {}", License().LicenseId());
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     if (DataSaver::Instance()->GetDollars() < price) {
         OfferMissingDollars(price);
     } else if (!HasStoreLevel(License().RequiredStoreLevel())) {
         SoundEngine::Instance()->PlayClip(UIClipType::WRONG);
     } else {
         LogInfo("Decreasing money for license: {}", License().LicenseId());
+        const DataSaver::Transaction transaction;
         GameManager::Instance()->DecreaseDollars(price);
         ProductManager::Instance()->UnlockLicense(std::static_pointer_cast<ProductLicenseData>(CurrentProduct()));
         UpdateUnlocked(License().IsUnlocked());

@@ -4,6 +4,7 @@
 #include "engine/tween/PoseTweens.h"
 #include "game/core/Utils.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/orders/StoreCart.h"
 #include "game/store/sound/SoundEngine.h"
@@ -75,13 +76,16 @@ Routine NextDeliveryScreen::FlashReady() {
 }
 
 void NextDeliveryScreen::SpeedUpPremium() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     if (!GameManager::Instance()->HasEnoughPremium(premiumVal))
         return;
+    const DataSaver::Transaction transaction;
     GameManager::Instance()->DecreasePremium(premiumVal);
     OrdersManager::Instance()->SpeedUpOrders();
 }
 
 void NextDeliveryScreen::SpeedUpAdvert() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     GameManager::Instance()->ShowRewarded(RewardedType::SPEED_UP_DEILIVERY, 0, {}, {});
 }
 

@@ -54,11 +54,13 @@ bool SectionBuyEntry::IsNew() const {
 
 void SectionBuyEntry::BuySection() {
     const float cost = currentSection->GetPrice();
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     if (!currentSection->IsAvailable()) {
         SoundEngine::Instance()->PlayClip(UIClipType::WRONG);
     } else if (DataSaver::Instance()->GetDollars() < cost) {
         OfferMissingDollars(cost);
     } else {
+        const DataSaver::Transaction transaction;
         GameManager::Instance()->DecreaseDollars(cost);
         DataSaver::Instance()->IncreaseStoreEnlargements();
         Environment::Instance()->GetSupermarket()->UpdateSize(false, true);

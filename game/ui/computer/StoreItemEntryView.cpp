@@ -3,6 +3,8 @@
 #include "base/text/Numbers.h"
 #include "game/core/catalogue/StoreItemData.h"
 #include "game/core/content/StoreItemsManager.h"
+#include "game/core/save/DataSaver.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 
@@ -54,6 +56,8 @@ void StoreItemEntryView::Buy() {
     } else if (!item->CanAfford()) {
         SendToBank();
     } else {
+        const DataSaver::Transaction transaction;
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         item->ConsumePriceMoney();
         StoreItemsManager::Instance()->Add(*item, item->UsesToAddOnPurchase);
         UpdateTexts();

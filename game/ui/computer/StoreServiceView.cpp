@@ -3,6 +3,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/Hub.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/services/StoreService.h"
 #include "game/store/services/StoreServicesManager.h"
 #include "game/store/sound/SoundEngine.h"
@@ -123,6 +124,8 @@ void StoreServiceView::Buy() {
     } else if (!storeService->CanAfford()) {
         SendToBank();
     } else {
+        const DataSaver::Transaction transaction;
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         storeService->ConsumePriceCurrency();
         services->RunService(storeService);
         Hub().EnqueueMessage(Localized(storeService->DoneKey()), 3);

@@ -1,7 +1,6 @@
 #include "game/ui/computer/TabPages.h"
 
 #include "base/types/TypeBuilder.h"
-#include "game/store/sound/SoundEngine.h"
 
 namespace game {
 
@@ -14,8 +13,6 @@ void TabPages::OnCreated() {
     tabs->SelectionChanged += {this, [this](int) { ShowSelected(); }};
     owner->ShowBegan += {this, &TabPages::ShowSelected};
     owner->Hidden += {this, &TabPages::ShowSelected};
-    for (const auto& tab : tabs->Toggles())
-        tab->PointerDown += [](const engine::PointerEvent&) { SoundEngine::Instance()->PlayClip(UIClipType::CLICK); };
 }
 
 void TabPages::ShowSelected() {

@@ -5,7 +5,9 @@
 #include "game/core/content/StoreMusicManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/quests/QuestsManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/core/seasons/SeasonsManager.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 
@@ -31,6 +33,8 @@ void SelectMusicSongEntry::UpdateButton() {
 
 void SelectMusicSongEntry::OnPurchase() {
     if (!IsUnlocked() && songData->CanAfford()) {
+        const DataSaver::Transaction transaction;
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         songData->ConsumePriceCurrency();
         StoreMusicManager::Instance()->Unlock(songData->ID);
     } else if (!IsUnlocked()) {

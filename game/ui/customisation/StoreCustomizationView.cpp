@@ -9,6 +9,7 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/quests/QuestsManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
 
@@ -45,6 +46,8 @@ void StoreSkinEntryView::Buy() {
     } else if (!PlayerManager::Instance()->CheckIfPlayerCanBuy(skinData->GetSkinCost(), false)) {
         SendToBank();
     } else {
+        const DataSaver::Transaction transaction;
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         GameManager::Instance()->DecreaseDollars(float(skinData->GetSkinCost()));
         StoreSkinManager::Instance()->SetSkin(skinData->GetStoreSkinType(), skinData->GetSkinTypeId(), true);
         onSkinBoughtAction();

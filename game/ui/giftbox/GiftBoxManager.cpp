@@ -107,9 +107,12 @@ void GiftBoxManager::Claim(Ref<CardboxGeneral> box, Callback<> claimed) {
         isClaimVideoShowing = false;
         if (!box || box->IsBeingDestroyed())
             return;
+        // The claimed box is the player's from now on, also after a crash.
+        const DataSaver::Transaction transaction;
         box->SetIsGiftBox(false);
         HandleGiftBoxClaimed();
         claimed();
+        Environment::Instance()->SaveCardboxes(true);
     };
     if (IsFirstGift())
         return grant();

@@ -88,8 +88,6 @@ void MainUIManager::OnStarted() {
                                                   if (settingsScreen->IsVisible())
                                                       HideInteractionInfo();
                                               }};
-    // A handler that has a sound of its own plays it on the same voice, in place of this one.
-    Button::AnyClicked() += {this, [](Button&) { SoundEngine::Instance()->PlayClip(UIClipType::CLICK); }};
 }
 
 void MainUIManager::ShowScreenOverlap(Ref<BaseUIScreen> screen) {

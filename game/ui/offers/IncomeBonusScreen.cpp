@@ -2,6 +2,7 @@
 
 #include "game/core/economy/PlayerManager.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/sound/SoundEngine.h"
 #include "game/ui/Wording.h"
 #include "game/ui/analytics/AnalyticsManager.h"
@@ -33,6 +34,7 @@ void IncomeBonusScreen::OnPremiumBonusClicked() {
         GameManager::Instance()->ShowIAPStore();
         return;
     }
+    const DataSaver::Transaction transaction;
     GameManager::Instance()->DecreasePremium(price);
     Grant(900, 10, "INCOME_BONUS_PREMIUM");
 }

@@ -5,7 +5,9 @@
 #include "base/types/TypeBuilder.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/behaviours/Motions.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/store/world/Environment.h"
 #include "game/ui/Wording.h"
 #include "game/ui/computer/Requirements.h"
@@ -101,17 +103,25 @@ void EditPriceScreen::ConfirmPrice() {
     if (premiumValue != 0 && !game->HasEnoughPremium(premiumValue)) {
         game->ShowErrorMessage(base::ReplaceAll(Localized("UI_EDIT_PRICE_ERROR_MSG"), "\\n", "\n"), false, 5);
         OfferMissingPremium(premiumValue);
+        SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
         return;
     }
+    const DataSaver::Transaction transaction;
     if (premiumValue > 0)
         game->DecreasePremium(premiumValue);
     editedProduct->SetMyStorePrice(GetCurrentPrice());
     Environment::Instance()->UpdatePrices(editedProduct, editedProduct->MyStorePrice());
-    Close();
+    ReturnToGame();
     game->ShowInterstitialWithoutChecks();
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
 }
 
 void EditPriceScreen::Close() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
+    ReturnToGame();
+}
+
+void EditPriceScreen::ReturnToGame() {
     scaled->SetScaling(false);
     GameManager::Instance()->ShowInGame();
 }

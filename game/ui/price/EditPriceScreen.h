@@ -33,6 +33,8 @@ public:
     void OnCreated() override;
 
 private:
+    /// Stops the market price's pulse and goes back to the store.
+    void ReturnToGame();
     void UpdatePrice();
     void UpdateProfit();
     void StepBy(float step);

@@ -1,6 +1,7 @@
 #include "game/ui/purchases/IAPElementGeneral.h"
 
 #include "base/types/TypeBuilder.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/ui/ads/AdvertisingManager.h"
 #include "game/ui/purchases/IAPsManager.h"
 
@@ -33,6 +34,7 @@ void IAPElementGeneral::UpdateLabels() {
 }
 
 void IAPElementGeneral::PerformPurchase() {
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     if (isVideo)
         AdvertisingManager::Instance()->ShowRewardedVideo(videoType, GetAdditionalAmount());
     else if (IAPsManager::Instance()->IsInitialized())

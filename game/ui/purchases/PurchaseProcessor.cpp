@@ -24,6 +24,7 @@ int AmountAfter(const std::string& id, std::string_view prefix) {
 } // namespace
 
 void PurchaseProcessor::OnPurchaseSucceeded(const std::string& productId, bool restored) {
+    const DataSaver::Transaction transaction;
     if (Contains(productId, NoAds))
         DataSaver::Instance()->SetNoAds();
     else if (Contains(productId, NoBills))

@@ -86,6 +86,7 @@ void WorkerNegotiationsScreen::OnHire() {
 }
 
 void WorkerNegotiationsScreen::Hire(float salary, int premiumPrice) {
+    const DataSaver::Transaction transaction;
     SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
     GameManager::Instance()->DecreaseDollars(salary);
     GameManager::Instance()->DecreasePremium(premiumPrice);

@@ -6,7 +6,7 @@
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/types/ReflectionUtility.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 AnyObject Config::GetDeserializedPropertyTree(const Type& type, std::string_view key) {
     const PropertyTreePtr tree = GetPropertyTree(key);
@@ -65,4 +65,4 @@ void Config::OnObjectChanged() {
         watcher->OwnerPropertyTreeUpdated();
 }
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config

@@ -6,7 +6,7 @@
 
 #include <map>
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 /// For an object that was read from the whole configuration.
 class IPropertyTreeUpdateWatcher {
@@ -68,4 +68,10 @@ private:
     std::map<std::string, WeakObject> defaultObjectsReferences;
 };
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config
+
+// The rest of the SDK names these without the namespace; only the configuration itself is Config::Config.
+namespace Halvern {
+using Config::IContainerUpdateWatcher;
+using Config::IPropertyTreeUpdateWatcher;
+} // namespace Halvern

@@ -2,7 +2,7 @@
 
 #include <string>
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 /// Made by the build. It is registered as "Halvern.Data.Config.ConfigHash", with its value as a BuildDigest.
 struct ConfigHash {
@@ -14,4 +14,10 @@ struct BuildDigest {
     std::string value;
 };
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config
+
+// The rest of the SDK names these without the namespace; only the configuration itself is Config::Config.
+namespace Halvern {
+using Config::BuildDigest;
+using Config::ConfigHash;
+} // namespace Halvern

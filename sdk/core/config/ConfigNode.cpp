@@ -3,7 +3,7 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/core/types/TypeAttributes.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 void PatchableNode::Describe(base::TypeBuilder<PatchableNode>& type) {
     type.Implements<IExternalUpdateController>().Implements<IExternalUpdateNotifier>();
@@ -43,4 +43,4 @@ void ConfigNode::Describe(base::TypeBuilder<ConfigNode>& type) {
         .Field("googleSheetsCache", &ConfigNode::googleSheetsCache, DontSerializeToConfig{});
 }
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config

@@ -20,7 +20,7 @@ public:
 
 } // namespace Halvern
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 /// Marks a field that tools leave out of the configuration's text.
 struct DontSerializeToConfig {};
@@ -84,4 +84,13 @@ public:
     GoogleSheetsCache googleSheetsCache;
 };
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config
+
+// The rest of the SDK names these without the namespace; only the configuration itself is Config::Config.
+namespace Halvern {
+using Config::ConfigNode;
+using Config::DontSerializeToConfig;
+using Config::GoogleSheetsCache;
+using Config::JsonConfigNode;
+using Config::PatchableNode;
+} // namespace Halvern

@@ -3,7 +3,7 @@
 #include "sdk/core/config/ConfigNode.h"
 
 // What nodes offer to the tools that write the configuration. The running program calls none of it.
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 class IVersionedConfigNode {
 public:
@@ -38,4 +38,12 @@ public:
     virtual bool ImportConfigurationFromVantsdk(const IVantsdkConfigurationImporter& importer) = 0;
 };
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config
+
+// The rest of the SDK names these without the namespace; only the configuration itself is Config::Config.
+namespace Halvern {
+using Config::ConfigNodeExtension;
+using Config::IVantsdkConfigurationImporter;
+using Config::IVantsdkConfigurationImportingConfigNode;
+using Config::IVersionedConfigNode;
+} // namespace Halvern

@@ -11,7 +11,7 @@
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/utility/FileUtility.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 namespace {
 
 constexpr char CorruptedMessage[] = "Corrupted config file. Check config.json.";
@@ -234,4 +234,4 @@ PropertyTreePtr ConfigTools::ThreeWayMerge(const PropertyTree& source, const Pro
     return result;
 }
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config

@@ -2,7 +2,7 @@
 
 #include "sdk/core/tree/PropertyTree.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 class Config;
 
@@ -36,4 +36,9 @@ public:
                                          const PropertyTree* secondCheck);
 };
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config
+
+// The rest of the SDK names these without the namespace; only the configuration itself is Config::Config.
+namespace Halvern {
+using Config::ConfigTools;
+} // namespace Halvern

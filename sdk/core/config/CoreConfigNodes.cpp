@@ -2,7 +2,7 @@
 
 #include "base/types/TypeBuilder.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 void ServicesConfig::Describe(base::TypeBuilder<ServicesConfig>& type) {
     type.Field("assetsServiceType", &ServicesConfig::assetsServiceType)
@@ -32,4 +32,4 @@ void DiagnosticsConfig::Describe(base::TypeBuilder<DiagnosticsConfig>& type) {
     type.Base<ConfigNode>().Field("throwExceptions", &DiagnosticsConfig::throwExceptions);
 }
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config

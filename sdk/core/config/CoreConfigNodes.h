@@ -2,7 +2,7 @@
 
 #include "sdk/core/config/ConfigNode.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 /// Full type names of service implementations; empty for the default one. The registry reads them from the tree.
 struct ServicesConfig {
@@ -47,4 +47,11 @@ public:
     bool throwExceptions = true; ///< See Exceptions.
 };
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config
+
+// The rest of the SDK names these without the namespace; only the configuration itself is Config::Config.
+namespace Halvern {
+using Config::DiagnosticsConfig;
+using Config::ServicesConfig;
+using Config::ServicesFacadeConfigNode;
+} // namespace Halvern

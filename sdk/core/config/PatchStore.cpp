@@ -7,7 +7,7 @@
 
 #include <filesystem>
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 namespace {
 
 using engine::Preferences;
@@ -73,4 +73,4 @@ void PatchStore::Reset() {
     Delete();
 }
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config

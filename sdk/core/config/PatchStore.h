@@ -2,7 +2,7 @@
 
 #include "sdk/core/Vocabulary.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 /// The permanent patch on the device, with the counter-patch that undoes it.
 class PatchStore {
@@ -27,4 +27,9 @@ public:
     static void Reset();
 };
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config
+
+// The rest of the SDK names these without the namespace; only the configuration itself is Config::Config.
+namespace Halvern {
+using Config::PatchStore;
+} // namespace Halvern

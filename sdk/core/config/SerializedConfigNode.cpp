@@ -4,7 +4,7 @@
 #include "sdk/core/json/GenericData.h"
 #include "sdk/core/json/JsonParser.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 void SerializedConfigNode::Describe(base::TypeBuilder<SerializedConfigNode>& type) {
     type.Base<ConfigNode>().Implements<IGenericDataProvider>().Field(
@@ -35,4 +35,4 @@ void SerializedConfigNode::UpdateIfDirty() {
         serializedGenericData = JsonParser::GetJsonFromPropertyTree(*GenericData());
 }
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config

@@ -2,7 +2,7 @@
 
 #include "sdk/core/config/ConfigNode.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 
 /// A node that keeps generic data beside its fields, stored as JSON text.
 class SerializedConfigNode : public ConfigNode, public IGenericDataProvider {
@@ -23,4 +23,9 @@ private:
     bool isDirty = false;
 };
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config
+
+// The rest of the SDK names these without the namespace; only the configuration itself is Config::Config.
+namespace Halvern {
+using Config::SerializedConfigNode;
+} // namespace Halvern

@@ -9,7 +9,7 @@
 #include "sdk/core/types/ReflectionUtility.h"
 #include "sdk/core/types/TypeAttributes.h"
 
-namespace Halvern::inline Configuration {
+namespace Halvern::Config {
 namespace {
 
 using base::Instance;
@@ -117,4 +117,4 @@ void UpdateContents(Instance target, const PropertyTree& patch) {
         notifier->NotifyUpdatedExternally();
 }
 
-} // namespace Halvern::inline Configuration
+} // namespace Halvern::Config

@@ -15,6 +15,14 @@ public:
     virtual std::string CultureInfo() const = 0;
 };
 
+/// A language as the device names it.
+struct SystemLanguage {
+    /// The device's own, as it was when the app started.
+    static SystemLanguage Current();
+
+    std::string code; ///< Two letters of ISO 639, "iv" when the device gives none.
+};
+
 class ILanguageChangeObserver {
 public:
     virtual ~ILanguageChangeObserver() = default;
@@ -56,7 +64,10 @@ public:
     using Values = std::vector<std::string>;
 
     virtual const ILanguage& ActiveLanguage() const = 0;
+    /// The language of the service's that the device's language asks for.
+    virtual void SetActiveLanguage(const SystemLanguage& language) = 0;
     virtual void SetActiveLanguage(const std::string& name) = 0;
+    virtual void SetActiveLanguage(const ILanguage& language) = 0;
     virtual const ILanguage* GetLanguage(const std::string& name) const = 0;
     virtual std::vector<const ILanguage*> GetAllLanguages() const = 0;
     [[deprecated("Use GetAllLanguages.")]] virtual std::vector<std::string> GetAllLanguageNames() const = 0;

@@ -30,7 +30,7 @@ void CategoryConfig::Describe(base::TypeBuilder<CategoryConfig>& type) {
 
 void ConsoleOutput::Log(const NullableText& message, std::uint32_t, Severity severity, LogContext) {
     if (KindOf(severity))
-        fmt::print("{}\n", message.value_or(""));
+        base::PrintLine(stdout, message.value_or(""));
 }
 
 void EngineLogOutput::Log(const NullableText& message, std::uint32_t, Severity severity, LogContext context) {

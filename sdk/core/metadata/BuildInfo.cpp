@@ -14,7 +14,7 @@ constexpr char DateAndTime[] = "MM/dd/yyyy HH:mm:ss";
 
 base::ProcessState<std::shared_ptr<BuildInfoConfigNode>> node;
 
-void WriteEditorPlaceholders(Config& config) {
+void WriteEditorPlaceholders(Config::Config& config) {
     const base::DateTime now = base::DateTime::Now();
     const std::pair<const char*, std::string> values[] = {
         {"infoString", "Jenkins iOS Test (Editor build:N/A " + now.Format("MM/dd/yyyy") + ")"},

@@ -14,7 +14,7 @@ public:
     bool IsInitializing() const { return isInitializing; }
 
     /// Null until InitializeLocalConfig, and after a teardown.
-    const std::shared_ptr<Halvern::Config>& Config() const { return config; }
+    const std::shared_ptr<Halvern::Config::Config>& Config() const { return config; }
     const std::shared_ptr<ServicesFacadeConfigNode>& FacadeNode() const { return facadeNode; }
     const std::shared_ptr<IRemoteConfigHandler>& RemoteConfigHandler() const { return remoteConfigHandler; }
     /// In starting order.
@@ -35,7 +35,7 @@ private:
     void OnInitializationFinished(bool success);
     void ClearServices();
 
-    std::shared_ptr<Halvern::Config> config;
+    std::shared_ptr<Halvern::Config::Config> config;
     std::shared_ptr<ServicesFacadeConfigNode> facadeNode;
     std::shared_ptr<IRemoteConfigHandler> remoteConfigHandler;
     std::vector<InitializerPtr> services;

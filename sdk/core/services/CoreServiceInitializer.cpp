@@ -89,15 +89,15 @@ std::string CoreServiceInitializer::ToString() const {
 void CoreServiceInitializer::CreateServiceInstance() {
     if (instance)
         return;
-    if (serviceType.Is(identifyingType)) {
-        const auto service = ReflectionUtility::CreateInstance(&serviceType).As<ICoreService>();
-        instance = std::dynamic_pointer_cast<ServiceObject>(service);
-    }
-    if (!instance) {
+    const auto service = ReflectionUtility::CreateInstance(&serviceType).As<ICoreService>();
+    // A configured class of the wrong kind is still kept and started, when the switch lets it through; it is only
+    // never handed out for the interface that it does not implement.
+    if (!serviceType.Is(identifyingType)) {
         Exceptions::Throw(
             base::Error(fmt::format("'{}' is not an implementation of '{}'. Invalid 'Services Facade Config'.",
                                     serviceType.name, identifyingType.name)));
     }
+    instance = std::dynamic_pointer_cast<ServiceObject>(service);
 }
 
 void CoreServiceInitializer::ClearServiceInstance() {

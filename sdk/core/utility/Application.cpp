@@ -1,6 +1,7 @@
 #include "sdk/core/utility/Application.h"
 
 #include "base/ProcessState.h"
+#include "engine/scene/Application.h"
 #include "engine/storage/Folders.h"
 #include "platform/Device.h"
 
@@ -8,14 +9,17 @@ namespace Halvern::Engine {
 namespace {
 
 struct Paths {
-    std::string data, persistentData, temporaryCache;
+    std::string data, persistentData, temporaryCache, streamingAssets;
+    bool batchMode = false;
 };
 base::ProcessState<Paths> paths;
 
 } // namespace
 
 void Application::CacheRuntimeValues() {
-    *paths = {platform::Device::Current().packagePath, engine::Folders::Files(), engine::Folders::Cache()};
+    const std::string package = platform::Device::Current().packagePath;
+    *paths = {package, engine::Folders::Files(), engine::Folders::Cache(), "jar:file://" + package + "!/assets",
+              engine::Application::IsBatchMode()};
 }
 
 const std::string& Application::DataPath() {
@@ -28,6 +32,14 @@ const std::string& Application::PersistentDataPath() {
 
 const std::string& Application::TemporaryCachePath() {
     return paths->temporaryCache;
+}
+
+const std::string& Application::StreamingAssetsPath() {
+    return paths->streamingAssets;
+}
+
+bool Application::IsBatchMode() {
+    return paths->batchMode;
 }
 
 } // namespace Halvern::Engine

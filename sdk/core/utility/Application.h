@@ -4,9 +4,15 @@
 
 namespace Halvern::Engine {
 
-/// The app's folders, copied from the engine before the first scene loads so that any thread may read them.
+/// The app's folders and run mode, copied from the engine before the first scene loads so that any thread may read
+/// them. Empty and false until then.
 class Application {
 public:
+    /// The SDK only ever runs inside the playing app.
+    static constexpr bool ApplicationIsPlaying = true;
+    /// Builds that are shipped to players are never development builds.
+    static constexpr bool IsDevelopmentBuild = false;
+
     static void CacheRuntimeValues();
 
     /// The app's package.
@@ -14,7 +20,9 @@ public:
     static const std::string& PersistentDataPath();
     static const std::string& TemporaryCachePath();
     /// The read-only files inside the package, as a "jar:" address.
-    static std::string StreamingAssetsPath() { return "jar:file://" + DataPath() + "!/assets"; }
+    static const std::string& StreamingAssetsPath();
+    /// Whether the app runs without a window.
+    static bool IsBatchMode();
 };
 
 } // namespace Halvern::Engine

@@ -1,6 +1,7 @@
 #include "sdk/crosspromo/android/ClickTargetAndroid.h"
 
 #include "base/text/Text.h"
+#include "engine/http/Http.h"
 #include "platform/Device.h"
 #include "platform/bridge/Bridge.h"
 #include "sdk/core/logging/Log.h"
@@ -134,9 +135,12 @@ void AndroidStore::OpenAppDirectly(const std::string& bundleId) {
     platform::Bridge::Class(NativeClassName)->Call("OpenAppDirectly", bundleId);
 }
 
-std::string AndroidStore::GetStoreLink(const std::string& bundleId, const std::string& vendorBundleId,
+// The package and the source come from the promotion server: escaped, neither can add to the link. A real package
+// name is made of letters, digits, dots and underscores, which stay as they are.
+std::string AndroidStore::GetStoreLink(const std::string& rawBundleId, const std::string& vendorBundleId,
                                        const std::string& utmSource) {
-    const std::string suffix = utmSource.empty() ? "" : "&utm_source=" + utmSource;
+    const std::string bundleId = engine::Http::EscapeData(rawBundleId);
+    const std::string suffix = utmSource.empty() ? "" : "&utm_source=" + engine::Http::EscapeData(utmSource);
     if (vendorBundleId == "com.amazon.venezia")
         return fmt::format("https://{}/gp/mas/dl/android?p={}{}", AmazonHost, bundleId, suffix);
     if (vendorBundleId == "com.android.vending")

@@ -68,12 +68,7 @@ void FullscreenAd::Show() {
                               Unit() == AdUnit::Rewarded ? "REWARDED" : "INTERSTITIAL",
                               currentlyDisplayedAdInfo.promotedAppName));
     }
-    try {
-        CallPlugin(contents);
-    } catch (...) {
-        Log::Error(std::current_exception());
-        ShowFailed();
-    }
+    CallPlugin(contents);
 }
 
 void FullscreenAd::OnAdExecuted(bool success) {

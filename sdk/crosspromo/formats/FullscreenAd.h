@@ -21,7 +21,7 @@ public:
 
     const IAdInfo& DisplayedAdInfo() const override { return currentlyDisplayedAdInfo; }
     /// Hands the page to the plug-in, whose "shown" event tells later whether it is on screen. A plug-in that refuses
-    /// the call fails the show at once with ShowFailed, so that whoever waits for the ad is not left waiting.
+    /// the call raises no event: its failure reaches the caller, which ends the show, so nobody is left waiting.
     void Show() override;
     /// Runs the click targets; Clicked follows when they have answered.
     void Click() override;

@@ -92,7 +92,7 @@ void FullscreenAdController::OnAdImpress(const std::string& adId, const std::str
         ad->Impress(app.platformId, app.links);
 }
 
-// Only a page that is really on screen keeps banners away; a failed one is still closed by a later "hidden".
+// Whatever the page reports, it stands in front of the game until its "hidden" event, so banners stay away until then.
 void FullscreenAdController::OnAdExecuted(const std::string& adId, bool success) {
     const auto* found = activeAds.Find(adId);
     if (!found) {
@@ -100,9 +100,8 @@ void FullscreenAdController::OnAdExecuted(const std::string& adId, bool success)
         return;
     }
     const std::shared_ptr<FullscreenAd> ad = *found;
-    if (success)
-        isCurrentlyDisplayingFullscreenAd = true;
     ad->OnAdExecuted(success);
+    isCurrentlyDisplayingFullscreenAd = true;
 }
 
 void FullscreenAdController::OnAdHidden(const std::string& adId, const std::string& data) {

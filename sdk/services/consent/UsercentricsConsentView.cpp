@@ -1,75 +1,11 @@
 #include "sdk/services/consent/UsercentricsConsentView.h"
 
-#include "sdk/core/Core.h"
-#include "sdk/core/json/Json.h"
 #include "sdk/core/logging/Log.h"
+#include "sdk/core/types/ReflectionUtility.h"
 
 namespace Halvern::Privacy::Usercentrics {
-namespace {
 
 using Node = UsercentricsConfigNode;
-
-struct UsercentricsConsent {
-    static void Describe(base::TypeBuilder<UsercentricsConsent>& type) {
-        type.Field("templateId", &UsercentricsConsent::templateId).Field("status", &UsercentricsConsent::status);
-    }
-
-    std::string templateId;
-    bool status = false;
-};
-
-struct UsercentricsConsentResult {
-    static void Describe(base::TypeBuilder<UsercentricsConsentResult>& type) {
-        type.Field("consents", &UsercentricsConsentResult::consents)
-            .Field("shouldCollectConsent", &UsercentricsConsentResult::shouldCollectConsent);
-    }
-
-    std::vector<UsercentricsConsent> consents;
-    bool shouldCollectConsent = false;
-};
-
-JavaObjectPtr Plugin() {
-    return Bridge::Class("com.halvern.privacy.usercentrics.CoreUsercentrics")->Call("getInstance").AsObject();
-}
-
-std::shared_ptr<Node> Settings() {
-    return Core::Config()->GetConfigNode<Node>(Node::ConfigKey);
-}
-
-// An empty error would read as a success.
-ConsentViewResult OnResponseFailed(const std::string& message) {
-    Log::ErrorFormat("AndroidUsercentricsNativeProxy::OnResponseFailed Error message: {0}", message);
-    return {message.empty() ? "The consent platform failed without a message." : message};
-}
-
-ConsentViewResult OnResponseReceived(const std::string& json) {
-    Log::Info("AndroidUsercentricsNativeProxy::OnResponseReceived");
-    Log::Info(json);
-    UsercentricsConsentResult answer;
-    try {
-        answer = Json::DeserializeFromString<UsercentricsConsentResult>(json);
-    } catch (const base::Error& error) {
-        return OnResponseFailed(std::string("The answer cannot be read. ") + error.what());
-    }
-    Log::InfoFormat("shouldCollectConsent: {0} count: {1}", answer.shouldCollectConsent, answer.consents.size());
-    ConsentViewResult result;
-    for (const auto& [templateId, accepted] : answer.consents)
-        result.Consents.push_back(
-            {ConsentType::Legal, templateId, accepted ? ConsentStatus::Granted : ConsentStatus::Denied});
-    return result;
-}
-
-JavaObjectPtr MakeListener(const base::CompletionSource<ConsentViewResult>& answer) {
-    const auto answerWith = [answer](ConsentViewResult (*read)(const std::string&)) {
-        return OnMainThread([=](const JavaArguments& arguments) { answer.SetResult(read(arguments.at(0).AsText())); });
-    };
-    const JavaObjectPtr listener = JavaObject::Make();
-    listener->Define("ResponseReceived", answerWith(OnResponseReceived))
-        .Define("ResponseFailed", answerWith(OnResponseFailed));
-    return listener;
-}
-
-} // namespace
 
 void UsercentricsConfigNode::Describe(base::TypeBuilder<Node>& type) {
     type.Base<ConfigNode>()
@@ -82,42 +18,57 @@ void UsercentricsConfigNode::Describe(base::TypeBuilder<Node>& type) {
         .Field("forcePopupDisplay", &Node::forcePopupDisplay);
 }
 
+UsercentricsNativeProxyWrapper& UsercentricsConsentView::NativeProxy() {
+    if (!lazyNativeProxy) {
+        const std::vector<const Type*> wrappers =
+            ReflectionUtility::GetInheritingTypes<UsercentricsNativeProxyWrapper>();
+        if (wrappers.empty())
+            throw base::InvalidOperationError("No consent platform wrapper is registered.");
+        lazyNativeProxy = ReflectionUtility::CreateInstance(wrappers.front()).As<UsercentricsNativeProxyWrapper>();
+    }
+    return *lazyNativeProxy;
+}
+
 Task<ConsentViewResult> UsercentricsConsentView::Show() {
     Log::Info("UsercentricsConsentView::Show");
-    const auto node = Settings();
-    return Ask("showFirstLayerIfNeeded", {node->shouldPauseGame, int(node->popupLayout), node->forcePopupDisplay},
+    return Ask(&UsercentricsNativeProxyWrapper::ShowFirstLayerIfNeeded,
                "UsercentricsConsentView is unable to show consent view, this instance is already busy showing "
-               "another view.",
-               "AndroidUsercentricsNativeProxy::ShowFirstLayerIfNeeded");
+               "another view.");
 }
 
 Task<ConsentViewResult> UsercentricsConsentView::ShowLegalConsentManagement() {
     Log::Info("UsercentricsConsentView::ShowConsentManagement");
-    return Ask("showSecondLayer", {Settings()->shouldPauseGame},
+    return Ask(&UsercentricsNativeProxyWrapper::ShowSecondLayer,
                "UsercentricsConsentView is unable to show consent management view, this instance is already busy "
-               "showing another view.",
-               "AndroidUsercentricsNativeProxy::ShowSecondLayer");
+               "showing another view.");
 }
 
 // One show at a time: a second one ends at once with no consents and no error.
-Task<ConsentViewResult> UsercentricsConsentView::Ask(std::string method, JavaArguments settings, const char* whenBusy,
-                                                     const char* call) {
-    if (!pending.IsDone()) {
+Task<ConsentViewResult> UsercentricsConsentView::Ask(Layer layer, const char* whenBusy) {
+    if (taskCompletionSource) {
         Log::Error(whenBusy);
         co_return ConsentViewResult();
     }
-    Log::Info(call);
-    const base::CompletionSource<ConsentViewResult> answer;
-    settings.insert(settings.begin(), MakeListener(answer));
-    Plugin()->Invoke(method, settings);
-    pending = answer.GetTask();
-    co_return co_await answer.GetTask();
+    const base::CompletionSource<ConsentViewResult> answer = taskCompletionSource.emplace();
+    try {
+        // An answer that comes while no show is under way finds nothing to complete.
+        (NativeProxy().*layer)([this, self = Ref<UsercentricsConsentView>(this)](const ConsentViewResult& result) {
+            if (self && taskCompletionSource)
+                taskCompletionSource->SetResult(result);
+        });
+    } catch (...) {
+        // The call failed, so no answer will come: this view may be asked again.
+        taskCompletionSource.reset();
+        throw;
+    }
+    ConsentViewResult result = co_await answer.GetTask();
+    taskCompletionSource.reset();
+    co_return result;
 }
 
 void UsercentricsConsentView::ReinitializeConsent() {
     Log::Info("UsercentricsConsentView::ReinitializeConsent");
-    Log::Info("AndroidUsercentricsNativeProxy::ReinitializeConsent");
-    Plugin()->Call("reinitialize", Settings()->alternativeRuleSetId);
+    NativeProxy().ReinitializeConsent();
 }
 
 } // namespace Halvern::Privacy::Usercentrics

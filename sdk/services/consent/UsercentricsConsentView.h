@@ -1,8 +1,8 @@
 #pragma once
 
 #include "sdk/core/config/ConfigNode.h"
-#include "sdk/services/MainThreadListener.h"
 #include "sdk/services/consent/IConsentView.h"
+#include "sdk/services/consent/UsercentricsNativeProxyWrapper.h"
 
 namespace Halvern::Privacy::Usercentrics {
 
@@ -35,9 +35,15 @@ public:
     void ReinitializeConsent();
 
 private:
-    Task<ConsentViewResult> Ask(std::string method, JavaArguments settings, const char* whenBusy, const char* call);
+    using Layer = void (UsercentricsNativeProxyWrapper::*)(UsercentricsNativeProxyWrapper::ResultCallback);
 
-    Task<ConsentViewResult> pending;
+    Task<ConsentViewResult> Ask(Layer layer, const char* whenBusy);
+    /// Made on first use, of the first wrapper class registered.
+    UsercentricsNativeProxyWrapper& NativeProxy();
+
+    std::shared_ptr<UsercentricsNativeProxyWrapper> lazyNativeProxy;
+    /// The result of the one show under way.
+    std::optional<base::CompletionSource<ConsentViewResult>> taskCompletionSource;
 };
 
 } // namespace Halvern::Privacy::Usercentrics

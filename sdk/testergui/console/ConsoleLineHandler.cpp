@@ -20,8 +20,6 @@ base::Color ToColor(const Configuration::ConfigColor& color) {
 Ref<engine::elements::Element> ConsoleLineHandler::MakeItem() const {
     const Ref<engine::elements::Label> row = engine::elements::Element::Create<engine::elements::Label>();
     row->AddClass(UIStyles::consoleLine);
-    // An exception's trace stays inside its row rather than running over the lines below.
-    row->SetClip(true);
     return row;
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <algorithm>
 #include <vector>
 
 namespace Halvern::TesterGUI::Output {
@@ -14,15 +15,16 @@ public:
 
     void Add(T item) {
         list.push_back(std::move(item));
-        if (capacity > 0 && Count() > capacity + removeOverlap) {
-            // A chunk of 0 would let the list grow without end, so it drops at least the overflow.
+        // Counted past the capacity, which cannot overflow however large the configured numbers are.
+        if (capacity > 0 && Count() - capacity > std::max(removeOverlap, 0)) {
+            // A chunk of 0 or less would let the list grow without end, so it drops at least the overflow.
             const int excess = removeOverlap > 0 ? removeOverlap : Count() - capacity;
             list.erase(list.begin(), list.begin() + excess);
         }
     }
     void Clear() { list.clear(); }
     /// Drops the oldest items.
-    void RemoveFirst(int count) { list.erase(list.begin(), list.begin() + std::min(count, Count())); }
+    void RemoveFirst(int count) { list.erase(list.begin(), list.begin() + std::clamp(count, 0, Count())); }
 
     int Count() const { return int(list.size()); }
     int Capacity() const { return capacity; }

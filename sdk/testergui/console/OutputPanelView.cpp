@@ -16,7 +16,8 @@ using Styles::UIStyles;
 
 constexpr char LineSeparator[] = "\n";
 constexpr float TopBarHeight = 40;
-constexpr float LineHeight = 16;
+/// One line of the console's 11-point text, the height that rows not yet on screen are reckoned with.
+constexpr float LineHeight = 13;
 constexpr float TopButtonWidth = 50;
 
 } // namespace
@@ -60,7 +61,9 @@ void OutputPanel::BuildView() {
     listView->makeItem = [this] { return lineHandler.MakeItem(); };
     listView->bindItem = [this](Element& row, int index) { lineHandler.BindItem(row, index); };
     listView->itemCount = [this] { return lineHandler.Buffer() ? lineHandler.Buffer()->Count() : 0; };
+    // An exception's row is as tall as its trace, and the rows below it move down.
     listView->SetItemHeight(LineHeight);
+    listView->SetVaryingHeights(true);
     SetListView(AllMessages());
     listView->SetFlexGrow(1);
     content->Add(*listView);

@@ -3,11 +3,15 @@
 #include "base/Clock.h"
 #include "sdk/core/Core.h"
 #include "sdk/core/frame/IFrameHostService.h"
+#include "sdk/core/logging/Log.h"
 #include "sdk/testergui/configuration/PrefsParam.h"
 #include "sdk/testergui/configuration/TesterGUIConfigNode.h"
 
 namespace Halvern::TesterGUI::FpsCounter {
 namespace {
+
+constexpr int MostSamples = 4096;
+constexpr int MostRows = 1024;
 
 // The same parameters as the panel's position sliders, with defaults of their own: the bottom of the screen.
 FpsPosition ReadStoredPosition() {
@@ -22,9 +26,14 @@ FpsPosition ReadStoredPosition() {
 void FpsCounterService::OnInitialize() {
     using Configuration::TesterGUIConfigNode;
     settings = Core::Config()->GetConfigNode<TesterGUIConfigNode>(TesterGUIConfigNode::ConfigKey)->fpsCounterSettings;
-    // The graph needs a column besides the grey one before the newest, and a row.
-    settings.sampleCount = std::max(settings.sampleCount, 2);
-    settings.textureHeight = std::max(settings.textureHeight, 1);
+    // The graph needs a column besides the grey one before the newest, and a row. It is a picture that is drawn again
+    // at every refresh, so it is kept within a screen's size whatever the configuration says.
+    if (settings.sampleCount > MostSamples || settings.textureHeight > MostRows) {
+        Log::ErrorFormat("[FpsCounter] A graph of {0} samples and {1} rows is too large; it keeps to {2} by {3}.",
+                         settings.sampleCount, settings.textureHeight, MostSamples, MostRows);
+    }
+    settings.sampleCount = std::clamp(settings.sampleCount, 2, MostSamples);
+    settings.textureHeight = std::clamp(settings.textureHeight, 1, MostRows);
     samples = std::make_unique<FrameTimeBuffer>(settings.sampleCount);
     displayer = std::make_unique<FpsGraphDisplayer>(settings, *samples);
     if (settings.captureInTheBackground)

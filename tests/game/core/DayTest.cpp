@@ -51,7 +51,7 @@ TEST_F(DayTest, ADayRunsToNightIsSettledAndSurvivesARestart) {
     EXPECT_NEAR(Save().GetDollars(), 1150, 0.001f);
     EXPECT_EQ(GameTimeManager::Instance()->CurrentDayNumber(), 7);
     EXPECT_EQ(GameTimeManager::Instance()->CurrentDayType(), DayType::Monday);
-    EXPECT_EQ(GameTimeManager::Instance()->HoursToNight(), 13);
+    EXPECT_EQ(GameTimeManager::Instance()->HoursToNight(), 14) << "A fresh morning, from 7 AM to 9 PM.";
     EXPECT_EQ(BillsManager::Instance()->CurrentBills()->Income, 0);
 }
 

@@ -306,5 +306,26 @@ TEST_F(SaveTest, PricesAreReadWithEitherSeparatorAndSongsKeepTheSelection) {
     EXPECT_TRUE(StoreMusicManager::Instance()->IsSongUnlocked("neon_aisles"));
 }
 
+TEST_F(SaveTest, ACupboardIsWrittenFurnitureFieldsFirstAndOlderSavesStillRead) {
+    engine::RecordDatabase save;
+    ShelfRecord shelf;
+    shelf.FurnitureIndex = 2;
+    shelf.FurnitureTypeId = 7;
+    shelf.FurnitureRotation = {0, 90, 0};
+    shelf.AddProduct(1, 12, 0);
+    save.Add({"Shelves", "Shelves", "Shelf_2"}, std::make_shared<ShelfRecord>(shelf));
+    EXPECT_THAT(save.Export(),
+                testing::HasSubstr(R"({"ShelfRecord":{"FurnitureIndex":2,"FurnitureTypeId":7,)"
+                                   R"("FurniturePosition":[0,0,0],"FurnitureRotation":[0,90,0],)"
+                                   R"("Products":[{"productDataId":1,"productCount":12,"shelfIndex":0}]})"));
+
+    // Earlier saves put the rows of products first.
+    engine::RecordDatabase old;
+    old.Import(R"({"Shelves":{"Shelves":{"Shelf_2":{"ShelfRecord":{"Products":[{"productDataId":1,"productCount":12,)"
+               R"("shelfIndex":0}],"FurnitureIndex":2,"FurnitureTypeId":7,"FurniturePosition":[0,0,0],)"
+               R"("FurnitureRotation":[0,90,0]}}}}})");
+    EXPECT_EQ(old.Export(), save.Export());
+}
+
 } // namespace
 } // namespace game

@@ -59,6 +59,27 @@ TEST_F(WritePolicyTest, WhatThePlayerPaidForOrEarnedIsWrittenAtOnce) {
         EXPECT_EQ(Writes(change), std::pair(1, 0)) << change.name;
 }
 
+TEST_F(WritePolicyTest, TheWritesOfOneActionWaitForItsEndAndBecomeOne) {
+    const int before = LastIndex();
+    const float dollars = Save().GetDollars();
+    {
+        const DataSaver::Transaction action;
+        Save().DecreaseDollars(10);
+        {
+            const DataSaver::Transaction part;
+            Save().IncreaseHireCount();
+        }
+        Save().SetDayNumber(7);
+        EXPECT_EQ(LastIndex(), before) << "written before the action ended";
+    }
+    EXPECT_EQ((LastIndex() - before + 4) % 4, 1);
+    program.Kill();
+    Restart();
+    EXPECT_EQ(Save().GetDollars(), dollars - 10);
+    EXPECT_EQ(Save().GetHireCount(), 1);
+    EXPECT_EQ(Save().GetDayNumber(), 7);
+}
+
 TEST_F(WritePolicyTest, RecordsAndListsWaitForTheDelayedSave) {
     for (const Change& change :
          {CHANGE(SaveStoreLevelData(save.LoadStoreLevelData(), false)),

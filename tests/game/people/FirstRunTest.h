@@ -22,6 +22,7 @@ protected:
         program.StepSeconds(0.7);
         if (Save().GetTutorialStep() != step)
             throw std::runtime_error(fmt::format("The tutorial is at {}, not {}.", Save().GetTutorialStep(), step));
+        program.Read("TutorialMessageScreen/text");
     }
 
     void Use(const SceneObject& object) {
@@ -39,17 +40,21 @@ protected:
     }
 
     void NameTheStoreAndLearnTheControls() {
+        program.Read("WelcomeScreen");
         program.Tap("WelcomeScreen/confirm");
+        program.Read("ShopCustomizationScreen");
         program.Tap("storeName");
         program.Type("Corner");
         program.Tap("ShopCustomizationScreen/confirm");
         program.StepSeconds(0.5);
+        program.Read("ControlsTutorialScreen");
         HoldStick({200, 200}, {0, 90}, 0.6);
         program.StepSeconds(3);
         ASSERT_FALSE(program.Sees("TutorialMessageScreen")) << "Looking around is still to be learnt.";
         HoldStick({1000, 200}, {-60, 0}, 0.2);
         program.StepSeconds(2.5);
         ASSERT_TRUE(program.Sees("TutorialMessageScreen"));
+        program.Read("TutorialMessageScreen/text");
     }
 
     /// Empties the open box in hand, and takes the price that the editor then suggests.
@@ -60,8 +65,10 @@ protected:
             program.StepSeconds(0.3);
         }
         program.StepSeconds(0.7);
-        if (program.Sees("EditPriceScreen"))
+        if (program.Sees("EditPriceScreen")) {
+            program.Read("EditPriceScreen");
             program.Tap("EditPriceScreen/confirm");
+        }
         program.StepSeconds(0.5);
     }
 
@@ -86,12 +93,15 @@ protected:
         program.StepSeconds(1.5);
         if (program.Sees("LevelUpWindowScreen")) {
             program.StepSeconds(3);
+            program.Read("LevelUpWindowScreen");
             program.Tap("LevelUpWindowScreen/claim");
             program.StepSeconds(0.5);
         }
         for (const std::string screen : {"RateUsWindowScreen", "QuestsScreen"}) {
-            if (program.Sees(screen))
+            if (program.Sees(screen)) {
+                program.Read(screen);
                 program.Tap(screen + "/close");
+            }
         }
         program.StepSeconds(0.5);
     }

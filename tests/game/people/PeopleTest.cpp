@@ -42,8 +42,12 @@ Ref<StoreClient> PeopleTest::InviteToCounter() {
 }
 
 void PeopleTest::TouchOnScreen(const SceneObject& object) {
-    const Vec3 point = engine::Camera::Main()->WorldToScreen(engine::VisibleBounds(object).Center());
-    program.TapAt({point.x, point.y});
+    const auto where = [&] {
+        const Vec3 point = engine::Camera::Main()->WorldToScreen(engine::VisibleBounds(object).Center());
+        return Vec2(point.x, point.y);
+    };
+    program.Reach(where());
+    program.TapAt(where());
 }
 
 void PeopleTest::EnterRegister() {

@@ -116,9 +116,7 @@ TEST_F(Deliveries, AnOrderPaidForOnTheComputerSurvivesACrash) {
 
 TEST_F(Deliveries, OrdersArriveWhileTheGameIsClosedAndAnUnknownOneIsDropped) {
     Order({{Bread, 2}, {Apples, 1}});
-    auto lines = Save().LoadOrders();
-    lines.push_back(std::make_shared<CartEntry>(std::make_shared<ProductData>(), 1));
-    Save().SaveOrders(lines, false);
+    OrdersManager::Instance()->AddOrders({std::make_shared<CartEntry>(std::make_shared<ProductData>(), 1)});
     Save().SaveExitTime();
     Save().SaveData(false);
     program.Kill();

@@ -68,6 +68,26 @@ TEST_F(Shelves, ARefusalSaysWhy) {
     EXPECT_EQ(DropBox(*Product(Bread), 4, {0, 1, -2})->GetCanPlaceInfo(Board(1)), "");
 }
 
+TEST_F(Shelves, AShelfThatCannotTakeWhatIsCarriedTeachesTheLongPressAfterTheTutorialsStep11) {
+    const struct {
+        bool carrying;
+        int tutorialStep;
+        bool hint;
+    } cases[] = {{false, 12, true}, {true, 12, true}, {false, 11, false}, {true, 11, false}};
+    for (const auto& c : cases) {
+        Save().SetTutorialStep(c.tutorialStep);
+        const Ref<CardboxGeneral> box = c.carrying ? HoldBox(Product(Milk)) : nullptr;
+        Face(Board());
+        program.Step(2);
+        EXPECT_EQ(program.Sees("MessageScreen/message") && program.TextOf("MessageScreen/message") == "Hold to move",
+                  c.hint)
+            << "carrying " << c.carrying << " at step " << c.tutorialStep;
+        if (box)
+            box->Object().Destroy();
+        program.Step(2);
+    }
+}
+
 TEST_F(Shelves, AHoleIsFilledFirstAndAnEmptiedShelfTakesAnotherLayout) {
     Shelf& shelf = Board();
     shelf.SpawnInitialProducts(Product(Bread), 3);

@@ -58,19 +58,28 @@ Ref<CardboxGeneral> StockTest::HoldBox(const std::shared_ptr<GeneralProduct>& co
 
 void StockTest::Press(ActionType type) {
     program.Step(2);
-    for (const Ref<ActionButton>& button : engine::Scene::FindAll<ActionButton>()) {
-        if (button->CurrentAction()->ActionType() != type)
-            continue;
-        program.TapAt(button->Object().Get<engine::Widget>()->ScreenRect().Center());
-        // It acts when it has sprung back.
-        return program.StepSeconds(0.2);
-    }
-    throw std::runtime_error("There is no button for " + base::NameOf(type));
+    const auto where = [type]() -> std::optional<Vec2> {
+        for (const Ref<ActionButton>& button : engine::Scene::FindAll<ActionButton>()) {
+            if (button->CurrentAction()->ActionType() == type)
+                return button->Object().Get<engine::Widget>()->ScreenRect().Center();
+        }
+        return std::nullopt;
+    };
+    if (const auto seen = where())
+        program.Reach(*seen);
+    const auto place = where();
+    if (!place)
+        throw std::runtime_error("There is no button for " + base::NameOf(type));
+    program.TapAt(*place);
+    // It acts when it has sprung back.
+    program.StepSeconds(0.2);
 }
 
 void StockTest::Touch(Vec3 point, double holdSeconds) {
     program.AimAt(point);
-    program.TapAt(Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2, holdSeconds);
+    const Vec2 middle = Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2;
+    program.Reach(middle);
+    program.TapAt(middle, holdSeconds);
 }
 
 Vec3 StockTest::Face(const Shelf& shelf) {

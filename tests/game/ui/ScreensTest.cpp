@@ -12,6 +12,8 @@
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
+#include "game/store/sound/SoundBank.h"
+#include "game/store/sound/SoundEngine.h"
 #include "game/store/world/Environment.h"
 #include "game/ui/components/RectInterpolatorBasedOnAspectRatio.h"
 #include "game/ui/computer/NextDeliveryScreen.h"
@@ -75,6 +77,31 @@ TEST_F(Screens, TheCartIsKeptWhenMoneyIsShortAndPaidOnce) {
     EXPECT_EQ(Save().GetOrdersDone(), 1);
     EXPECT_FALSE(program.Sees("ShopScreen"));
     EXPECT_TRUE(program.Sees("NextDeliveryScreen"));
+}
+
+TEST_F(Screens, OnlyButtonsThatConfirmSomethingClick) {
+    engine::AudioSource& voice = SoundEngine::Instance()->GetBank(ClipType::UI_EFFECT).Source();
+    SoundEngine::Instance()->PlayClip(UIClipType::CLICK);
+    const std::shared_ptr<engine::AudioClip> click = voice.Clip();
+    const auto clicks = [&](std::string_view path) {
+        voice.Stop();
+        program.Tap(path);
+        program.Step();
+        return voice.IsPlaying() && voice.Clip() == click;
+    };
+    Game().OpenComputer();
+    Settle();
+    const struct {
+        const char* button;
+        bool clicks;
+    } cases[] = {
+        {"managementTab", false}, {"productsTab", false}, {"AddToCartButton", true}, {"ShopScreen/close", false}};
+    for (const auto& c : cases)
+        EXPECT_EQ(clicks(c.button), c.clicks) << c.button;
+
+    Game().ShowPriceChangeLabel(Apples());
+    Settle();
+    EXPECT_TRUE(clicks("EditPriceScreen/close"));
 }
 
 TEST_F(Screens, ALicenceUnlocksItsProductsAndLightsTheirDotUntilSeen) {

@@ -19,7 +19,11 @@ public:
     explicit TestAd(std::string placement) : placement(std::move(placement)) {}
 
     const CrossPromo::IAdInfo& DisplayedAdInfo() const override { return info; }
-    void Show() override { ++shows; }
+    void Show() override {
+        ++shows;
+        if (refuse)
+            throw base::InvalidOperationError("The web view cannot be created");
+    }
     void Click() override {}
     void Hide() override { ++hides; }
     void Destroy() override {}
@@ -33,6 +37,7 @@ public:
     int shows = 0;
     int hides = 0;
     bool reward = false;
+    bool refuse = false; ///< As a plug-in does that cannot make its view.
     std::vector<std::string> parameters;
     CrossPromo::DisplayedAdInfo info;
 };
@@ -51,6 +56,7 @@ public:
         if (!available.contains(unit) || empty.contains(unit))
             return nullptr;
         handedOut.push_back(std::make_shared<TestAd>(placement));
+        handedOut.back()->refuse = refuse;
         return handedOut.back();
     }
     void PrepareQueues() override { ++queuePreparations; }
@@ -59,6 +65,7 @@ public:
 
     std::set<AdUnit> available;
     std::set<AdUnit> empty; ///< Said to be available, and yet without an ad.
+    bool refuse = false;    ///< The ads handed out refuse to show.
     std::vector<std::shared_ptr<TestAd>> handedOut;
     int queuePreparations = 0;
 };
@@ -136,6 +143,22 @@ TEST_F(CrossPromoProviders, PromotionsFillInterstitialsAndRewardedAdsWhenMediati
         EXPECT_EQ(paid, earned);
         EXPECT_EQ(provider, &base::TypeOf<CrossPromoRewardedProvider>());
     }
+}
+
+TEST_F(CrossPromoProviders, APromotionThatCannotBeShownEndsTheShowAsFailed) {
+    SetNetwork(R"("noFill": true)");
+    Start(1);
+    Promotions().available = {AdUnit::Interstitial};
+    Promotions().refuse = true;
+    ASSERT_TRUE(program.StepUntil([&] { return interstitial->IsReady(); }, 60));
+
+    std::vector<std::string> results;
+    interstitial->Show([&](const IInterstitialAdResult& result) { results.push_back(result.ToString()); });
+    program.Step(2);
+    EXPECT_EQ(program.TakeErrors("The web view cannot be created"), 1);
+    ASSERT_THAT(results, SizeIs(1)) << "the caller is not left waiting";
+    EXPECT_THAT(results[0], testing::HasSubstr("WasSuccess: False"));
+    EXPECT_THAT(events, ElementsAre("covered", "uncovered"));
 }
 
 TEST_F(CrossPromoProviders, AProviderWaitsForItsAdAndAsksForTheQueuesOnce) {

@@ -126,5 +126,20 @@ TEST_F(SdkConfig, LogFiltersFollowPatchesAlsoWhenLoadingLogs) {
     EXPECT_TRUE(program.HasLogged("priority 5"));
 }
 
+TEST_F(SdkConfig, ARuleForTheConfigurationsCategoryReachesItsLines) {
+    const std::string key = "Halvern.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode, LoggerConfigurator";
+    const std::string patch =
+        "{\"" + key + R"(":{"releaseBuildFilterSettings":{"typeFilter":7,"autogenerateCategories":true},
+        "customCategories":[{"category":"Halvern.Config","logTypeFilter":2}]}})";
+    program.Ship("{\"" + key + "\":{}}");
+    ASSERT_TRUE(Core::IsInitialized());
+    ConfigTools::ApplyPatch(patch, true);
+    ConfigTools::ApplyPatch(patch, true);
+    EXPECT_FALSE(program.HasLogged("New patch is identical to currently applied one"))
+        << "Halvern.Config allows warnings";
+    Log::Info("a line from elsewhere");
+    EXPECT_TRUE(program.HasLogged("a line from elsewhere"));
+}
+
 } // namespace
 } // namespace Halvern

@@ -3,6 +3,7 @@
 #include "sdk/core/config/ConfigTools.h"
 #include "sdk/core/frame/IFrameHostService.h"
 #include "sdk/core/frame/ThreadUtility.h"
+#include "sdk/core/input/InputService.h"
 #include "tests/sdk/core/SdkProgram.h"
 
 namespace Halvern {
@@ -134,6 +135,21 @@ TEST_F(SdkCore, MissingServicesAndCyclesAreReported) {
     EXPECT_THAT([] { Core::Initialize(); },
                 testing::ThrowsMessage<base::Error>(testing::HasSubstr("Cyclic dependency found on item 'Test.A - ")));
     EXPECT_FALSE(Core::IsInitializing());
+}
+
+TEST_F(SdkCore, AConfiguredClassOfTheWrongKindIsStartedButNeverHandedOutForTheInterface) {
+    program.Ship(R"({"diagnostics":{"throwExceptions":false},
+                     "servicesFacade":{"servicesConfig":{"inputServiceType":"Test.C"}}})");
+    types.Class<C, AsyncCoreService>("Test.C", Required{});
+    EXPECT_TRUE(Core::IsInitialized());
+    EXPECT_EQ(program.TakeErrors("'Test.C' is not an implementation of 'Halvern.Input.IInputService'"), 1);
+    EXPECT_EQ(notes.text, "CC") << "its own service, and the configured one";
+    EXPECT_FALSE(Core::GetService<Input::IInputService>());
+
+    program.Restart();
+    program.Ship(R"({"servicesFacade":{"servicesConfig":{"inputServiceType":"Test.C"}}})");
+    types.Class<C, AsyncCoreService>("Test.C", Required{});
+    EXPECT_THROW(Core::Initialize(), base::Error) << "the switch throws by default";
 }
 
 TEST_F(SdkCore, DelayedCallsCountFrameTimeOfTheirKind) {

@@ -1,8 +1,10 @@
+#include "engine/scene/Application.h"
 #include "engine/scene/SceneEvent.h"
 #include "platform/Device.h"
 #include "sdk/core/activity/IActivityService.h"
 #include "sdk/core/config/SerializedConfigNode.h"
 #include "sdk/core/contracts/IDataService.h"
+#include "sdk/core/contracts/ILocalizationService.h"
 #include "sdk/core/contracts/IPluginsService.h"
 #include "sdk/core/events/EventCommands.h"
 #include "sdk/core/frame/Waits.h"
@@ -81,6 +83,80 @@ TEST_F(SdkFacade, ABackgroundWriteCallsBackOnlyWhenItSucceeded) {
     EXPECT_EQ(written, 1);
     EXPECT_EQ(FileUtility::ReadTextFile("new/file", Folder), "text");
     EXPECT_EQ(program.TakeErrors("occupied"), 1);
+}
+
+/// Two languages; it keeps what it was last asked for.
+struct FakeLocalization : AsyncCoreService, Localization::ILocalizationService {
+    struct Language : Localization::ILanguage {
+        Language(std::string name, std::string culture) : name(std::move(name)), culture(std::move(culture)) {}
+        std::string Name() const override { return name; }
+        std::string TranslatedName() const override { return name; }
+        bool RightToLeft() const override { return false; }
+        std::string CultureInfo() const override { return culture; }
+        std::string name, culture;
+    };
+
+    void OnInitialize(Callback<bool> finished) override { finished(true); }
+    void OnDeinitialize(Callback<> finished) override { finished(); }
+    const Localization::ILanguage& ActiveLanguage() const override { return *active; }
+    void SetActiveLanguage(const Localization::SystemLanguage& language) override {
+        for (const Language& each : languages) {
+            if (each.culture.starts_with(language.code))
+                SetActiveLanguage(each);
+        }
+    }
+    void SetActiveLanguage(const std::string& name) override {
+        if (const Localization::ILanguage* language = GetLanguage(name))
+            SetActiveLanguage(*language);
+    }
+    void SetActiveLanguage(const Localization::ILanguage& language) override {
+        active = &language;
+        LanguageChanged(language);
+    }
+    const Localization::ILanguage* GetLanguage(const std::string& name) const override {
+        const auto found = std::ranges::find(languages, name, &Language::name);
+        return found != languages.end() ? &*found : nullptr;
+    }
+    std::vector<const Localization::ILanguage*> GetAllLanguages() const override {
+        return {&languages[0], &languages[1]};
+    }
+    std::vector<std::string> GetAllLanguageNames() const override { return {}; }
+    std::string GetString(const std::string& key, const Localization::ILanguage*) const override { return key; }
+    NullableText TryGetString(const std::string& key, const Localization::ILanguage*) const override { return key; }
+    std::string GetString(const std::string& key, const std::string&) const override { return key; }
+    NullableText TryGetString(const std::string& key, const std::string&) const override { return key; }
+    std::string GetStringFormat(const std::string& key, const Values&) const override { return key; }
+    NullableText TryGetStringFormat(const std::string& key, const Values&) const override { return key; }
+    OrderedMap<std::string, std::string> GetAllStrings(const Localization::ILanguage*) const override { return {}; }
+    OrderedMap<std::string, std::string> GetAllLocales(const std::string&) const override { return {}; }
+    OrderedMap<std::string, std::string> GetAllLocales() const override { return {}; }
+    std::string ApplyBiDi(const std::string& text) const override { return text; }
+    std::string ApplyBiDi(const std::string& text, const Localization::ILanguage&) const override { return text; }
+    bool FontSupportsLanguage(const std::string&, const Localization::ILanguage&) const override { return true; }
+    bool ValidateFont(const std::string&, const std::string&) const override { return true; }
+    bool ValidateFontForCurrentLanguage(const std::string&) const override { return true; }
+    void RegisterILanguageChangeObserver(Ref<Localization::ILanguageChangeObserver>) override {}
+    void UnregisterILanguageChangeObserver(Ref<Localization::ILanguageChangeObserver>) override {}
+
+    std::vector<Language> languages{{"English", "en-US"}, {"Polski", "pl-PL"}};
+    const Localization::ILanguage* active = &languages[0];
+};
+
+TEST_F(SdkFacade, TheLocalizationServiceIsToldTheDevicesLanguageOrALanguageOfItsOwn) {
+    standins::InstallDevice();
+    platform::Device::Current().language = "pl";
+    Metadata::SystemLocaleProvider::Initialize();
+    types.Class<FakeLocalization, AsyncCoreService, Localization::ILocalizationService>(
+        "Halvern.Localization.LocalizationService", RequiredServicesAttribute{});
+    const Ref<Localization::ILocalizationService> localization = Core::Localization();
+    ASSERT_TRUE(localization);
+    std::vector<std::string> changes;
+    localization->LanguageChanged +=
+        [&](const Localization::ILanguage& language) { changes.push_back(language.Name()); };
+
+    localization->SetActiveLanguage(Localization::SystemLanguage::Current());
+    localization->SetActiveLanguage(*localization->GetLanguage("English"));
+    EXPECT_THAT(changes, testing::ElementsAre("Polski", "English"));
 }
 
 TEST_F(SdkFacade, NoFileNameLeadsOutOfItsFolder) {
@@ -449,6 +525,22 @@ TEST_F(SdkFacade, TextsAndIdentifiers) {
     EXPECT_EQ(program.TakeErrors("Exception in Right-To-Left text validation.\nOriginal string:\na\xED\xA0\x80\nHex "
                                  "string dump:\n61 ED A0 80\n"),
               1);
+}
+
+TEST(SdkApplication, TheRunModeIsTheOneThatTheAppStartedIn) {
+    static_assert(Engine::Application::ApplicationIsPlaying && !Engine::Application::IsDevelopmentBuild);
+    {
+        test::SdkProgram withoutWindow;
+        EXPECT_TRUE(Engine::Application::IsBatchMode());
+        engine::Application::SetBatchMode(false);
+        EXPECT_TRUE(Engine::Application::IsBatchMode()) << "copied once, before the first scene";
+        EXPECT_THAT(Engine::Application::StreamingAssetsPath(), testing::EndsWith("!/assets"));
+    }
+    test::Program windowed([] {
+        engine::Application::SetBatchMode(false); // As the desktop window does before the program boots.
+        RegisterCoreTypes();
+    });
+    EXPECT_FALSE(Engine::Application::IsBatchMode());
 }
 
 } // namespace

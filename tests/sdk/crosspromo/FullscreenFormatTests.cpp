@@ -165,23 +165,27 @@ TEST_F(Fullscreen, APageOfSeveralReportsEachAppAndTheWholeAdOnce) {
     }
 }
 
-TEST_F(Fullscreen, AShowThatFailsEndsTheCycleAndKeepsNoFullScreenAd) {
-    // A plug-in that refuses the call.
+TEST_F(Fullscreen, AShowThatFailsKeepsBannersAwayUntilThePageIsClosed) {
+    // A plug-in that refuses the call: no event, and the caller learns of it.
     OnDevice("settings.json", R"({"webviews": {"failing": true}})");
     const auto refused = Get<Interstitial>(AdUnit::Interstitial);
-    refused->Show();
-    EXPECT_THAT(seen.events, ElementsAre("ShowFailed"));
-    EXPECT_EQ(program.TakeErrors("The web view cannot be created"), 1);
-
-    // A page that reports it could not be shown.
-    const auto failed = Get<Rewarded>(AdUnit::Rewarded);
-    Send(AdUnit::Rewarded, *failed, "shown", "False");
-    EXPECT_THAT(seen.events, ElementsAre("ShowFailed", "ShowFailed"));
+    EXPECT_THROW(refused->Show(), std::exception);
+    EXPECT_THAT(seen.events, IsEmpty());
     EXPECT_FALSE(Service()->IsFullscreenAdCurrentlyDisplayed());
-    EXPECT_THAT(Gets("/t/i"), IsEmpty());
-    Send(AdUnit::Rewarded, *failed, "hidden", "True");
-    program.Step();
-    EXPECT_EQ(seen.events.back(), "Hidden") << "a later close is still handled";
+
+    // A page that reports it could not be shown still stands in front until it is closed.
+    for (const AdUnit unit : {AdUnit::Interstitial, AdUnit::Rewarded}) {
+        seen.events.clear();
+        const auto failed = Get<FullscreenAd>(unit);
+        Send(unit, *failed, "shown", "False");
+        EXPECT_THAT(seen.events, ElementsAre("ShowFailed"));
+        EXPECT_TRUE(Service()->IsFullscreenAdCurrentlyDisplayed());
+        EXPECT_THAT(Gets("/t/i"), IsEmpty());
+        Send(unit, *failed, "hidden", "True");
+        EXPECT_FALSE(Service()->IsFullscreenAdCurrentlyDisplayed());
+        program.Step();
+        EXPECT_EQ(seen.events.back(), "Hidden");
+    }
 }
 
 TEST_F(Fullscreen, EventsThatCannotBeMatchedOrReadAreDroppedWithALine) {

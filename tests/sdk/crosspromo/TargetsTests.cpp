@@ -118,6 +118,22 @@ TEST_F(Targets, OnlyTheStoresOwnWebPagesEndARedirectChain) {
         EXPECT_EQ(target.MatchStoreUrl(url), isStore) << url;
 }
 
+TEST_F(Targets, TheServersPackageAndSourceCannotChangeAStoreLink) {
+    const struct {
+        const char* bundleId;
+        const char* utmSource;
+        const char* link;
+    } cases[] = {
+        {"com.pvl.farm", "promo", "https://play.google.com/store/apps/details?id=com.pvl.farm&utm_source=promo"},
+        {"com.pvl.farm&referrer=x", "a b",
+         "https://play.google.com/store/apps/details?id=com.pvl.farm%26referrer%3Dx"
+         "&utm_source=a%20b"},
+        {"x/../../y#", "", "https://play.google.com/store/apps/details?id=x%2F..%2F..%2Fy%23"},
+    };
+    for (const auto& c : cases)
+        EXPECT_EQ(Android::AndroidStore::GetStoreLink(c.bundleId, "com.android.vending", c.utmSource), c.link);
+}
+
 TEST_F(Targets, AnImpressionPingsItsAddressesOneAfterTheOther) {
     const auto info = Info(Ad({}, {"https://promo.test/t/i?c={CAMPAIGN_ID}"}));
     info->trackingEvents->AddParameter("af_sub3", "no-fill");

@@ -3,6 +3,8 @@
 #include "engine/scene/Resources.h"
 #include "platform/Device.h"
 #include "sdk/core/assets/AssetsConfigNode.h"
+#include "sdk/core/config/ConfigTools.h"
+#include "sdk/services/MainThreadListener.h"
 #include "sdk/services/ServicesTypes.h"
 #include "sdk/services/advertisingid/IAdvertisingIdService.h"
 #include "sdk/services/attribution/AppsFlyerConfigNode.h"
@@ -111,6 +113,9 @@ TEST_F(SdkServices, ABadAnswerOfTheConsentPlatformEndsTheAskWithAnError) {
 
 TEST_F(SdkServices, AConsentViewShowsOneLayerAtATime) {
     Start();
+    ConfigTools::ApplyPatch(R"({"Halvern.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode, LoggerConfigurator":
+                                {"releaseBuildFilterSettings":{"typeFilter":7}}})",
+                            false);
     JavaObjectPtr listener;
     std::vector<std::string> shown;
     const auto show = [&](const char* layer) {
@@ -145,9 +150,16 @@ TEST_F(SdkServices, AConsentViewShowsOneLayerAtATime) {
     EXPECT_EQ(first.Result().Consents[0].ServiceIdentifier, "agx3RGY_h");
     EXPECT_EQ(first.Result().Consents[0].Status, ConsentStatus::Denied);
 
+    // The platform may answer again; with no show under way that answer is dropped.
+    standins::AnswerLater(listener, "ResponseFailed", {"late"});
+    program.Step(2);
+    EXPECT_EQ(program.TakeErrors("AndroidUsercentricsNativeProxy::OnResponseFailed Error message: late"), 1);
+
     const Task<ConsentViewResult> management = view.ShowLegalConsentManagement();
     EXPECT_FALSE(management.IsDone()) << "the view is free again once its answer came";
     EXPECT_THAT(shown, ElementsAre("first", "second"));
+    EXPECT_TRUE(program.HasLogged("AndroidUsercentricsNativeProxyWrapper::ShowSecondLayer"));
+    EXPECT_TRUE(program.HasLogged("AndroidUsercentricsNativeProxy::ShowSecondLayer"));
 }
 
 TEST_F(SdkServices, AFailedIdentifierFetchGrantsNothingAndCanBeTriedAgain) {

@@ -121,6 +121,26 @@ TEST_F(ConsolePanel, OnlyTheRowsOnScreenExistAndTheyFollowTheNewestLine) {
     EXPECT_EQ(list->Offset(), kept);
 }
 
+TEST_F(ConsolePanel, AnExceptionsRowHoldsItsWholeTraceAndTheNextRowStartsBelowIt) {
+    Open();
+    TheConsole().Clear();
+    TheConsole().HandleLog("boom", "at Shelf::Fill\nat Box::Open\nat Hands::Use", LogType::Exception);
+    base::LogInfo("after");
+    program.Step(2);
+    std::vector<Ref<Element>> rows;
+    for (const Ref<Element>& row : TheConsole().ListView()->Children()) {
+        if (row->IsDisplayed())
+            rows.push_back(row);
+    }
+    ASSERT_EQ(rows.size(), 2u);
+    EXPECT_EQ(rows[0].As<Label>()->Text(), "boom\nat Shelf::Fill\nat Box::Open\nat Hands::Use");
+    const auto trace = rows[0]->Widget().ScreenRect();
+    const auto after = rows[1]->Widget().ScreenRect();
+    EXPECT_GT(trace.size.y, 3.5f * after.size.y);
+    // Screen points have y up: the row below ends where the trace's row begins.
+    EXPECT_NEAR(after.position.y + after.size.y, trace.position.y, 0.5);
+}
+
 TEST_F(ConsolePanel, EachButtonOfThePanelActsOnTheConsoleAndSaysSoOnTheStatusLine) {
     Open();
     for (int i = 1; i <= 40; ++i)

@@ -58,6 +58,11 @@ TEST(ConsoleStore, DropsTheOldestChunkOnlyOnceAChunkMoreHasCome) {
         {0, 100, 5000, 5000, 1},
         {-1, 100, 5000, 5000, 1},
         {3, 0, 10, 3, 8}, // Without a chunk it still keeps to its capacity.
+        {3, -5, 10, 3, 8},
+        // Configured numbers whose sum would overflow.
+        {3, INT_MAX, 10, 10, 1},
+        {INT_MAX, 100, 10, 10, 1},
+        {INT_MAX, INT_MAX, 10, 10, 1},
     };
     for (const auto& c : cases) {
         MessageList list(c.capacity, c.chunk);

@@ -170,10 +170,14 @@ TEST_F(FpsCounter, MeasuresOnlyOnceShownWhenNotToldToMeasureInTheBackground) {
     EXPECT_EQ(service->Samples()->Count(), 120);
 }
 
-TEST_F(FpsCounter, TooFewSamplesOrRowsStillMakeAGraph) {
+// Too many of them would overflow the count of pixels, or take all the memory there is.
+TEST_F(FpsCounter, TooFewOrTooManySamplesOrRowsStillMakeAGraph) {
     const struct {
         int sampleCount, textureHeight, width, height;
-    } cases[] = {{15, 40, 15, 40}, {2, 3, 2, 3}, {1, 40, 2, 40}, {0, 0, 2, 1}, {-5, -5, 2, 1}};
+    } cases[] = {{15, 40, 15, 40},        {2, 3, 2, 3},
+                 {1, 40, 2, 40},          {0, 0, 2, 1},
+                 {-5, -5, 2, 1},          {65536, 65536, 4096, 1024},
+                 {100'000, 30, 4096, 30}, {4096, 1024, 4096, 1024}};
     for (const auto& c : cases) {
         program.Ship(fmt::format(R"({{"TesterGUIConfigNode": {{"fpsCounterSettings": {{"sampleCount": {},
                                      "textureHeight": {}, "opacity": 1}}}}}})",
@@ -182,12 +186,16 @@ TEST_F(FpsCounter, TooFewSamplesOrRowsStillMakeAGraph) {
         const auto service = Core::GetService<FpsCounterService>();
         service->Show();
         program.StepSeconds(0.5);
+        EXPECT_EQ(program.TakeErrors("is too large; it keeps to 4096 by 1024"), c.sampleCount > 4096 ? 1 : 0);
         const auto& items = engine::ImmediateDrawing::Items();
         ASSERT_FALSE(items.empty()) << c.sampleCount;
         EXPECT_EQ(items[0].picture.width, c.width) << c.sampleCount;
         EXPECT_EQ(items[0].picture.height, c.height) << c.sampleCount;
-        EXPECT_EQ(service->Displayer()->PixelAt(c.width - 1, 0), ToPixel(service->Settings().plotColor))
-            << c.sampleCount;
+        // Half a second of frames reaches the newest column of a small graph only.
+        if (c.width <= 15) {
+            EXPECT_EQ(service->Displayer()->PixelAt(c.width - 1, 0), ToPixel(service->Settings().plotColor))
+                << c.sampleCount;
+        }
     }
 }
 

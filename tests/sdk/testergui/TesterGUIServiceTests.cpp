@@ -209,5 +209,22 @@ TEST(TesterGUIStart, WithoutTheServiceTheDocumentDoesNotStayOverTheGame) {
     EXPECT_FALSE(TesterGUIDocumentHandler::Instance()->Document()->Root());
 }
 
+TEST(TesterGUIStart, TheTesterGUIStartsRightAfterTheFrameHostAndItsLauncherAfterIt) {
+    test::SdkProgram program{[](const ModuleTypes&) { RegisterTesterGUITypes(); }};
+    program.Ship(R"({"Halvern.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode, LoggerConfigurator":
+                     {"releaseBuildFilterSettings":{"typeFilter":7}}})");
+    ASSERT_TRUE(Core::IsInitialized());
+    std::vector<std::string> order;
+    for (const base::LogLine& line : program.Log()) {
+        if (line.text.starts_with("Initialize service of type 'Halvern."))
+            order.push_back(line.text.substr(line.text.rfind('.') + 1));
+    }
+    const auto at = [&](const std::string& service) { return std::ranges::find(order, service + "'") - order.begin(); };
+    EXPECT_LT(at("FrameHostService"), at("TesterGUIService"));
+    EXPECT_LT(at("TesterGUIService"), at("InputService")) << "it needs nothing but the frame host";
+    EXPECT_LT(at("TesterGUIService"), at("TesterGUILauncherService"));
+    EXPECT_LT(at("TesterGUILauncherService"), std::ssize(order));
+}
+
 } // namespace
 } // namespace Halvern::TesterGUI

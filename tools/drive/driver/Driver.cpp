@@ -17,6 +17,8 @@ using engine::Input, engine::TouchPhase;
 namespace {
 
 constexpr double LongestBackgroundWork = 30;
+constexpr float RepeatReach = 40; ///< Pixels. A thumb that taps again within this needs no new aim.
+constexpr double RepeatGap = 1.5; ///< Seconds. Any longer and the player has looked elsewhere in between.
 
 // A script that wants to see the consent screen writes "null" there first.
 void AcceptConsentUnlessAnswered() {
@@ -143,14 +145,23 @@ int Driver::FreeFinger() const {
     return fingers.empty() ? 0 : fingers.rbegin()->first + 1;
 }
 
+void Driver::Reach(Vec2 point) {
+    const bool repeat =
+        lastTap && Distance(*lastTap, point) < RepeatReach && clock->Elapsed() - lastTapTime < RepeatGap;
+    StepSeconds(repeat ? pace.repeatSeconds : pace.tapSeconds);
+}
+
 void Driver::TapAt(Vec2 point, double holdSeconds) {
     const int finger = FreeFinger();
     Press(point, finger);
     StepSeconds(holdSeconds);
     Release(finger);
+    lastTap = point;
+    lastTapTime = clock->Elapsed();
 }
 
 void Driver::Drag(Vec2 from, Vec2 to, double seconds) {
+    Reach(from);
     const int finger = FreeFinger();
     const int frames = std::max(1, int(std::lround(seconds / FrameSeconds)));
     Press(from, finger);

@@ -23,6 +23,17 @@ public:
         int height = 720;
     };
 
+    /// How quickly a person works the controls. The default works them as fast as the game lets anyone.
+    struct Pace {
+        double tapSeconds = 0;      ///< To find a control, reach it and touch it.
+        double repeatSeconds = 0;   ///< To touch the same place again straight after.
+        float degreesPerSecond = 0; ///< Fastest turn of the view; 0 for no limit.
+        double readingSeconds = 0;  ///< To notice that a text is new and start on it.
+        double wordsPerSecond = 0;  ///< Reading; 0 reads at once.
+    };
+    /// A new player who follows what the game says without stopping; docs/testing.md says how it was measured.
+    static constexpr Pace HumanPace{1.2, 0.5, 90, 1.35, 3.3};
+
     explicit Driver(Options options);
 
     // Life
@@ -47,6 +58,10 @@ public:
     /// False when the time ran out first.
     [[nodiscard]] bool StepUntil(const std::function<bool()>& condition, double seconds = 30);
     base::FakeClock& Clock() { return *clock; }
+    /// It lasts over restarts.
+    void SetPace(Pace pace) { this->pace = pace; }
+    /// Takes as long as the pace needs to read what the label or button says, if it says anything.
+    void Read(std::string_view path);
 
     // Screens. A path is a name, or names of ancestors before it: "Shop/close". "row#2" is the third "row".
 
@@ -71,6 +86,8 @@ public:
     void Press(Vec2 point, int finger = 0);
     void Move(Vec2 point, int finger = 0);
     void Release(int finger = 0);
+    /// Takes as long as the pace needs to get a finger to that point. What is there may have moved meanwhile.
+    void Reach(Vec2 point);
     void TapAt(Vec2 point, double holdSeconds = 0);
     void Drag(Vec2 from, Vec2 to, double seconds = 0.25);
     void SetKey(const std::string& key, bool down);
@@ -106,6 +123,8 @@ private:
     void TiltStick(const std::string& control, Vec2 tilt);
     /// Turns the view by part of the way each frame.
     void StartTurning(Vec2 degrees);
+    /// Seconds without progress before a turn or a walk counts as stuck.
+    double TurnPatience() const;
     /// Lifts the finger that turns the view.
     void StopTurning();
     void SetWalking(bool walking);
@@ -117,6 +136,9 @@ private:
     std::optional<int> lookFinger; ///< The one that drags the view round.
     bool touchControls = false;
     bool running = false;
+    Pace pace;
+    std::optional<Vec2> lastTap; ///< Where the last touch was, while a quick second one there counts as a repeat.
+    double lastTapTime = 0;
 };
 
 } // namespace drive

@@ -122,6 +122,13 @@ std::vector<Ref<SceneObject>> Driver::FindAll(std::string_view path) {
     return found;
 }
 
+void Driver::Read(std::string_view path) {
+    if (!Sees(path) || pace.wordsPerSecond <= 0)
+        return;
+    const std::vector<std::string> words = base::Split(base::Trim(TextOf(path)), ' ');
+    StepSeconds(pace.readingSeconds + double(words.size()) / pace.wordsPerSecond);
+}
+
 bool Driver::Sees(std::string_view path) {
     return !WidgetsOf(path).empty();
 }
@@ -157,11 +164,16 @@ void Driver::Tap(std::string_view path) {
     };
     if (!StepUntil(found, TapPatience))
         throw base::InvalidOperationError(fmt::format("Cannot tap \"{}\": {}.", path, WhyOutOfReach(path)));
+    Reach(target->ScreenRect().Center());
+    if (!StepUntil(found, TapPatience))
+        throw base::InvalidOperationError(fmt::format("Cannot tap \"{}\": {}.", path, WhyOutOfReach(path)));
     TapAt(target->ScreenRect().Center());
 }
 
 void Driver::Type(std::string_view text) {
     for (const char32_t character : base::Decode(text)) {
+        // Each key is one more touch near the last.
+        StepSeconds(pace.repeatSeconds);
         const Ref<TextField> field = TextField::Focused();
         if (!field)
             throw base::InvalidOperationError("No text field has the keyboard.");

@@ -115,15 +115,19 @@ void Driver::TiltStick(const std::string& control, Vec2 tilt) {
     Move(held->second.centre + tilt.Limited(1) * held->second.range, held->second.finger);
 }
 
-/// Part of the way each frame, which settles whatever the look sensitivity is.
+/// Part of the way each frame, which settles whatever the look sensitivity is, but no faster than the pace allows.
 void Driver::StartTurning(Vec2 degrees) {
+    const auto share = [&](float part) {
+        const Vec2 turn = degrees / part;
+        return pace.degreesPerSecond > 0 ? turn.Limited(pace.degreesPerSecond * float(FrameSeconds)) : turn;
+    };
     if (!touchControls)
-        return Input::ReportLookDrag(degrees / 2 * float(Application::ScreenHeight()) / DegreesPerScreenHeight);
+        return Input::ReportLookDrag(share(2) * float(Application::ScreenHeight()) / DegreesPerScreenHeight);
     if (OnScreenStick(LookStick))
-        return TiltStick(LookStick, degrees / 3 / (DegreesPerSecondAtFullTilt * float(FrameSeconds)));
+        return TiltStick(LookStick, share(3) / (DegreesPerSecondAtFullTilt * float(FrameSeconds)));
 
     // Without a look stick the view turns by dragging over the screen.
-    const Vec2 step = degrees / 2 * float(Application::ScreenHeight()) / DegreesPerScreenHeight;
+    const Vec2 step = share(2) * float(Application::ScreenHeight()) / DegreesPerScreenHeight;
     if (lookFinger && !IsInLookDragRoom(fingers.at(*lookFinger) + step))
         StopTurning();
     if (!lookFinger) {
@@ -133,6 +137,11 @@ void Driver::StartTurning(Vec2 degrees) {
         return Move(LookDragStart() + step.Normalized() * 12 * UserInterface::Scale(), *lookFinger);
     }
     Move(fingers.at(*lookFinger) + step, *lookFinger);
+}
+
+double Driver::TurnPatience() const {
+    // Time to turn right round on top of the patience, for a slow hand.
+    return Patience + (pace.degreesPerSecond > 0 ? 180 / double(pace.degreesPerSecond) : 0);
 }
 
 void Driver::StopTurning() {
@@ -154,6 +163,7 @@ void Driver::AimAt(const SceneObject& object) {
 }
 
 void Driver::AimAt(Vec3 point) {
+    const double patience = TurnPatience();
     const auto aimed = [&] {
         const Vec2 turn = TurnNeeded(point - Eye().Position());
         if (turn.Length() >= AimTolerance)
@@ -161,7 +171,7 @@ void Driver::AimAt(Vec3 point) {
         return turn.Length() < AimTolerance;
     };
     const bool done = touchControls ? [&] {
-        for (base::Stopwatch watch; watch.Seconds() < Patience;) {
+        for (base::Stopwatch watch; watch.Seconds() < patience;) {
             if (aimed())
                 return true;
             if (!sticks.contains(LookStick) && !lookFinger)
@@ -169,7 +179,7 @@ void Driver::AimAt(Vec3 point) {
         }
         return false;
     }()
-                                    : StepUntil(aimed, Patience);
+                                    : StepUntil(aimed, patience);
     StopTurning();
     if (!done)
         throw base::InvalidOperationError("The view does not turn to that point.");
@@ -190,7 +200,7 @@ void Driver::WalkTo(Vec3 point, float distance) {
                 stuck.Restart();
             } else if (corner != point && nearest < WideCornerReach && stuck.Seconds() > Hesitation) {
                 break;
-            } else if (stuck.Seconds() > Patience) {
+            } else if (stuck.Seconds() > TurnPatience()) {
                 SetWalking(false);
                 StopTurning();
                 throw base::InvalidOperationError(
