@@ -4,7 +4,9 @@
 
 #include <CLI/CLI.hpp>
 
-int main(int count, char** arguments) {
+// Play reports and survives what goes wrong while playing. What could still escape is a failed allocation or a mistake
+// in the table of options below, and ending the program is right for both.
+int main(int count, char** arguments) { // NOLINT(bugprone-exception-escape)
     engine::OpenStandardStreams();
     std::string dataPath = engine::DataFolder::Default("supermarket");
     std::pair size{1280, 720};

@@ -137,7 +137,7 @@ void TaskState::FreeCoroutine() {
     std::exchange(frame, nullptr).destroy();
 }
 
-void Promise::Final::await_suspend(std::coroutine_handle<>) const noexcept {
+void Promise::Final::await_suspend(std::coroutine_handle<>) const noexcept { // NOLINT(bugprone-exception-escape)
     const auto finished = task->shared_from_this();
     finished->FreeCoroutine();
     TaskState::Finish(finished, std::exchange(finished->escaped, nullptr));

@@ -64,7 +64,8 @@ private:
 
 struct Promise {
     struct Final : std::suspend_always {
-        void await_suspend(std::coroutine_handle<>) const noexcept;
+        // The language wants it noexcept. Only a failed allocation could escape, and ending the program is right then.
+        void await_suspend(std::coroutine_handle<>) const noexcept; // NOLINT(bugprone-exception-escape)
         TaskState* task;
     };
 

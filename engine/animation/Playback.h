@@ -2,6 +2,8 @@
 
 #include "engine/render/Model.h"
 
+#include <span>
+
 namespace engine {
 
 /// Poses a model's nodes by one clip at a time, fading over from wherever they stood. A node that the clip has no

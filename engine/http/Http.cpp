@@ -5,6 +5,9 @@
 #include "base/text/Text.h"
 #include "engine/http/Transfer.h"
 
+#include <fmt/format.h>
+#include <map>
+
 namespace engine {
 namespace {
 

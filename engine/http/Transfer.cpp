@@ -5,6 +5,7 @@
 #include <chrono>
 #include <cstring>
 #include <curl/curl.h>
+#include <fmt/format.h>
 
 namespace engine {
 namespace {

@@ -2,6 +2,8 @@
 
 #include "base/ProcessState.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

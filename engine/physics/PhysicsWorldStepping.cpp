@@ -2,6 +2,8 @@
 
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

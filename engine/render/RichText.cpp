@@ -1,7 +1,9 @@
 #include "engine/render/RichText.h"
 
+#include <algorithm>
 #include <charconv>
 #include <fmt/format.h>
+#include <optional>
 
 namespace engine {
 namespace {

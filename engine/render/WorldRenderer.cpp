@@ -5,6 +5,8 @@
 #include "engine/render/gl/QuadPass.h"
 #include "engine/render/gl/ShadowPass.h"
 
+#include <span>
+
 namespace engine {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "base/ProcessState.h"
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

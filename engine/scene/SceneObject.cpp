@@ -3,6 +3,8 @@
 #include "engine/scene/Component.h"
 #include "engine/scene/Scene.h"
 
+#include <utility>
+
 namespace engine {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "base/types/TypeBuilder.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::CrossPromo {
 
 void AssetInfo::Describe(base::TypeBuilder<AssetInfo>& type) {

@@ -6,6 +6,8 @@
 #include "sdk/purchases/config/GooglePlayStoreConfigNode.h"
 #include "sdk/purchases/google/GoogleInAppPurchasesProvider.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::InAppPurchases {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "base/text/Numbers.h"
 #include "engine/storage/Preferences.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::BusinessLogic {
 
 LifetimeRevenue::LifetimeRevenue(std::string key)

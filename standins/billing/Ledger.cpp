@@ -7,6 +7,7 @@
 #include "base/types/JsonReader.h"
 #include "engine/storage/Folders.h"
 
+#include <fmt/format.h>
 #include <set>
 
 namespace standins {

@@ -5,6 +5,9 @@
 #include "platform/IMediationSdk.h"
 #include "standins/device/DeviceRecord.h"
 
+#include <fmt/format.h>
+#include <map>
+
 namespace engine {
 class SceneObject;
 }

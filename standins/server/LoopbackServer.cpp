@@ -7,6 +7,7 @@
 #include "standins/device/DeviceSettings.h"
 #include "standins/server/TestAuthority.h"
 
+#include <fmt/format.h>
 #include <future>
 #include <httplib.h>
 #include <ranges>

@@ -7,6 +7,8 @@
 #include "standins/device/DeviceSettings.h"
 #include "standins/server/LoopbackServer.h"
 
+#include <fmt/format.h>
+
 namespace standins {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "base/Log.h"
 #include "platform/IMediationSdk.h"
 
+#include <utility>
+
 namespace mossel::Ads::Networks::MediationSdk {
 namespace {
 

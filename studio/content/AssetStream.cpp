@@ -3,6 +3,7 @@
 #include "base/Errors.h"
 
 #include <map>
+#include <utility>
 
 namespace mossel::Content {
 namespace {

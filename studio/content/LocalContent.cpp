@@ -6,6 +6,7 @@
 #include "studio/Logger.h"
 #include "studio/content/AssetStream.h"
 
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace mossel::Content {

@@ -2,6 +2,8 @@
 #include "engine/scene/Resources.h"
 #include "tests/support/Program.h"
 
+#include <gtest/gtest.h>
+
 namespace {
 
 using engine::Resources;

@@ -1,6 +1,8 @@
 #include "base/Files.h"
 #include "tools/bake/baking/Oven.h"
 
+#include <fmt/format.h>
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 namespace bake {

@@ -4,6 +4,7 @@
 #include "tests/support/Program.h"
 #include "tools/bake/baking/shapes/ModelRecipes.h"
 
+#include <gmock/gmock.h>
 #include <unistd.h>
 
 namespace bake {

@@ -1,5 +1,7 @@
 #include "tools/bake/baking/shapes/Sculptor.h"
 
+#include <gmock/gmock.h>
+
 namespace bake {
 namespace {
 

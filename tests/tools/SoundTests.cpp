@@ -1,6 +1,9 @@
 #include "tools/bake/baking/sound/Samples.h"
 #include "tools/bake/baking/sound/Score.h"
 
+#include <cmath>
+#include <gtest/gtest.h>
+
 namespace bake {
 namespace {
 

@@ -46,7 +46,8 @@ void BakeAll(const Options& options) {
 
 } // namespace
 
-int main(int argc, char** argv) {
+// A failure that nothing here handles stops the tool with its message, which is what a tool should do.
+int main(int argc, char** argv) { // NOLINT(bugprone-exception-escape)
     Options options;
     CLI::App commandLine("Turns the sources of art and sound into the files that the game loads.");
     commandLine.add_option("--assets", options.assets, "The folder that holds art/ and sound/")->required();

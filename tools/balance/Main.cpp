@@ -20,7 +20,8 @@ void Play(const std::string& dataFolder, int days, std::uint64_t seed) {
 
 } // namespace
 
-int main(int count, char** arguments) {
+// A failure that nothing here handles stops the tool with its message, which is what a tool should do.
+int main(int count, char** arguments) { // NOLINT(bugprone-exception-escape)
     CLI::App options("Lets a bot run a new store, and prints how it fares.");
     int days = 10;
     std::uint64_t seed = 1;

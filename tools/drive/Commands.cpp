@@ -8,6 +8,7 @@
 #include "engine/storage/Folders.h"
 
 #include <filesystem>
+#include <set>
 
 namespace drive {
 

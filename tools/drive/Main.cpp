@@ -42,7 +42,8 @@ bool RunScript(drive::Driver::Options options, const std::string& scene) {
 
 } // namespace
 
-int main(int count, char** arguments) {
+// A failure that nothing here handles stops the tool with its message, which is what a tool should do.
+int main(int count, char** arguments) { // NOLINT(bugprone-exception-escape)
     const std::string scratch = std::filesystem::temp_directory_path() / fmt::format("supermarket-drive-{}", getpid());
     drive::Driver::Options options{.dataFolder = scratch};
     std::string scene(app::MainScene);

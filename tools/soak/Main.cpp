@@ -34,7 +34,8 @@ int Play(const std::string& folder, std::uint64_t seed, long frames) {
 
 } // namespace
 
-int main(int count, char** arguments) {
+// A failure that nothing here handles stops the tool with its message, which is what a tool should do.
+int main(int count, char** arguments) { // NOLINT(bugprone-exception-escape)
     CLI::App options("Plays the game hard: at random, through crashes and on a full disk.");
     options.require_subcommand(1);
     std::uint64_t seed = 1;

@@ -39,6 +39,8 @@ void Fill(GLenum target, GLuint buffer, const List& items, GLenum usage) {
 /// Feeds a shader input from the bound buffer. Bytes arrive as fractions of 255.
 inline void Feed(GLuint input, int count, GLenum type, std::size_t stride, std::size_t offset) {
     glEnableVertexAttribArray(input);
+    // GL takes the offset into the bound buffer as a pointer.
+    // NOLINTNEXTLINE(performance-no-int-to-ptr)
     glVertexAttribPointer(input, count, type, type != GL_FLOAT, stride, reinterpret_cast<const void*>(offset));
 }
 

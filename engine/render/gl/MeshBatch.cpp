@@ -55,7 +55,8 @@ void MeshBatch::SortForSpeed() {
         if (a.look.mesh != b.look.mesh)
             return std::pair(a.size, a.look.mesh->Lifetime().Id()) < std::pair(b.size, b.look.mesh->Lifetime().Id());
         const auto order = a.look <=> b.look;
-        return order != 0 ? order < 0 : a.distance < b.distance;
+        // An ordering is compared with the literal 0, which is no null pointer.
+        return order != 0 ? order < 0 : a.distance < b.distance; // NOLINT(modernize-use-nullptr)
     });
 }
 
@@ -94,8 +95,11 @@ void MeshBatch::DrawRun(Shader shader, unsigned features, const Look& look, std:
     const GpuGeometry& geometry = device.GeometryOf(*look.mesh, look.distant, features & Widened);
     FeedInputs(geometry, features & Widened, first);
     const GpuGeometry::Range range = geometry.slots[look.slot];
+    // GL takes the offset into the bound index buffer as a pointer.
+    // NOLINTBEGIN(performance-no-int-to-ptr)
     glDrawElementsInstanced(GL_TRIANGLES, range.count, GL_UNSIGNED_INT,
                             reinterpret_cast<const void*>(range.first * sizeof(std::uint32_t)), count);
+    // NOLINTEND(performance-no-int-to-ptr)
     device.CountDraw(range.count / 3 * count);
 }
 

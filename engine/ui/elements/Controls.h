@@ -2,6 +2,8 @@
 
 #include "engine/ui/elements/Element.h"
 
+// The widgets under the controls of the same names below. They are meant, and defined elsewhere.
+// NOLINTBEGIN(bugprone-forward-declaration-namespace)
 namespace engine {
 class Button;
 class DropDown;
@@ -10,6 +12,7 @@ class Slider;
 class TextField;
 class Toggle;
 } // namespace engine
+// NOLINTEND(bugprone-forward-declaration-namespace)
 
 namespace engine::elements {
 

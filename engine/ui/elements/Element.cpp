@@ -95,9 +95,10 @@ Ref<Element> Element::CreateOfType(const base::Type& type, std::string name) {
     auto* element = dynamic_cast<Element*>(made.get());
     if (!element)
         return nullptr;
-    made.release();
+    // Still owned while its object is made, which throws for a layout that cannot be loaded.
+    std::unique_ptr<Component> component(dynamic_cast<Element*>(made.release()));
     const Ref<SceneObject> object = MakeObject(std::move(name), LayoutName);
-    object->Attach(std::unique_ptr<Component>(element));
+    object->Attach(std::move(component));
     element->OnBuilt();
     return element;
 }

@@ -3,6 +3,7 @@
 #include "base/Json.h"
 #include "engine/ui/Widget.h"
 
+#include <map>
 #include <set>
 #include <span>
 

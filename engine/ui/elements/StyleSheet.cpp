@@ -2,6 +2,8 @@
 
 #include "base/Errors.h"
 
+#include <fmt/format.h>
+
 namespace engine::elements {
 
 std::shared_ptr<const StyleSheet> StyleSheet::FromJson(const base::Json& document) {

@@ -5,6 +5,7 @@
 
 #include <QPainter>
 #include <QSvgRenderer>
+#include <span>
 
 namespace engine {
 

@@ -3,6 +3,8 @@
 #include "game/core/Singleton.h"
 #include "game/store/interaction/GrabbedObject.h"
 
+#include <map>
+
 namespace engine {
 class Camera;
 }

@@ -2,6 +2,8 @@
 
 #include "game/core/Singleton.h"
 
+#include <map>
+
 namespace game {
 
 class SoundBank;

@@ -4,6 +4,8 @@
 #include "sdk/ads/testergui/AdUnitControllerLogFoldout.h"
 #include "sdk/testergui/ElementFactoryExtensions.h"
 
+#include <map>
+
 namespace Halvern::Advertisements {
 
 /// Each provider of one unit with its own Prepare and Show, and which of them the controller is using, refreshed

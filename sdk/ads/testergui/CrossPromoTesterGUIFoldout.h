@@ -4,6 +4,8 @@
 #include "sdk/crosspromo/IAd.h"
 #include "sdk/testergui/ITesterGUIFoldout.h"
 
+#include <map>
+
 namespace Halvern::CrossPromo {
 
 class ICrossPromoService;

@@ -4,6 +4,8 @@
 #include "base/ProcessState.h"
 #include "base/text/Numbers.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::Assets {
 namespace {
 

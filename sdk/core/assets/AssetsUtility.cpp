@@ -3,6 +3,7 @@
 #include "base/text/Text.h"
 
 #include <filesystem>
+#include <fmt/format.h>
 
 namespace Halvern::Assets {
 namespace {

@@ -6,6 +6,7 @@
 #include "base/types/JsonReader.h"
 
 #include <charconv>
+#include <fmt/format.h>
 
 namespace Halvern::inline Serialization {
 namespace {

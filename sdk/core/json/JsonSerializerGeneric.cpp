@@ -5,6 +5,8 @@
 #include "sdk/core/tree/PropertyTree.h"
 #include "sdk/core/types/ReflectionUtility.h"
 
+#include <fmt/format.h>
+
 // Writes values that are not in their fields but in the root object's generic data; see GenericData.h for its layout.
 namespace Halvern::inline Serialization {
 namespace {

@@ -4,6 +4,8 @@
 #include "sdk/core/json/JsonAttributes.h"
 #include "sdk/core/types/ReflectionUtility.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::inline Serialization {
 namespace {
 

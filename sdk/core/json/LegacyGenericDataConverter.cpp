@@ -4,6 +4,8 @@
 #include "sdk/core/json/JsonParser.h"
 #include "sdk/core/json/JsonSerializer.h"
 
+#include <map>
+
 namespace Halvern::inline Serialization {
 namespace {
 

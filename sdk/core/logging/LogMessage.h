@@ -12,7 +12,9 @@ class LogMessage {
 public:
     using Place = std::source_location;
 
+    // The constraint keeps a LogMessage, which is no text, to the copy and move constructors.
     template <std::convertible_to<NullableText> Text>
+    // NOLINTNEXTLINE(bugprone-forwarding-reference-overload)
     LogMessage(Text&& text, Place place = Place::current()) : place(place), text(std::forward<Text>(text)) {}
     LogMessage(std::string_view text, Place place = Place::current()) : place(place), text(text) {}
     LogMessage(const std::exception_ptr& error, Place place = Place::current())

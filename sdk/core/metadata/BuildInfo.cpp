@@ -5,6 +5,8 @@
 #include "sdk/core/Core.h"
 #include "sdk/core/json/JsonScalars.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::JenkinsJobStarter {
 namespace {
 

@@ -3,6 +3,8 @@
 #include "base/ProcessState.h"
 #include "platform/bridge/Bridge.h"
 
+#include <algorithm>
+
 namespace Halvern::Metadata {
 namespace {
 

@@ -2,6 +2,8 @@
 
 #include "sdk/core/types/AnyObject.h"
 
+#include <map>
+
 namespace Halvern::inline Utility {
 
 /// Narrows or widens ReflectionUtility::GetInheritingTypes.

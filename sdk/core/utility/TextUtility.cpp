@@ -4,6 +4,8 @@
 #include "base/text/Text.h"
 #include "sdk/core/Exceptions.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::inline Utility {
 namespace {
 

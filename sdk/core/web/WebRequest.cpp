@@ -4,6 +4,8 @@
 #include "base/text/Text.h"
 #include "sdk/core/frame/ThreadUtility.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::Web {
 namespace {
 

@@ -16,7 +16,7 @@ std::string LocalFileUri(std::string_view path) {
     for (const char c : path) {
         const auto byte = static_cast<unsigned char>(c);
         if (std::isalnum(byte) && byte < 0x80)
-            uri += c;
+            uri += c; // NOLINT(bugprone-branch-clone): two kinds of character stand as they are
         else if (Allowed.find(c) != std::string_view::npos)
             uri += c;
         else

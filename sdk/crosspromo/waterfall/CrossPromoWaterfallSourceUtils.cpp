@@ -6,6 +6,8 @@
 #include "sdk/core/utility/Platform.h"
 #include "sdk/crosspromo/waterfall/CrossPromoWaterfallSourceConfigNode.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::CrossPromo::WaterfallSource {
 
 std::string CrossPromoWaterfallSourceUtils::GetPlatformID() {

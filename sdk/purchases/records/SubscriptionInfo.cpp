@@ -3,6 +3,8 @@
 #include "base/text/Numbers.h"
 #include "sdk/purchases/records/SaveString.h"
 
+#include <fmt/format.h>
+
 namespace Halvern::InAppPurchases {
 
 SubscriptionInfo::SubscriptionInfo(base::DateTime expiryDate)

@@ -2,6 +2,8 @@
 
 #include "base/text/Text.h"
 
+#include <algorithm>
+
 namespace Halvern::TesterGUI::Output {
 
 void ConsoleMessageFilter::SetFilters(std::vector<std::string> strings, bool inverted) {

@@ -273,7 +273,7 @@ Ref<Element> ElementFactory::GetValueLabel(const std::string& label, const Nulla
     } else {
         shown->AddClass(UIStyles::valueTextClass);
         if (copyable) {
-            const std::string text = *value;
+            const std::string& text = *value;
             const Ref<Button> copy = GetButton("Copy", [text] { engine::Application::SetClipboard(text); });
             copy->AddClass(UIStyles::valueCopyClass);
             row->Add(*copy);

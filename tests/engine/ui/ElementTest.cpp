@@ -4,6 +4,7 @@
 #include "engine/ui/elements/ListView.h"
 
 #include "tests/support/Program.h"
+#include <gmock/gmock.h>
 #include <set>
 
 namespace engine::elements {

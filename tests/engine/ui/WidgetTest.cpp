@@ -16,6 +16,8 @@
 #include "engine/ui/View.h"
 #include "tests/support/Program.h"
 
+#include <gmock/gmock.h>
+
 namespace engine {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "game/ui/tutorial/TutorialManager.h"
 #include "tests/game/people/PeopleTest.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 
 /// A new player who does what the tutorial says, through the controls alone.

@@ -5,6 +5,8 @@
 #include "game/core/Layers.h"
 #include "tests/game/stock/StockTest.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 

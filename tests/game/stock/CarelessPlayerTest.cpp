@@ -1,6 +1,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "tests/game/stock/StockTest.h"
 
+#include <gmock/gmock.h>
 #include <random>
 
 namespace game {

@@ -7,6 +7,8 @@
 #include "game/store/orders/StoreCart.h"
 #include "tests/game/stock/StockTest.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 

@@ -4,6 +4,8 @@
 #include "game/store/furniture/ShelvesList.h"
 #include "tests/game/stock/StockTest.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 

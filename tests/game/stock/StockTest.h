@@ -16,6 +16,8 @@
 #include "game/store/world/Supermarket.h"
 #include "tests/support/Program.h"
 
+#include <gtest/gtest.h>
+
 namespace game {
 
 /// The shipped game, past its welcome and its tutorial, with the starter furniture and no boxes.

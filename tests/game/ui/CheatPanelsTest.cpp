@@ -15,6 +15,8 @@
 #include "sdk/testergui/foldouts/ElementFactory.h"
 #include "tests/support/Program.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 

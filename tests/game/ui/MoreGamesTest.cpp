@@ -6,6 +6,8 @@
 #include "standins/device/DeviceRecord.h"
 #include "tests/support/Program.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 

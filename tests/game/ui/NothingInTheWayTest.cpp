@@ -14,6 +14,7 @@
 #include "game/ui/hub/MainUIManager.h"
 #include "tests/game/people/PeopleTest.h"
 #include <filesystem>
+#include <gmock/gmock.h>
 
 namespace game {
 namespace {

@@ -24,6 +24,8 @@
 #include "game/ui/offers/IncomeBonusScreen.h"
 #include "tests/support/Program.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 

@@ -7,6 +7,8 @@
 #include "sdk/testergui/TesterGUIDocumentHandler.h"
 #include "tests/support/Program.h"
 
+#include <gmock/gmock.h>
+
 namespace game {
 namespace {
 

@@ -14,7 +14,7 @@ namespace {
 using engine::elements::Element;
 using engine::elements::Foldout;
 using engine::elements::Label;
-using testing::Contains, testing::HasSubstr, testing::Not;
+using testing::Contains, testing::HasSubstr;
 
 /// A promotion that shows and hides at once.
 class HouseAd : public CrossPromo::IAd {

@@ -68,7 +68,7 @@ TEST(GifDecoder, ReportsMalformedFiles) {
         {"unknown block", header + "x", "Unexpected block type"},
         {"no trailer", header, "Unexpected end of data"},
         {"cut in the colour table", header.substr(0, 16), "Unexpected end of data"},
-        {"cut in a control block", header + "\x21\xf9\x04\x00", "Unexpected end of data"},
+        {"cut in a control block", header + std::string("\x21\xf9\x04\x00", 4), "Unexpected end of data"},
         {"over 4096 x 4096 pixels", GifWriter(4097, 4096, {}).End(), "Invalid data"},
         {"65535 x 65535 pixels", GifWriter(65535, 65535, {}).End(), "Invalid data"},
     };

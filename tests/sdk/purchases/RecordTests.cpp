@@ -2,6 +2,7 @@
 #include "sdk/purchases/config/GooglePlayStoreConfigNode.h"
 #include "sdk/purchases/records/Product.h"
 
+#include <fmt/format.h>
 #include <gtest/gtest.h>
 
 namespace Halvern::InAppPurchases {

@@ -5,7 +5,6 @@ namespace Halvern::TesterGUI {
 namespace {
 
 using engine::Preferences;
-using engine::elements::Element;
 using engine::elements::Foldout;
 
 constexpr char Visibility[] = "TesterGUIVisibilityKey";

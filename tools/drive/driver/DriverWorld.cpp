@@ -9,6 +9,8 @@
 #include "engine/ui/UserInterface.h"
 #include "tools/drive/driver/Driver.h"
 
+#include <utility>
+
 namespace drive {
 
 using namespace engine;
@@ -67,7 +69,7 @@ Vec2 LookDragStart() {
 }
 
 bool IsInLookDragRoom(Vec2 point) {
-    const Vec2 screen(float(Application::ScreenWidth()), float(Application::ScreenHeight()));
+    const Vec2 screen{float(Application::ScreenWidth()), float(Application::ScreenHeight())};
     return point.x > screen.x * 0.55f && point.x < screen.x * 0.9f && point.y > screen.y * 0.25f &&
            point.y < screen.y * 0.8f;
 }

@@ -41,7 +41,7 @@ std::vector<Recipe> SvgRecipes(const std::filesystem::path& assets, const std::s
     for (const auto& entry : std::filesystem::directory_iterator(assets / folder)) {
         if (entry.path().extension() != ".svg")
             continue;
-        const std::filesystem::path source = entry.path();
+        const std::filesystem::path& source = entry.path();
         std::string svg = ReadText(source);
         recipes.push_back({output + "/" + source.stem().string() + ".png", svg,
                            [svg, source](const std::filesystem::path& file) { Render(svg, source, file); }});
