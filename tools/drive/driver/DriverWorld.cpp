@@ -193,8 +193,15 @@ void Driver::WalkTo(const SceneObject& object, float distance) {
 void Driver::WalkTo(Vec3 point, float distance) {
     for (const Vec3 corner : RouteTo(point)) {
         float nearest = std::numeric_limits<float>::max();
+        float leastTurn = std::numeric_limits<float>::max();
         base::Stopwatch stuck;
         while (GroundDistanceTo(point) > distance && (corner == point || GroundDistanceTo(corner) > CornerReach)) {
+            const Vec2 turn = TurnNeeded(OnGround(corner - Eye().Position()));
+            // Standing to turn round is progress too, however slowly the thumb turns the view.
+            if (std::abs(turn.x) >= WalkingCone && std::abs(turn.x) < leastTurn - 1) {
+                leastTurn = std::abs(turn.x);
+                stuck.Restart();
+            }
             if (GroundDistanceTo(corner) < nearest - 0.05f) {
                 nearest = GroundDistanceTo(corner);
                 stuck.Restart();
@@ -206,7 +213,6 @@ void Driver::WalkTo(Vec3 point, float distance) {
                 throw base::InvalidOperationError(
                     fmt::format("The walk got stuck {:.1f} m from its goal.", GroundDistanceTo(point)));
             }
-            const Vec2 turn = TurnNeeded(OnGround(corner - Eye().Position()));
             StartTurning(turn);
             SetWalking(std::abs(turn.x) < WalkingCone);
         }
