@@ -75,9 +75,17 @@ void Preferences::DeleteAll() {
     *store = {Json::Object(), true};
 }
 
-void Preferences::Save() {
-    if (std::exchange(store->changed, false))
-        base::CallAndLog([] { base::ReplaceFile(Path(), store->values.Dump(true)); });
+bool Preferences::Save() {
+    if (!store->changed)
+        return true;
+    try {
+        base::ReplaceFile(Path(), store->values.Dump(true));
+    } catch (...) {
+        base::LogException(std::current_exception());
+        return false;
+    }
+    store->changed = false;
+    return true;
 }
 
 } // namespace engine

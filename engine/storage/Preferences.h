@@ -17,8 +17,8 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the changes now. A failure is logged, and the next change tries again.
-    static void Save();
+    /// Writes the changes now. A failure is logged, gives false, and the next save tries again.
+    static bool Save();
 };
 
 } // namespace engine

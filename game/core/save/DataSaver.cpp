@@ -45,7 +45,8 @@ int GetLastSaveIndex() {
 
 // A slot that cannot be written is passed over, so that a save lands while any of the four can be written; the last
 // one tried is the newest file, which is replaced whole or not at all. The index moves only once the file is safe, so
-// it always names a complete one. False when no slot could be written.
+// it always names a complete one. False when the next start would not load this text: no slot could be written, or
+// the index could not be, so that the preferences still name an older file.
 bool WriteSaveFile(int first, const std::string& text) {
     for (int step = 0; step < FileCount; ++step) {
         const int index = (first + step) % FileCount;
@@ -56,8 +57,7 @@ bool WriteSaveFile(int first, const std::string& text) {
             continue;
         }
         engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, index);
-        engine::Preferences::Save();
-        return true;
+        return engine::Preferences::Save();
     }
     return false;
 }

@@ -8,6 +8,7 @@
 #include "standins/device/DeviceRecord.h"
 #include "tests/game/bank/BankTest.h"
 
+#include <filesystem>
 #include <gmock/gmock.h>
 
 namespace game {
@@ -182,6 +183,32 @@ TEST_F(BankPurchases, AKillAtAnyFrameOfAPurchaseLeavesItUnpaidOrGrantedOnce) {
                     << kind.entry << " killed " << frames << " frames after paying, start " << start;
             }
         }
+    }
+}
+
+TEST_F(BankPurchases, APurchaseWhoseSaveTheNextStartWouldNotLoadStaysWithTheStore) {
+    Play(Veteran(0));
+    OpenBank();
+    const int gems = Save().GetPremium();
+    // The preferences cannot be replaced, as on a full disk, so they go on naming the file before the grant.
+    const std::string index = program.DataFolder() + "/preferences.json";
+    const std::string stale = base::ReadFile(index);
+    base::DeleteFile(index);
+    base::CreateFolder(index);
+    Buy("premium250");
+    program.StepSeconds(2);
+    EXPECT_GE(program.TakeErrors("preferences.json"), 1);
+    ASSERT_EQ(standins::Ledger::Load().orders.size(), 1u) << "The pack was consumed before its grant could be loaded.";
+
+    program.Kill();
+    std::filesystem::remove(index);
+    base::ReplaceFile(index, stale);
+    for (int start = 1; start <= 2; ++start) {
+        Restart();
+        ASSERT_TRUE(program.StepUntil([] { return IAPsManager::Instance()->IsRestorePurchasesFinished(); }));
+        program.StepSeconds(2);
+        EXPECT_EQ(Save().GetPremium(), gems + 250) << "start " << start;
+        EXPECT_TRUE(standins::Ledger::Load().orders.empty()) << "start " << start;
     }
 }
 
