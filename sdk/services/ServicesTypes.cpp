@@ -154,10 +154,10 @@ void RegisterPermissions() {
     const ModuleTypes types("NativePermissions");
     types.Enum<PermissionStatus>("Halvern.Native.Permissions.PermissionStatus",
                                  {{"Granted", PermissionStatus::Granted}, {"Denied", PermissionStatus::Denied}});
-    types.Interface<INativePermissionsService, ICoreService>("Halvern.Native.Permissions.INativePermissionsService",
-                                                             Identifies);
+    // Known by its own class and with no ordering of its own, so it starts after every configurable service.
+    types.Interface<INativePermissionsService, ICoreService>("Halvern.Native.Permissions.INativePermissionsService");
     types.Class<Android::AndroidNativePermissionsService, CoreService, INativePermissionsService>(
-        "Halvern.Native.Permissions.Android.AndroidNativePermissionsService", Requires{});
+        "Halvern.Native.Permissions.Android.AndroidNativePermissionsService");
 }
 
 void RegisterFacebook() {

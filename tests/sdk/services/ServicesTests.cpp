@@ -432,6 +432,14 @@ TEST_F(SdkServices, ThePermissionsThatTheAppDeclaresAreAskedForAtTheStartAndOnly
         << "the second answer comes from the stored one, without the prompt";
 }
 
+TEST_F(SdkServices, ThePermissionsServiceIsKnownByItsOwnClass) {
+    program.Ship(
+        base::ReplaceAll(engine::Resources::LoadBytes("Core/config.json"), "\"typeFilter\": 6", "\"typeFilter\": 7"));
+    Start();
+    EXPECT_EQ(Logged("initialize service synchronously: AndroidNativePermissionsService"), 1);
+    EXPECT_TRUE(Core::GetService<Native::Permissions::INativePermissionsService>()) << "found by what it implements";
+}
+
 TEST_F(SdkServices, EveryCallerOfTheReviewPromptHearsItsEndOnce) {
     Start();
     int first = 0, second = 0;
