@@ -7,6 +7,7 @@
 #include "tests/game/core/CoreTest.h"
 
 #include <filesystem>
+#include <gmock/gmock.h>
 #include <map>
 
 namespace game {
