@@ -9,6 +9,7 @@
 #include "engine/ui/Stick.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/View.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/ui/hub/MainUIManager.h"
@@ -248,6 +249,47 @@ TEST(SystemSheets, ComeOneAtATime) {
     program.Tap(program.Sees("ConsentScreen") ? "ConsentScreen/accept" : "PermissionSheet/allow");
     program.StepSeconds(1);
     EXPECT_EQ(shown(), 0);
+}
+
+} // namespace game
+
+namespace game {
+
+TEST(SystemSheets, SpeakThePhonesLanguageAndReadFromItsSide) {
+    const struct {
+        const char* phone;
+        const char* accept;
+        const char* allow;
+        bool mirrored;
+    } cases[] = {{"ar", "قبول الكل", "السماح", true}, {"fr", "Accept all", "Allow", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phone);
+        test::Program program{app::Boot};
+        program.Kill();
+        std::filesystem::remove_all(program.DataFolder());
+        base::CreateFolder(program.DataFolder() + "/device");
+        base::ReplaceFile(program.DataFolder() + "/device/settings.json",
+                          fmt::format(R"({{"device": {{"language": "{}"}}}})", c.phone));
+        base::ReplaceFile(program.DataFolder() + "/device/consent.json", "null");
+        base::ReplaceFile(program.DataFolder() + "/device/permissions.json", "{}");
+        program.Start();
+        program.StepSeconds(3);
+        const auto mirrored = [&](const char* sheet) {
+            return std::get<bool>(program.FindAll(sheet).at(0)->Get<engine::View>()->Property("mirrored"));
+        };
+        for (int sheet = 0; sheet < 2; ++sheet) {
+            if (program.Sees("ConsentScreen")) {
+                EXPECT_EQ(program.TextOf("ConsentScreen/accept"), c.accept);
+                EXPECT_EQ(mirrored("ConsentScreen"), c.mirrored);
+                program.Tap("ConsentScreen/accept");
+            } else {
+                EXPECT_EQ(program.TextOf("PermissionSheet/allow"), c.allow);
+                EXPECT_EQ(mirrored("PermissionSheet"), c.mirrored);
+                program.Tap("PermissionSheet/allow");
+            }
+            program.StepSeconds(1);
+        }
+    }
 }
 
 } // namespace game
