@@ -10,6 +10,7 @@
 namespace game {
 namespace {
 constexpr float FallenHeight = -0.25f;
+constexpr float DragFrameSeconds = 1.0f / 60; ///< The frame that one step of a look drag is worth.
 }
 
 void PlayerObject::Describe(TypeBuilder<PlayerObject>& type) {
@@ -24,7 +25,12 @@ void PlayerObject::Describe(TypeBuilder<PlayerObject>& type) {
 
 void PlayerObject::OnUpdate() {
     PlayerInputSystem& input = *PlayerInputSystem::Instance();
-    const Vec2 turn = input.GetPlayerRotationInput() * input.RotationInputSensitivity() * Clock::DeltaTime();
+    // A drag over the look area gives how far the finger went since the last frame, not a rate like a stick: it turns
+    // the view by the same angle however long the frame took, as at the sixty frames a second that its factors were
+    // set for. A paused game turns nothing either way.
+    const bool dragged = input.IsAlternativeRotationControllerEnabled() && Clock::DeltaTime() > 0;
+    const float seconds = dragged ? DragFrameSeconds : Clock::DeltaTime();
+    const Vec2 turn = input.GetPlayerRotationInput() * input.RotationInputSensitivity() * seconds;
     if (inputLocked)
         return;
     Walk(input.GetPlayerMovementInput());

@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "game/core/Layers.h"
+#include "game/store/player/PlayerInputSystem.h"
 #include "tests/game/stock/StockTest.h"
 
 #include <gmock/gmock.h>
@@ -126,6 +127,35 @@ TEST_F(Bodies, WalkingIntoALooseBoxNudgesItAlongAndNoFurther) {
         }
         program.Step();
     }
+}
+
+TEST_F(Bodies, ALookDragTurnsTheViewByHowFarTheFingerWentWhateverTheFrameRate) {
+    const auto yaw = [] { return Player().Rotation().ToEuler().y; };
+    const auto dragTurn = [&](float timeScale, float pixels) {
+        base::Clock::SetTimeScale(timeScale);
+        const float before = yaw();
+        program.Drag({800, 360}, {800 + pixels, 360}, 0.3);
+        program.Step(5);
+        base::Clock::SetTimeScale(1);
+        return base::DeltaAngle(before, yaw());
+    };
+    PlayerInputSystem::Instance()->ChangeControllerType(true);
+    program.Step();
+    // The game's clock at other speeds stands for frames of other lengths.
+    const float turn = dragTurn(1, 200);
+    EXPECT_GT(turn, 20);
+    EXPECT_NEAR(dragTurn(0.5f, 200), turn, 0.5f);
+    EXPECT_NEAR(dragTurn(2, 200), turn, 0.5f);
+    EXPECT_NEAR(dragTurn(1, -400), -2 * turn, 2) << "twice as far the other way";
+    EXPECT_EQ(dragTurn(0, 200), 0) << "a paused game";
+
+    // A thumb turns right round in a few strokes, lifting at the edge of its room.
+    program.UseTouchControls(true);
+    const Vec3 eye = engine::Camera::Main()->Object().Position();
+    const Vec3 behind = eye - engine::Camera::Main()->Object().Forward().WithY(0) * 5;
+    const double start = program.Clock().Elapsed();
+    program.AimAt(behind + engine::Camera::Main()->Object().Right() * 0.5f);
+    EXPECT_LT(program.Clock().Elapsed() - start, 1.0);
 }
 
 } // namespace
