@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "game/core/Layers.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/player/PlayerInputSystem.h"
 #include "tests/game/stock/StockTest.h"
 
@@ -158,5 +159,46 @@ TEST_F(Bodies, ALookDragTurnsTheViewByHowFarTheFingerWentWhateverTheFrameRate) {
     EXPECT_LT(program.Clock().Elapsed() - start, 1.0);
 }
 
+TEST_F(Bodies, AViewThatWouldGlideThroughAWallCutsAndEndsWhereItWould) {
+    // Frames drawn with the eye in a wall, a door post or a cupboard.
+    const auto framesInWalls = [&](int frames) {
+        int inWalls = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            program.Step();
+            inWalls += !FixedAround(NearFrustum()).empty();
+        }
+        return inWalls;
+    };
+    const Ref<Checkout> till = engine::Scene::FindAll<Checkout>().at(0);
+    const Vec3 seat = till->PlayerPosition()->Position();
+    const struct {
+        const char* what;
+        Vec3 from;
+    } takings[] = {{"from inside", seat + Vec3{-1.5f, 0, 0}}, {"from the street", {seat.x, 0, -0.5f}}};
+    for (const auto& taking : takings) {
+        SCOPED_TRACE(taking.what);
+        Place(taking.from, {0, 0, 1});
+        till->OnInteractionAction(Hands());
+        EXPECT_EQ(framesInWalls(90), 0);
+        EXPECT_LT(Distance(Player().Position().WithY(0), seat.WithY(0)), 0.05f);
+        till->Leave();
+        EXPECT_EQ(framesInWalls(90), 0);
+    }
+
+    // The camera that looks at a job seeker, with one out on the street behind the east wall.
+    const Ref<engine::VirtualCamera> talk = engine::Scene::Find("WorkerNegotiationsCam")->Get<engine::VirtualCamera>();
+    const Ref<SceneObject> seeker = SceneObject::Create("Seeker");
+    seeker->SetPose({10, 0, 3}, Quat::Euler(0, -90, 0));
+    Place({5, 0, 3}, {1, 0, 0});
+    talk->follow = talk->lookAt = seeker;
+    talk->Object().SetActive(true);
+    EXPECT_EQ(framesInWalls(60), 0);
+    EXPECT_LT(Distance(engine::Camera::Main()->Object().Position(), talk->ViewPosition()), 0.01f);
+    talk->Object().SetActive(false);
+    EXPECT_EQ(framesInWalls(60), 0);
+    EXPECT_LT(Distance(engine::Camera::Main()->Object().Position(), engine::Scene::Find("Eyes")->Position()), 0.01f);
+}
+
 } // namespace
 } // namespace game
+
