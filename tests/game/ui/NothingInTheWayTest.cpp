@@ -13,6 +13,7 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/ui/hub/MainUIManager.h"
+#include "game/ui/hud/TopLeftView.h"
 #include "tests/game/people/PeopleTest.h"
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -95,6 +96,18 @@ TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
             // First the hint that says how to pay, then the news that the day is over.
             ASSERT_TRUE(program.Sees("MessageScreen/line")) << seen;
             EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
+            // The panel keeps to the right in every language, where Arabic puts the quests button.
+            Hub().topLeftView->ShowQuestsButton();
+            program.Step();
+            ASSERT_TRUE(program.Sees("quests")) << seen;
+            const SceneObject& screen =
+                *engine::Scene::Find(payment == CheckoutType::Cash ? "GiveChangeScreen" : "TerminalScreen");
+            for (const Ref<Widget>& control : engine::Scene::FindAll<Widget>()) {
+                if (IsControl(control) && control->Object().IsWithin(screen)) {
+                    EXPECT_FALSE(Overlap(control->ScreenRect(), RectOf("quests")))
+                        << seen << " " << control->Object().Path();
+                }
+            }
 
             GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false);
             program.StepSeconds(0.5);
