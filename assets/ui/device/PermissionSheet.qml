@@ -4,7 +4,7 @@ import Controls
 // The phone's own prompt in the phone's language, whose words device/PermissionSheet.json holds.
 Dialog {
     closable: false
-    panelHeight: 360
+    panelHeight: 400
     z: Theme.zDevice + 1
     property bool mirrored: false // The phone's language reads from the right, whatever the game's language.
     LayoutMirroring.enabled: mirrored
