@@ -69,11 +69,10 @@ base::Rect LookDragRoom() {
     return {{screen.x * 0.55f, screen.y * 0.25f}, {screen.x * 0.35f, screen.y * 0.55f}};
 }
 
-/// Where a thumb sets down for a look drag that way: at the far side of its room, so the stroke can be long.
-Vec2 LookDragStart(Vec2 direction) {
-    const base::Rect room = LookDragRoom();
-    const float x = direction.x > 0 ? 0.05f : direction.x < 0 ? 0.95f : 0.5f;
-    return room.position + room.size * Vec2(x, 0.5f);
+/// Where a thumb sets down for a look drag. Setting it down also taps what is under it in the world, so it is always
+/// the same place, which the scripted walks are known to keep clear.
+Vec2 LookDragStart() {
+    return Vec2(float(Application::ScreenWidth()) * 0.72f, float(Application::ScreenHeight()) * 0.5f);
 }
 
 /// The share of the step that keeps the thumb in its room, from 0 to 1.
@@ -144,7 +143,7 @@ void Driver::StartTurning(Vec2 degrees) {
         return TiltStick(LookStick, share(3) / (DegreesPerSecondAtFullTilt * float(FrameSeconds)));
 
     // Without a look stick the view turns by dragging over the screen. A step longer than the thumb's room goes as
-    // far as the room allows; at its edge the thumb is lifted and set down again at the other side.
+    // far as the room allows; at its edge the thumb is lifted and set down again.
     const Vec2 step = share(2) * float(Application::ScreenHeight()) / DegreesPerScreenHeight;
     if (lookFinger) {
         const Vec2 at = fingers.at(*lookFinger);
@@ -154,7 +153,7 @@ void Driver::StartTurning(Vec2 degrees) {
         StopTurning();
     }
     lookFinger = FreeFinger();
-    const Vec2 start = LookDragStart(step);
+    const Vec2 start = LookDragStart();
     Press(start, *lookFinger);
     // Far enough for the touch to count as a drag.
     Move(start + step.Normalized() * 12 * UserInterface::Scale(), *lookFinger);
