@@ -9,8 +9,8 @@
 #include "engine/ui/Presenter.h"
 #include "engine/ui/View.h"
 #include "platform/Device.h"
-#include "standins/device/SheetWords.h"
 #include "standins/device/Plugin.h"
+#include "standins/device/SheetWords.h"
 #include "standins/device/SystemSheets.h"
 
 namespace standins {

@@ -201,4 +201,3 @@ TEST_F(Bodies, AViewThatWouldGlideThroughAWallCutsAndEndsWhereItWould) {
 
 } // namespace
 } // namespace game
-
