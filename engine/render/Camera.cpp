@@ -7,6 +7,7 @@ namespace engine {
 namespace {
 
 base::ProcessState<int> lastTurn;
+base::ProcessState<std::function<bool(Vec3, Vec3)>> clearWay;
 
 Vec2 ScreenSize() {
     return {float(Application::ScreenWidth()), float(Application::ScreenHeight())};
@@ -43,6 +44,10 @@ void Camera::Describe(base::TypeBuilder<Camera>& type) {
         .Field("blendTime", &Camera::blendTime);
 }
 
+std::function<bool(Vec3, Vec3)>& Camera::ClearWay() {
+    return *clearWay;
+}
+
 Ref<Camera> Camera::Main() {
     return AllActive().empty() ? nullptr : AllActive().front();
 }
@@ -64,8 +69,13 @@ void Camera::OnLateUpdate() {
     if (blendLeft > 0) {
         const float progress = 1 - blendLeft / blendTime;
         const float eased = progress * progress * (3 - 2 * progress);
-        shot = {base::Lerp(blendFrom.position, shot.position, eased), Slerp(blendFrom.rotation, shot.rotation, eased),
-                base::Lerp(blendFrom.fieldOfView, shot.fieldOfView, eased)};
+        const Shot glide{base::Lerp(blendFrom.position, shot.position, eased),
+                         Slerp(blendFrom.rotation, shot.rotation, eased),
+                         base::Lerp(blendFrom.fieldOfView, shot.fieldOfView, eased)};
+        if (*clearWay && !(*clearWay)(Object().Position(), glide.position))
+            blendLeft = 0;
+        else
+            shot = glide;
     }
     Object().SetPose(shot.position, shot.rotation);
     fieldOfView = shot.fieldOfView;

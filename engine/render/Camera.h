@@ -2,6 +2,8 @@
 
 #include "engine/render/ActiveList.h"
 
+#include <functional>
+
 namespace engine {
 
 /// A place to look from. The Camera takes the view of the active one with the highest priority.
@@ -33,6 +35,10 @@ public:
     static void Describe(base::TypeBuilder<Camera>& type);
     /// The active camera, or none.
     static Ref<Camera> Main();
+    /// Whether the eye may glide straight from one point to the next, which the game answers from its walls. A glide
+    /// between virtual cameras that would pass through something cuts to the new view instead. None lets every glide
+    /// run.
+    static std::function<bool(Vec3 from, Vec3 to)>& ClearWay();
 
     /// From the eye through the point.
     Ray ScreenPointToRay(Vec2 point) const;

@@ -8,6 +8,7 @@
 #include "engine/ui/View.h"
 #include "standins/device/DeviceSettings.h"
 #include "standins/device/Plugin.h"
+#include "standins/device/SheetWords.h"
 #include "standins/device/SystemSheets.h"
 
 namespace standins {
@@ -71,6 +72,9 @@ public:
 
 private:
     void OnCreated() override {
+        SheetWords("device/ConsentScreen")
+            .Put(Object(), {"title", "summaryText", "details", "analyticsText", "personalisedText", "placementsText",
+                            "mediationText", "socialText", "socialAdsText", "save", "deny", "accept", "testNotice"});
         OnClick("accept", this, [this] { Finish(Json::Object{{"*", true}}); });
         OnClick("deny", this, [this] { Finish(Json::Object{{"*", false}}); });
         OnClick("details", this, &ConsentScreen::ShowDetails);

@@ -10,6 +10,7 @@
 #include "engine/ui/View.h"
 #include "platform/Device.h"
 #include "standins/device/Plugin.h"
+#include "standins/device/SheetWords.h"
 #include "standins/device/SystemSheets.h"
 
 namespace standins {
@@ -43,10 +44,13 @@ std::optional<bool> StoredAnswer(const std::string& permission) {
     return answer && answer->IsBool() ? std::optional(answer->AsBool()) : std::nullopt;
 }
 
-std::string Question(const std::string& permission) {
+std::string Question(const SheetWords& words, const std::string& permission) {
     if (permission == "android.permission.POST_NOTIFICATIONS")
-        return "Allow Supermarket to send you notifications?";
-    return "Allow Supermarket to use " + permission + "?";
+        return words.Text("notifications");
+    std::string question = words.Text("other");
+    if (const std::size_t slot = question.find("{}"); slot != std::string::npos)
+        question.replace(slot, 2, permission);
+    return question;
 }
 
 class PermissionSheet : public engine::Presenter {
@@ -56,7 +60,9 @@ public:
 
 private:
     void OnCreated() override {
-        engine::Named<engine::Label>(Object(), "question")->SetText(Question(permission));
+        const SheetWords words("device/PermissionSheet");
+        words.Put(Object(), {"title", "allow", "deny"});
+        engine::Named<engine::Label>(Object(), "question")->SetText(Question(words, permission));
         OnClick("allow", this, [this] { Finish(true); });
         OnClick("deny", this, [this] { Finish(false); });
         Object().Get<engine::View>()->Show();

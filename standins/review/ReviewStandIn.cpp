@@ -4,6 +4,7 @@
 #include "engine/ui/Presenter.h"
 #include "engine/ui/View.h"
 #include "standins/device/Plugin.h"
+#include "standins/device/SheetWords.h"
 #include "standins/device/SystemSheets.h"
 
 namespace standins {
@@ -15,6 +16,7 @@ public:
 
 private:
     void OnCreated() override {
+        SheetWords("device/ReviewSheet").Put(Object(), {"title", "question", "later"});
         for (int stars = 1; stars <= 5; ++stars)
             OnClick(fmt::format("star{}", stars), this, [this, stars] { Finish(fmt::format("rated {}", stars)); });
         OnClick("later", this, [this] { Finish("dismissed"); });

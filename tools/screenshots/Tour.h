@@ -29,6 +29,8 @@ private:
     void VisitComputer();
     void VisitWindows();
     void VisitOffers();
+    /// The phone's own sheets: the consent screen, the notification question and the review prompt.
+    void VisitSystemSheets();
 
     void VisitBoxes();
     void FillStore();

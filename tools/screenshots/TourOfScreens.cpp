@@ -1,6 +1,8 @@
 #include "tools/screenshots/Tour.h"
 
+#include "base/Files.h"
 #include "engine/scene/Scene.h"
+#include "engine/storage/Folders.h"
 #include "game/core/catalogue/ProductData.h"
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/economy/StoreLevelManager.h"
@@ -20,6 +22,7 @@
 #include "game/ui/offers/NoAdsUpsellWindowScreen.h"
 #include "game/ui/quests/QuestsScreen.h"
 #include "game/ui/rateus/RateUsWindowScreen.h"
+#include "platform/IPermissions.h"
 #include "tools/fitout/FitOut.h"
 
 namespace game {
@@ -50,6 +53,12 @@ void Tour::VisitFirstStart() {
     driver.Drag({900, 300}, {700, 300}, 1);
     driver.StepSeconds(4);
     Shoot("tutorial");
+    // The serving steps have the longest texts of the panel.
+    for (const int step : {13, 14}) {
+        DataSaver::Instance()->SetTutorialStep(step);
+        Restart();
+        Shoot(fmt::format("tutorial-{}", step));
+    }
 }
 
 void Tour::VisitComputer() {
@@ -118,6 +127,28 @@ void Tour::VisitWindows() {
     driver.StepSeconds(1);
 }
 
+void Tour::VisitSystemSheets() {
+    GameManager::Instance()->ShowGDPRFromOptions();
+    AwaitOrFail("the consent choices", [] { return drive::Driver::Sees("ConsentScreen/save"); });
+    Shoot("consent-choices");
+    driver.Tap("ConsentScreen/save");
+    driver.StepSeconds(1);
+    // The first page comes only to a phone whose owner has not answered yet.
+    base::ReplaceFile(engine::Folders::Device() + "/consent.json", "null");
+    Restart();
+    AwaitOrFail("the consent screen", [] { return drive::Driver::Sees("ConsentScreen/accept"); });
+    Shoot("consent");
+    driver.Tap("ConsentScreen/accept");
+    driver.StepSeconds(1);
+
+    base::DeleteFile(engine::Folders::Device() + "/permissions.json");
+    platform::Installed<platform::IPermissions>::Get().Request("android.permission.POST_NOTIFICATIONS", {}, {});
+    AwaitOrFail("the permission sheet", [] { return drive::Driver::Sees("PermissionSheet/allow"); });
+    Shoot("permission");
+    driver.Tap("PermissionSheet/allow");
+    driver.StepSeconds(1);
+}
+
 void Tour::VisitOffers() {
     Hub().incomeBonusScreen->Show();
     Shoot("income-bonus");
@@ -134,7 +165,13 @@ void Tour::VisitOffers() {
 
     Hub().rateUsWindowScreen->Show();
     Shoot("rate-us");
-    Hub().rateUsWindowScreen->Hide();
+    driver.Tap("RateUsWindowScreen/yes");
+    driver.Tap("RateUsWindowScreen/rate");
+    AwaitOrFail("the review sheet", [] { return drive::Driver::Sees("ReviewSheet/later"); });
+    Shoot("review");
+    driver.Tap("ReviewSheet/later");
+    driver.StepSeconds(1);
+    VisitSystemSheets();
 
     Hub().ShowLevelUp(4, 100, 5);
     driver.StepSeconds(4);

@@ -11,8 +11,9 @@ Rectangle {
     radius: height / 2
     color: Theme.line
 
+    // It fills from the side where reading starts; a slider turns mirroring off, as its knob goes by the finger.
     Rectangle {
-        x: 3
+        x: Theme.start(3, width, root.width, LayoutMirroring.enabled)
         y: 3
         width: height + (root.width - 6 - height) * root.fill
         height: root.height - 6

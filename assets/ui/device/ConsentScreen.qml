@@ -1,20 +1,19 @@
 import QtQuick
 import Controls
 
-// The consent platform's own screen, so its texts are not the game's.
+// The consent platform's own screen in the phone's language, whose words device/ConsentScreen.json holds.
 Dialog {
-    title: "Your privacy"
     closable: false
     panelWidth: 940
     panelHeight: 560
     z: Theme.zDevice
-    // The phone's own, in the phone's language: it keeps its sides whatever the game's language.
-    LayoutMirroring.enabled: false
+    property bool mirrored: false // The phone's language reads from the right, whatever the game's language.
+    LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
 
     component Service: Item {
         property alias name: toggle.objectName
-        property alias text: caption.text
+        property alias captionName: caption.objectName
         width: 420
         height: 88
 
@@ -37,13 +36,11 @@ Dialog {
 
         Label {
             anchors { left: parent.left; right: parent.right; margins: 32 }
+            objectName: "summaryText"
             height: 310
             wrap: true
-            text: "This game is free because it shows ads.\n\nWith your consent, we and our partners use data from "
-                + "this device to choose those ads, to learn how the game is played and to find crashes.\n\n"
-                + "You can change your mind at any time in the settings."
         }
-        Choice { objectName: "details"; text: "Choose"; look: "plain" }
+        Choice { objectName: "details"; look: "plain" }
     }
     Item {
         objectName: "services"
@@ -56,21 +53,21 @@ Dialog {
             columns: 2
             columnSpacing: 36
 
-            Service { name: "analytics"; text: "Analytics and crashes" }
-            Service { name: "personalised"; text: "Personalised ads" }
-            Service { name: "placements"; text: "Posters in the store" }
-            Service { name: "mediation"; text: "Video ad partners" }
-            Service { name: "social"; text: "Social network" }
-            Service { name: "socialAds"; text: "Social network ads" }
+            Service { name: "analytics"; captionName: "analyticsText" }
+            Service { name: "personalised"; captionName: "personalisedText" }
+            Service { name: "placements"; captionName: "placementsText" }
+            Service { name: "mediation"; captionName: "mediationText" }
+            Service { name: "social"; captionName: "socialText" }
+            Service { name: "socialAds"; captionName: "socialAdsText" }
         }
-        Choice { objectName: "save"; text: "Save choices"; look: "plain" }
+        Choice { objectName: "save"; look: "plain" }
     }
-    Choice { objectName: "deny"; text: "Deny all"; look: "secondary"; anchors.horizontalCenterOffset: -296 }
-    Choice { objectName: "accept"; text: "Accept all"; look: "secondary"; anchors.horizontalCenterOffset: 296 }
+    Choice { objectName: "deny"; look: "secondary"; anchors.horizontalCenterOffset: -296 }
+    Choice { objectName: "accept"; look: "secondary"; anchors.horizontalCenterOffset: 296 }
 
     Label {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom; bottomMargin: -10 }
-        text: "Test consent screen: nothing leaves this computer."
+        objectName: "testNotice"
         size: Theme.textSmall
         color: Theme.inkSoft
     }

@@ -1,14 +1,13 @@
 import QtQuick
 import Controls
 
-// The phone's own prompt, so its texts are not the game's.
+// The phone's own prompt in the phone's language, whose words device/PermissionSheet.json holds.
 Dialog {
-    title: "Permission"
     closable: false
-    panelHeight: 360
+    panelHeight: 400
     z: Theme.zDevice + 1
-    // The phone's own, in the phone's language: it keeps its sides whatever the game's language.
-    LayoutMirroring.enabled: false
+    property bool mirrored: false // The phone's language reads from the right, whatever the game's language.
+    LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
 
     Label { objectName: "question"; width: parent.width; size: Theme.textLarge; wrap: true }
@@ -16,7 +15,7 @@ Dialog {
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
         spacing: 12
 
-        Button { objectName: "allow"; anchors.horizontalCenter: parent.horizontalCenter; text: "Allow" }
-        Button { objectName: "deny"; anchors.horizontalCenter: parent.horizontalCenter; text: "Don't allow"; look: "plain" }
+        Button { objectName: "allow"; anchors.horizontalCenter: parent.horizontalCenter; }
+        Button { objectName: "deny"; anchors.horizontalCenter: parent.horizontalCenter; look: "plain" }
     }
 }

@@ -1,14 +1,13 @@
 import QtQuick
 import Controls
 
-// The store's own prompt, so its texts are not the game's.
+// The store's own prompt in the phone's language, whose words device/ReviewSheet.json holds.
 Dialog {
-    title: "Test review"
     closable: false
     panelHeight: 400
     z: Theme.zDevice
-    // The phone's own, in the phone's language: it keeps its sides whatever the game's language.
-    LayoutMirroring.enabled: false
+    property bool mirrored: false // The phone's language reads from the right, whatever the game's language.
+    LayoutMirroring.enabled: mirrored
     LayoutMirroring.childrenInherit: true
 
     component Star: TapArea {
@@ -18,7 +17,7 @@ Dialog {
         Icon { anchors.centerIn: parent; name: "star"; size: parent.pressed ? 76 : 88; tint: Theme.yellow }
     }
 
-    Label { width: parent.width; text: "How do you like Supermarket?"; size: Theme.textLarge }
+    Label { objectName: "question"; width: parent.width; size: Theme.textLarge }
     Row {
         anchors.horizontalCenter: parent.horizontalCenter
         y: 76
@@ -32,7 +31,6 @@ Dialog {
     Button {
         objectName: "later"
         anchors { horizontalCenter: parent.horizontalCenter; bottom: parent.bottom }
-        text: "Not now"
         look: "plain"
     }
 }

@@ -19,6 +19,8 @@ View {
     Panel {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         anchors.bottomMargin: Theme.messageBand - 80 * (1 - root.progress)
+        // Where reading starts from the right, the quests button stands under the top bar on this side.
+        anchors.rightMargin: Theme.margin + (Theme.mirrored ? Theme.buttonHeight + Theme.margin : 0)
         width: 364
         height: 520
         color: Theme.ink

@@ -1,15 +1,18 @@
 #include "game/store/player/PlayerObject.h"
 
 #include "engine/physics/CharacterController.h"
+#include "engine/render/Camera.h"
 #include "engine/tween/PoseTweens.h"
 #include "game/core/Utils.h"
 #include "game/core/economy/PlayerManager.h"
 #include "game/store/player/PlayerInputSystem.h"
+#include "game/store/player/ViewPath.h"
 #include "game/store/sound/SoundEngine.h"
 
 namespace game {
 namespace {
 constexpr float FallenHeight = -0.25f;
+constexpr float DragFrameSeconds = 1.0f / 60; ///< The frame that one step of a look drag is worth.
 }
 
 void PlayerObject::Describe(TypeBuilder<PlayerObject>& type) {
@@ -24,7 +27,12 @@ void PlayerObject::Describe(TypeBuilder<PlayerObject>& type) {
 
 void PlayerObject::OnUpdate() {
     PlayerInputSystem& input = *PlayerInputSystem::Instance();
-    const Vec2 turn = input.GetPlayerRotationInput() * input.RotationInputSensitivity() * Clock::DeltaTime();
+    // A drag over the look area gives how far the finger went since the last frame, not a rate like a stick: it turns
+    // the view by the same angle however long the frame took, as at the sixty frames a second that its factors were
+    // set for. A paused game turns nothing either way.
+    const bool dragged = input.IsAlternativeRotationControllerEnabled() && Clock::DeltaTime() > 0;
+    const float seconds = dragged ? DragFrameSeconds : Clock::DeltaTime();
+    const Vec2 turn = input.GetPlayerRotationInput() * input.RotationInputSensitivity() * seconds;
     if (inputLocked)
         return;
     Walk(input.GetPlayerMovementInput());
@@ -66,13 +74,27 @@ Routine PlayerObject::WatchForFalls() {
     }
 }
 
+void PlayerObject::OnCreated() {
+    // Gliding from one view to another goes round nothing, so where it would pass through a wall it cuts instead.
+    engine::Camera::ClearWay() = [body = Ref(Object())](Vec3 from, Vec3 to) {
+        return IsViewPathClear(from, to, body ? body.Get() : nullptr);
+    };
+}
+
 void PlayerObject::MoveTo(const SceneObject& target) {
-    const float seconds = std::max(Distance(Object().Position(), target.Position()) / moveSpeed,
-                                   Angle(Object().Forward(), target.Forward()) / 180);
     // The body stays upright; a target that looks down tilts the eyes.
     const Vec3 angles = target.Rotation().ToEuler();
     for (const Ref<SceneObject>& part : {Ref(Object()), playerHeadTransform, cameraTransform})
         engine::KillTweens(*part);
+    const Vec3 eyes = cameraTransform->Position();
+    if (!IsViewPathClear(eyes, eyes + target.Position() - Object().Position(), &Object())) {
+        Object().SetPose(target.Position(), Quat::Euler(0, angles.y, 0));
+        playerHeadTransform->SetLocalRotation({});
+        cameraTransform->SetLocalRotation(Quat::Euler(angles.x, 0, 0));
+        return;
+    }
+    const float seconds = std::max(Distance(Object().Position(), target.Position()) / moveSpeed,
+                                   Angle(Object().Forward(), target.Forward()) / 180);
     engine::TweenPosition(Object(), target.Position(), seconds);
     engine::TweenRotation(Object(), Quat::Euler(0, angles.y, 0), seconds);
     engine::TweenLocalRotation(playerHeadTransform, {}, seconds);

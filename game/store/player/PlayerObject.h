@@ -16,7 +16,8 @@ public:
     Ref<SceneObject> CameraTransform() const { return cameraTransform; }
     void LockControls() { inputLocked = true; }
     void UnlockControls() { inputLocked = false; }
-    /// Glides to the target's pose, looking straight ahead.
+    /// Glides to the target's pose, looking straight ahead; where the way there passes through a wall it is there at
+    /// once.
     void MoveTo(const SceneObject& target);
 
     /// Takes up more room in front while carrying, which keeps the load out of walls.
@@ -25,6 +26,7 @@ public:
     void HandleThrow();
 
 private:
+    void OnCreated() override;
     void OnStarted() override { WatchForFalls(); }
     void OnUpdate() override;
     void Walk(Vec2 input);

@@ -3,6 +3,8 @@
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
 #include "game/core/Layers.h"
+#include "game/store/checkout/Checkout.h"
+#include "game/store/player/PlayerInputSystem.h"
 #include "tests/game/stock/StockTest.h"
 
 #include <gmock/gmock.h>
@@ -126,6 +128,75 @@ TEST_F(Bodies, WalkingIntoALooseBoxNudgesItAlongAndNoFurther) {
         }
         program.Step();
     }
+}
+
+TEST_F(Bodies, ALookDragTurnsTheViewByHowFarTheFingerWentWhateverTheFrameRate) {
+    const auto yaw = [] { return Player().Rotation().ToEuler().y; };
+    const auto dragTurn = [&](float timeScale, float pixels) {
+        base::Clock::SetTimeScale(timeScale);
+        const float before = yaw();
+        program.Drag({800, 360}, {800 + pixels, 360}, 0.3);
+        program.Step(5);
+        base::Clock::SetTimeScale(1);
+        return base::DeltaAngle(before, yaw());
+    };
+    PlayerInputSystem::Instance()->ChangeControllerType(true);
+    program.Step();
+    // The game's clock at other speeds stands for frames of other lengths.
+    const float turn = dragTurn(1, 200);
+    EXPECT_GT(turn, 20);
+    EXPECT_NEAR(dragTurn(0.5f, 200), turn, 0.5f);
+    EXPECT_NEAR(dragTurn(2, 200), turn, 0.5f);
+    EXPECT_NEAR(dragTurn(1, -400), -2 * turn, 2) << "twice as far the other way";
+    EXPECT_EQ(dragTurn(0, 200), 0) << "a paused game";
+
+    // A thumb turns right round in a few strokes, lifting at the edge of its room.
+    program.UseTouchControls(true);
+    const Vec3 eye = engine::Camera::Main()->Object().Position();
+    const Vec3 behind = eye - engine::Camera::Main()->Object().Forward().WithY(0) * 5;
+    const double start = program.Clock().Elapsed();
+    program.AimAt(behind + engine::Camera::Main()->Object().Right() * 0.5f);
+    EXPECT_LT(program.Clock().Elapsed() - start, 1.0);
+}
+
+TEST_F(Bodies, AViewThatWouldGlideThroughAWallCutsAndEndsWhereItWould) {
+    // Frames drawn with the eye in a wall, a door post or a cupboard.
+    const auto framesInWalls = [&](int frames) {
+        int inWalls = 0;
+        for (int frame = 0; frame < frames; ++frame) {
+            program.Step();
+            inWalls += !FixedAround(NearFrustum()).empty();
+        }
+        return inWalls;
+    };
+    const Ref<Checkout> till = engine::Scene::FindAll<Checkout>().at(0);
+    const Vec3 seat = till->PlayerPosition()->Position();
+    const struct {
+        const char* what;
+        Vec3 from;
+    } takings[] = {{"from inside", seat + Vec3{-1.5f, 0, 0}}, {"from the street", {seat.x, 0, -0.5f}}};
+    for (const auto& taking : takings) {
+        SCOPED_TRACE(taking.what);
+        Place(taking.from, {0, 0, 1});
+        till->OnInteractionAction(Hands());
+        EXPECT_EQ(framesInWalls(90), 0);
+        EXPECT_LT(Distance(Player().Position().WithY(0), seat.WithY(0)), 0.05f);
+        till->Leave();
+        EXPECT_EQ(framesInWalls(90), 0);
+    }
+
+    // The camera that looks at a job seeker, with one out on the street behind the east wall.
+    const Ref<engine::VirtualCamera> talk = engine::Scene::Find("WorkerNegotiationsCam")->Get<engine::VirtualCamera>();
+    const Ref<SceneObject> seeker = SceneObject::Create("Seeker");
+    seeker->SetPose({10, 0, 3}, Quat::Euler(0, -90, 0));
+    Place({5, 0, 3}, {1, 0, 0});
+    talk->follow = talk->lookAt = seeker;
+    talk->Object().SetActive(true);
+    EXPECT_EQ(framesInWalls(60), 0);
+    EXPECT_LT(Distance(engine::Camera::Main()->Object().Position(), talk->ViewPosition()), 0.01f);
+    talk->Object().SetActive(false);
+    EXPECT_EQ(framesInWalls(60), 0);
+    EXPECT_LT(Distance(engine::Camera::Main()->Object().Position(), engine::Scene::Find("Eyes")->Position()), 0.01f);
 }
 
 } // namespace

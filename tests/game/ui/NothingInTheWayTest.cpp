@@ -9,9 +9,11 @@
 #include "engine/ui/Stick.h"
 #include "engine/ui/TextField.h"
 #include "engine/ui/Toggle.h"
+#include "engine/ui/View.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/ui/hub/MainUIManager.h"
+#include "game/ui/hud/TopLeftView.h"
 #include "tests/game/people/PeopleTest.h"
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -94,6 +96,18 @@ TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
             // First the hint that says how to pay, then the news that the day is over.
             ASSERT_TRUE(program.Sees("MessageScreen/line")) << seen;
             EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
+            // The panel keeps to the right in every language, where Arabic puts the quests button.
+            Hub().topLeftView->ShowQuestsButton();
+            program.Step();
+            ASSERT_TRUE(program.Sees("quests")) << seen;
+            const SceneObject& screen =
+                *engine::Scene::Find(payment == CheckoutType::Cash ? "GiveChangeScreen" : "TerminalScreen");
+            for (const Ref<Widget>& control : engine::Scene::FindAll<Widget>()) {
+                if (IsControl(control) && control->Object().IsWithin(screen)) {
+                    EXPECT_FALSE(Overlap(control->ScreenRect(), RectOf("quests")))
+                        << seen << " " << control->Object().Path();
+                }
+            }
 
             GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false);
             program.StepSeconds(0.5);
@@ -248,6 +262,47 @@ TEST(SystemSheets, ComeOneAtATime) {
     program.Tap(program.Sees("ConsentScreen") ? "ConsentScreen/accept" : "PermissionSheet/allow");
     program.StepSeconds(1);
     EXPECT_EQ(shown(), 0);
+}
+
+} // namespace game
+
+namespace game {
+
+TEST(SystemSheets, SpeakThePhonesLanguageAndReadFromItsSide) {
+    const struct {
+        const char* phone;
+        const char* accept;
+        const char* allow;
+        bool mirrored;
+    } cases[] = {{"ar", "قبول الكل", "السماح", true}, {"fr", "Accept all", "Allow", false}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.phone);
+        test::Program program{app::Boot};
+        program.Kill();
+        std::filesystem::remove_all(program.DataFolder());
+        base::CreateFolder(program.DataFolder() + "/device");
+        base::ReplaceFile(program.DataFolder() + "/device/settings.json",
+                          fmt::format(R"({{"device": {{"language": "{}"}}}})", c.phone));
+        base::ReplaceFile(program.DataFolder() + "/device/consent.json", "null");
+        base::ReplaceFile(program.DataFolder() + "/device/permissions.json", "{}");
+        program.Start();
+        program.StepSeconds(3);
+        const auto mirrored = [&](const char* sheet) {
+            return std::get<bool>(program.FindAll(sheet).at(0)->Get<engine::View>()->Property("mirrored"));
+        };
+        for (int sheet = 0; sheet < 2; ++sheet) {
+            if (program.Sees("ConsentScreen")) {
+                EXPECT_EQ(program.TextOf("ConsentScreen/accept"), c.accept);
+                EXPECT_EQ(mirrored("ConsentScreen"), c.mirrored);
+                program.Tap("ConsentScreen/accept");
+            } else {
+                EXPECT_EQ(program.TextOf("PermissionSheet/allow"), c.allow);
+                EXPECT_EQ(mirrored("PermissionSheet"), c.mirrored);
+                program.Tap("PermissionSheet/allow");
+            }
+            program.StepSeconds(1);
+        }
+    }
 }
 
 } // namespace game

@@ -63,15 +63,31 @@ const Stick* OnScreenStick(std::string_view control) {
     return nullptr;
 }
 
-/// Where a thumb starts a look drag: the right half, clear of the buttons along the edges.
+/// The room a thumb has for a look drag: the right half, clear of the buttons along the edges.
+base::Rect LookDragRoom() {
+    const Vec2 screen{float(Application::ScreenWidth()), float(Application::ScreenHeight())};
+    return {{screen.x * 0.55f, screen.y * 0.25f}, {screen.x * 0.35f, screen.y * 0.55f}};
+}
+
+/// Where a thumb sets down for a look drag. Setting it down also taps what is under it in the world, so it is always
+/// the same place, which the scripted walks are known to keep clear.
 Vec2 LookDragStart() {
     return Vec2(float(Application::ScreenWidth()) * 0.72f, float(Application::ScreenHeight()) * 0.5f);
 }
 
-bool IsInLookDragRoom(Vec2 point) {
-    const Vec2 screen{float(Application::ScreenWidth()), float(Application::ScreenHeight())};
-    return point.x > screen.x * 0.55f && point.x < screen.x * 0.9f && point.y > screen.y * 0.25f &&
-           point.y < screen.y * 0.8f;
+/// The share of the step that keeps the thumb in its room, from 0 to 1.
+float ShareWithinLookDragRoom(Vec2 from, Vec2 step) {
+    const base::Rect room = LookDragRoom();
+    float share = 1;
+    for (int axis = 0; axis < 2; ++axis) {
+        const float low = axis ? room.position.y : room.position.x, size = axis ? room.size.y : room.size.x;
+        const float at = axis ? from.y : from.x, by = axis ? step.y : step.x;
+        if (by > 0)
+            share = std::min(share, (low + size - at) / by);
+        else if (by < 0)
+            share = std::min(share, (low - at) / by);
+    }
+    return std::clamp(share, 0.0f, 1.0f);
 }
 
 Vec3 MiddleOf(const SceneObject& object) {
@@ -126,17 +142,21 @@ void Driver::StartTurning(Vec2 degrees) {
     if (OnScreenStick(LookStick))
         return TiltStick(LookStick, share(3) / (DegreesPerSecondAtFullTilt * float(FrameSeconds)));
 
-    // Without a look stick the view turns by dragging over the screen.
+    // Without a look stick the view turns by dragging over the screen. A step longer than the thumb's room goes as
+    // far as the room allows; at its edge the thumb is lifted and set down again.
     const Vec2 step = share(2) * float(Application::ScreenHeight()) / DegreesPerScreenHeight;
-    if (lookFinger && !IsInLookDragRoom(fingers.at(*lookFinger) + step))
+    if (lookFinger) {
+        const Vec2 at = fingers.at(*lookFinger);
+        const float share = ShareWithinLookDragRoom(at, step);
+        if (share == 1 || (step * share).Length() >= 1)
+            return Move(at + step * share, *lookFinger);
         StopTurning();
-    if (!lookFinger) {
-        lookFinger = FreeFinger();
-        Press(LookDragStart(), *lookFinger);
-        // Far enough for the touch to count as a drag.
-        return Move(LookDragStart() + step.Normalized() * 12 * UserInterface::Scale(), *lookFinger);
     }
-    Move(fingers.at(*lookFinger) + step, *lookFinger);
+    lookFinger = FreeFinger();
+    const Vec2 start = LookDragStart();
+    Press(start, *lookFinger);
+    // Far enough for the touch to count as a drag.
+    Move(start + step.Normalized() * 12 * UserInterface::Scale(), *lookFinger);
 }
 
 double Driver::TurnPatience() const {
