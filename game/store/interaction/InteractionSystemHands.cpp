@@ -193,6 +193,8 @@ void InteractionSystem::PlaceOnShelf() {
     if (const std::string refusal = currentGrabbedObject->GetCanPlaceInfo(currentShelf); !refusal.empty())
         return ShowInteractionInfo(refusal);
     currentGrabbedObject->PlaceItem(currentShelf);
+    // The last unit takes the place button with it; the aim may stay on the same shelf and never refresh the buttons.
+    Hub().ShowAvailableActions(currentGrabbedObject->GetAvailableActions(*this));
     ShowInteractionInfo(currentGrabbedObject->GetInfo(*this));
     SoundEngine::Instance()->PlayClip(PlayerEffect::PUT_ON_SHELF);
     TryShowPriceEdit();

@@ -50,6 +50,22 @@ TEST_F(Shelves, ABoxIsCarriedInEmptiedAndBinnedAndTheStockOutlastsARestart) {
     EXPECT_TRUE(World().GetAllCardboxes().empty());
 }
 
+TEST_F(Shelves, TheLastUnitPlacedTakesThePlaceButtonWithIt) {
+    Product(Apples)->SetMyStorePrice(2);
+    Shelf& crate = *StarterCupboard(StorageType::WoodenBox)->Shelves()[0];
+    const Ref<CardboxGeneral> box = DropBox(*Product(Apples), 2, {0, 0, -2});
+    Touch(box->Object().Position() + Vec3::Up * 0.15f);
+    Press(OPEN);
+    const Vec3 edge = Face(crate);
+    Press(PLACE);
+    Press(PLACE);
+    program.AimAt(edge);
+    program.Step(2);
+
+    EXPECT_EQ(box->GetProductsNumber(), 0);
+    EXPECT_THAT(Buttons(), ElementsAre(CLOSE, THROW));
+}
+
 TEST_F(Shelves, ARefusalSaysWhy) {
     Board(0).SpawnInitialProducts(Product(Bread), 4);
     Board(1).SpawnInitialProducts(Product(Bread), 1);
