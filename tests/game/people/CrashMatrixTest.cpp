@@ -331,6 +331,13 @@ public:
     void QuestList() { program.Tap("quests"); }
     void NewQuests() { program.Tap("newQuests"); }
     void Lifted() { Touch(Face(*StarterCupboard(StorageType::Shelf)->Shelves().at(0)), LongPress); }
+    void DecorationLifted() {
+        Stand({0, 0, 2.5f}, {0.5f, 0, 1});
+        const Ref<Furniture> fern = Unpack(Fern);
+        Place();
+        program.StepSeconds(1);
+        Touch(fern->Object().Position() + Vec3::Up * 0.4f, LongPress);
+    }
     void Pack() { Press(ActionType::PACK); }
     /// Close by, looking down at it: what the hands let go of falls on it.
     void AtThePallet() {
@@ -434,6 +441,7 @@ public:
 
 private:
     static constexpr int WatchAdQuest = 5;
+    static constexpr int Fern = 109;
     static constexpr double LongPress = 1.7;
 
     /// The first of the numbered widgets that shows, as a player sees what is still for sale.
@@ -511,6 +519,7 @@ const Row Actions[] = {
     {"PremiumIncomeBonus", &M::IncomeBonusOffer, &M::TakePremiumBonus},
     {"PremiumQuestRefresh", &M::QuestList, &M::NewQuests},
     {"FurniturePacked", &M::Lifted, &M::Pack},
+    {"DecorationPacked", &M::DecorationLifted, &M::Pack},
     {"WarehouseStored", &M::AtThePallet, &M::Throw},
     {"WarehouseTaken", &M::Warehouse, &M::Take},
     {"InstantService", &M::Dirty, &M::BuyCleaning},
