@@ -6,6 +6,7 @@
 #include "game/core/save/DataSaver.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
 #include "game/store/interaction/InteractionSystem.h"
+#include "game/store/world/Environment.h"
 
 namespace game {
 
@@ -44,12 +45,15 @@ void WarehousePallet::OnTriggerEnter(engine::Collider& other) {
     if (!box || !box->HasProducts() || box->IsGone() || box == InteractionSystem::Instance()->GetGrabbedCardbox())
         return;
 
+    // The stock and the box that leaves are written together and at once; a vanishing box is no longer saved.
+    const DataSaver::Transaction transaction;
     const int id = box->GetProductData()->ProductId();
     if (box->GetProductType() == ProductType::StoreProduct)
         DataSaver::Instance()->AddWarehouseProduct(id, box->GetProductsNumber());
     else
         DataSaver::Instance()->AddWarehouseFurniture(id, box->GetProductsNumber());
     box->Vanish(0.15f);
+    Environment::Instance()->SaveCardboxes(true);
 }
 
 void WarehousePallet::OnInteraction(InteractionSystem&) {

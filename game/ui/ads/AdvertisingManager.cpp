@@ -80,8 +80,12 @@ bool AdvertisingManager::ShowRewardedVideo(RewardedType type, int amount, Callba
     LogInfo("Showing rewarded video {} {}", base::NameOf(type), amount);
 
     const auto succeed = [this, onSuccess] {
+        // The reward, the quest step and whatever the caller grants are one outcome, written at once.
+        const DataSaver::Transaction transaction;
         RewardedSuccess();
         onSuccess();
+        // Also what a caller grants without writing, as the day's bonus.
+        DataSaver::Instance()->SaveData(false);
     };
     const auto fail = [this, onFailure] {
         RewardedFailed();

@@ -49,11 +49,14 @@ void WarehouseProductElementUI::ChangeAmountToTake(bool decrease) {
 }
 
 void WarehouseProductElementUI::OnTakeFromWarehouseClicked() {
+    // The boxes and the smaller stock are written together and at once.
+    const DataSaver::Transaction transaction;
     for (int left = itemAmountToTake; left > 0; left -= item->AmountInBox()) {
         const int units = std::min(left, item->AmountInBox());
         Environment::Instance()->SpawnCardbox(item->CardboxTemplate(), item, units);
         DataSaver::Instance()->RemoveWarehouseProduct(item->ProductId(), units);
     }
+    Environment::Instance()->SaveCardboxes(true);
     actionAfterItemTook();
 }
 
@@ -64,9 +67,12 @@ void WarehouseFurnitureElementUI::InitializeWarehouseProductElement(const Wareho
 }
 
 void WarehouseFurnitureElementUI::OnTakeFromWarehouseClicked() {
+    const DataSaver::Transaction transaction;
     const int units = std::min(itemCount, item->AmountInBox());
-    if (Environment::Instance()->SpawnCardbox(item->CardboxTemplate(), item, units))
+    if (Environment::Instance()->SpawnCardbox(item->CardboxTemplate(), item, units)) {
         DataSaver::Instance()->RemoveWarehouseFurniture(item->ProductId(), units);
+        Environment::Instance()->SaveCardboxes(true);
+    }
     actionAfterItemTook();
 }
 

@@ -2,12 +2,18 @@
 #include "base/text/Text.h"
 #include "engine/storage/Folders.h"
 #include "game/core/clock/GameTimeManager.h"
+#include "game/core/flow/Hub.h"
 #include "game/core/quests/QuestsManager.h"
 #include "game/store/orders/OrdersManager.h"
+#include "game/store/upkeep/BlotsSpawner.h"
+#include "game/store/upkeep/TrashSpawner.h"
 #include "game/store/workers/WorkerManager.h"
 #include "game/store/workers/WorkerNPC.h"
+#include "game/ui/customisation/SelectMusicScreen.h"
 #include "game/ui/giftbox/GiftBoxManager.h"
 #include "game/ui/giftbox/GiftBoxRecord.h"
+#include "game/ui/hub/MainUIManager.h"
+#include "game/ui/offers/IncomeBonusScreen.h"
 #include "game/ui/purchases/IAPsManager.h"
 #include "tests/game/people/PeopleTest.h"
 
@@ -73,6 +79,7 @@ std::string Holdings() {
     DataSaver& save = *DataSaver::Instance();
     const auto bills = save.LoadBillsData();
     const auto level = save.LoadStoreLevelData();
+    const auto dirt = save.LoadStoreDirtState();
     std::vector<std::string> lines{
         fmt::format("dollars {:.2f}, premium {}, checkouts {}, hires {}, sections {}, orders placed {}",
                     save.GetDollars(), save.GetPremium(), save.GetCheckouts(), save.GetHireCount(),
@@ -83,7 +90,10 @@ std::string Holdings() {
         fmt::format("today: income {:.2f}, expenses {:.2f}, customers {}, units {}, bonus {}", bills->Income,
                     bills->Expenses, bills->Checkouts, bills->ItemsSold, bills->Bonus),
         fmt::format("licences {}, gifts {}", fmt::join(save.GetUnlockedLicenses(), " "),
-                    save.LoadGiftBoxData()->TotalGiftBoxesSpawned)};
+                    save.LoadGiftBoxData()->TotalGiftBoxesSpawned),
+        fmt::format("blots {}, trash {}, dirt {}, full {}, cleaned {}", save.LoadBlots().size(),
+                    save.LoadTrash().size(), dirt->FloorDirtCounter, dirt->ReachedFullDirtyFloor,
+                    dirt->FloorFullyCleanedCounter)};
     // An order that is due is as good as its boxes: the first second of a start delivers it.
     Records<CardboxRecord> boxes = save.LoadCardboxes();
     Records<CartEntry> orders = save.LoadOrders();
@@ -255,6 +265,110 @@ public:
         program.StepSeconds(1);
     }
     void EndDay() { program.Tap("DaySummaryScreen/nextDay"); }
+    /// A rewarded video is watched to its end; closing it pays. The "watch an ad" quest is among the day's, so that
+    /// its step shows.
+    void AdQuest() {
+        Records<QuestRecord> quests;
+        for (const int category : QuestsManager::Instance()->QuestsData().GetActiveQuestsCategoriesIds()) {
+            if (category != QuestsManager::DailyCategoryId)
+                std::ranges::copy(Save().LoadQuests(category), std::back_inserter(quests));
+        }
+        quests.push_back(std::make_shared<QuestRecord>(
+            QuestRecord{.id = WatchAdQuest, .questsCategoryId = QuestsManager::DailyCategoryId}));
+        Save().SaveQuests(quests);
+        Restart();
+        GameTimeManager::Instance()->Pause();
+    }
+    void Watch() { program.StepSeconds(5.5); }
+    void CloseAd() { program.Tap("TestAd/close"); }
+    void VideoForDollars() {
+        AdQuest();
+        GameManager::Instance()->OpenComputer();
+        program.Tap("bankTab");
+        program.Tap("bankPage/dollarsVideo/buy");
+        Watch();
+    }
+    /// Without the quest, whose step would carry the bonus into the file.
+    void VideoForDayBonus() {
+        Night();
+        program.Tap("DaySummaryScreen/bonusButton");
+        Watch();
+    }
+    /// Only the first gift box ever is free.
+    void VideoForGift() {
+        AdQuest();
+        GiftBoxManager::Instance()->SpawnInitialGiftBox();
+        GiftBoxManager::Instance()->DespawnActiveGiftBox();
+        Gift();
+        PickUp();
+        Watch();
+    }
+    void Tools() { Management("itemsTab"); }
+    void BuyTool() { program.Tap("StoreItemEntry#0/buy"); }
+    void Looks() {
+        GameManager::Instance()->OpenComputer();
+        program.Tap("looksTab");
+    }
+    void BuySkin() { program.Tap(FirstShown("wallsPage/SkinEntry#{}/buy")); }
+    void Songs() {
+        Hub().selectMusicScreen->Show();
+        program.StepSeconds(0.5);
+    }
+    void BuySong() { program.Tap(FirstShown("SongEntry#{}/buy")); }
+    void HighPrice() {
+        GameManager::Instance()->ShowPriceChangeLabel(Product(Apples));
+        program.StepSeconds(1);
+        const Vec2 middle =
+            program.FindAll("EditPriceScreen/slider").at(0)->Get<engine::Widget>()->ScreenRect().Center();
+        program.Drag(middle, middle + Vec2{400, 0});
+    }
+    void ConfirmPrice() { program.Tap("EditPriceScreen/confirm"); }
+    void IncomeBonusOffer() {
+        Hub().incomeBonusScreen->Show();
+        program.StepSeconds(0.5);
+    }
+    void TakePremiumBonus() { program.Tap("IncomeBonusScreen/premium"); }
+    void QuestList() { program.Tap("quests"); }
+    void NewQuests() { program.Tap("newQuests"); }
+    void Lifted() { Touch(Face(*StarterCupboard(StorageType::Shelf)->Shelves().at(0)), LongPress); }
+    void DecorationLifted() {
+        Stand({0, 0, 2.5f}, {0.5f, 0, 1});
+        const Ref<Furniture> fern = Unpack(Fern);
+        Place();
+        program.StepSeconds(1);
+        Touch(fern->Object().Position() + Vec3::Up * 0.4f, LongPress);
+    }
+    void Pack() { Press(ActionType::PACK); }
+    /// Close by, looking down at it: what the hands let go of falls on it.
+    void AtThePallet() {
+        const Vec3 pallet = engine::Scene::Find("WarehousePallet")->Position();
+        Vec3 away = Vec3{0, 0, 2.5f} - pallet;
+        away.y = 0;
+        program.WalkTo(pallet + away.Normalized() * 1.1f, 0.1f);
+        HoldBox(Product(Cereal));
+        program.AimAt(pallet);
+    }
+    void Throw() { Press(ActionType::THROW); }
+    void Warehouse() {
+        Save().AddWarehouseProduct(Cereal, 7);
+        Hub().ShowWarehouse();
+        program.StepSeconds(0.5);
+    }
+    void Take() { program.Tap("products/take"); }
+    void Dirty() {
+        for (int each = 0; each < 3; ++each) {
+            World().GetBlotsSpawner()->TrySpawnBlot();
+            World().GetTrashSpawner()->SpawnTrash();
+        }
+        Services();
+    }
+    void EmptyBox() {
+        DropBox(*Product(Bread), 0, {0, 0.5f, 2});
+        Services();
+    }
+    void BuyCleaning() { program.Tap("StoreServiceEntry#1/buy"); }
+    void BuyGarbageCollection() { program.Tap("StoreServiceEntry#0/buy"); }
+    void BuyHiringPermit() { program.Tap("StoreServiceEntry#3/buy"); }
     void Bank() {
         Await([] { return IAPsManager::Instance()->IsInitialized(); });
     }
@@ -326,6 +440,19 @@ public:
     }
 
 private:
+    static constexpr int WatchAdQuest = 5;
+    static constexpr int Fern = 109;
+    static constexpr double LongPress = 1.7;
+
+    /// The first of the numbered widgets that shows, as a player sees what is still for sale.
+    static std::string FirstShown(std::string_view pattern) {
+        for (int index = 0; index < 20; ++index) {
+            if (std::string path = fmt::format(fmt::runtime(pattern), index); test::Program::Sees(path))
+                return path;
+        }
+        throw std::runtime_error(fmt::format("Nothing like {} shows", pattern));
+    }
+
     void Management(const char* tab) {
         GameManager::Instance()->OpenComputer();
         program.Tap("managementTab");
@@ -382,6 +509,22 @@ const Row Actions[] = {
     {"GiftBox", &M::Gift, &M::PickUp},
     {"QuestReward", &M::QuestDone, &M::CollectReward},
     {"DayEnd", &M::Night, &M::EndDay},
+    {"VideoForDollars", &M::VideoForDollars, &M::CloseAd},
+    {"VideoForDayBonus", &M::VideoForDayBonus, &M::CloseAd},
+    {"VideoForGiftBox", &M::VideoForGift, &M::CloseAd},
+    {"Tool", &M::Tools, &M::BuyTool},
+    {"Skin", &M::Looks, &M::BuySkin},
+    {"Song", &M::Songs, &M::BuySong},
+    {"PremiumPrice", &M::HighPrice, &M::ConfirmPrice},
+    {"PremiumIncomeBonus", &M::IncomeBonusOffer, &M::TakePremiumBonus},
+    {"PremiumQuestRefresh", &M::QuestList, &M::NewQuests},
+    {"FurniturePacked", &M::Lifted, &M::Pack},
+    {"DecorationPacked", &M::DecorationLifted, &M::Pack},
+    {"WarehouseStored", &M::AtThePallet, &M::Throw},
+    {"WarehouseTaken", &M::Warehouse, &M::Take},
+    {"InstantService", &M::Dirty, &M::BuyCleaning},
+    {"InstantServiceForBoxes", &M::EmptyBox, &M::BuyGarbageCollection},
+    {"PremiumService", &M::Services, &M::BuyHiringPermit},
     {"PremiumPack", &M::Sheet<PremiumPack>, &M::PayOnSheet, 4, 5},
     {"DollarPack", &M::Sheet<DollarPack>, &M::PayOnSheet, 4, 5},
     {"NoAds", &M::Sheet<NoAds>, &M::PayOnSheet, 4, 5},
