@@ -26,81 +26,6 @@ NullableText ReadResource(std::string_view file) {
     return engine::Resources::Find(file).empty() ? std::nullopt : NullableText(engine::Resources::LoadBytes(file));
 }
 
-NullableText ReadCompressedConfig() {
-    const NullableText bytes = ReadResource(ConfigTools::RelativeCompressedConfigPath);
-    if (!bytes || bytes->empty()) {
-        Log::Warning(bytes ? "Local config is empty" : "Local config not found");
-        return std::nullopt;
-    }
-    std::string text = base::Gunzip(*bytes);
-    Log::Info("Loaded local config from compressed file.");
-    return text;
-}
-
-std::shared_ptr<Config> ParseShipped(const std::string& text) {
-    try {
-        return std::make_shared<Config>(*JsonParser::ParseJsonToPropertyTree(text));
-    } catch (const base::Error&) {
-        Log::Error(CorruptedMessage);
-        throw;
-    }
-}
-
-/// False when the stored patch is of no use.
-bool ApplyStoredPatch(Config& config) {
-    if (!PatchStore::BelongsTo(ConfigTools::GetConfigHash()))
-        return false;
-    try {
-        config.Update(*JsonParser::ParseJsonToPropertyTree(PatchStore::PatchText()));
-        return true;
-    } catch (const base::Error&) {
-        Log::Error(CorruptedMessage);
-        return false;
-    }
-}
-
-void ReportInvalidPatch(const base::Error& error) {
-    Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}", error.what());
-}
-
-PropertyTreePtr ParsePatch(std::string_view text) {
-    try {
-        return JsonParser::ParseJsonToPropertyTree(text);
-    } catch (const base::Error& error) {
-        ReportInvalidPatch(error);
-        return nullptr;
-    }
-}
-
-PropertyTreePtr LoadCounterPatch() {
-    const std::string text = PatchStore::CounterPatchText();
-    if (!text.empty())
-        return ParsePatch(text);
-    Log::Error("Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
-    return nullptr;
-}
-
-/// Tries the merge on copies. A key that is a path can clash with what is there, and would end it halfway.
-bool CanMerge(const Config& config, const PropertyTree& undo, const PropertyTree& patch) {
-    try {
-        const PropertyTreePtr changes = undo.CopyValues();
-        changes->Update(*patch.CopyValues());
-        config.CopyValues()->Update(*changes);
-        return true;
-    } catch (const base::Error& error) {
-        ReportInvalidPatch(error);
-        return false;
-    }
-}
-
-void Store(std::string_view patchText, const PropertyTree& counterPatch) {
-    try {
-        PatchStore::Save(patchText, JsonParser::GetJsonFromPropertyTree(counterPatch), ConfigTools::GetConfigHash());
-    } catch (const base::IoError&) {
-        Log::Error("Could not save patch on the disk because of I/O Exception");
-    }
-}
-
 PropertyPtr NullProperty() {
     return std::make_shared<JsonProperty>("null", JsonObjectType::Null);
 }
@@ -137,6 +62,83 @@ PropertyTreePtr ShippedCopy(const PropertyTree* undo, const PropertyTree* curren
 
 } // namespace
 
+struct ConfigTools::Steps {
+    static NullableText ReadCompressedConfig() {
+        const NullableText bytes = ReadResource(ConfigTools::RelativeCompressedConfigPath);
+        if (!bytes || bytes->empty()) {
+            Log::Warning(bytes ? "Local config is empty" : "Local config not found");
+            return std::nullopt;
+        }
+        std::string text = base::Gunzip(*bytes);
+        Log::Info("Loaded local config from compressed file.");
+        return text;
+    }
+
+    static std::shared_ptr<Config> ParseShipped(const std::string& text) {
+        try {
+            return std::make_shared<Config>(*JsonParser::ParseJsonToPropertyTree(text));
+        } catch (const base::Error&) {
+            Log::Error(CorruptedMessage);
+            throw;
+        }
+    }
+
+    /// False when the stored patch is of no use.
+    static bool ApplyStoredPatch(Config& config) {
+        if (!PatchStore::BelongsTo(ConfigTools::GetConfigHash()))
+            return false;
+        try {
+            config.Update(*JsonParser::ParseJsonToPropertyTree(PatchStore::PatchText()));
+            return true;
+        } catch (const base::Error&) {
+            Log::Error(CorruptedMessage);
+            return false;
+        }
+    }
+
+    static void ReportInvalidPatch(const base::Error& error) {
+        Log::ErrorFormat("Unable to apply patch. Invalid json format. Details in exception:\n{0}", error.what());
+    }
+
+    static PropertyTreePtr ParsePatch(std::string_view text) {
+        try {
+            return JsonParser::ParseJsonToPropertyTree(text);
+        } catch (const base::Error& error) {
+            ReportInvalidPatch(error);
+            return nullptr;
+        }
+    }
+
+    static PropertyTreePtr LoadCounterPatch() {
+        const std::string text = PatchStore::CounterPatchText();
+        if (!text.empty())
+            return ParsePatch(text);
+        Log::Error("Can't load last patch's counter-patch. To prevent data corruption, merge won't happen!");
+        return nullptr;
+    }
+
+    /// Tries the merge on copies. A key that is a path can clash with what is there, and would end it halfway.
+    static bool CanMerge(const Config& config, const PropertyTree& undo, const PropertyTree& patch) {
+        try {
+            const PropertyTreePtr changes = undo.CopyValues();
+            changes->Update(*patch.CopyValues());
+            config.CopyValues()->Update(*changes);
+            return true;
+        } catch (const base::Error& error) {
+            ReportInvalidPatch(error);
+            return false;
+        }
+    }
+
+    static void Store(std::string_view patchText, const PropertyTree& counterPatch) {
+        try {
+            PatchStore::Save(patchText, JsonParser::GetJsonFromPropertyTree(counterPatch), ConfigTools::GetConfigHash());
+        } catch (const base::IoError&) {
+            Log::Error("Could not save patch on the disk because of I/O Exception");
+        }
+    }
+};
+
 std::shared_ptr<Config> ConfigTools::LoadConfig(bool forceReload) {
     if (!state->lastLoadedConfig || forceReload)
         state->lastLoadedConfig = LoadConfigFromFile();
@@ -149,10 +151,10 @@ std::shared_ptr<Config> ConfigTools::LoadConfigFromFile() {
     if (!text)
         return std::make_shared<Config>();
 
-    std::shared_ptr<Config> config = ParseShipped(*text);
-    if (PatchStore::HasPatch() && !ApplyStoredPatch(*config)) {
+    std::shared_ptr<Config> config = Steps::ParseShipped(*text);
+    if (PatchStore::HasPatch() && !Steps::ApplyStoredPatch(*config)) {
         PatchStore::Reset();
-        config = ParseShipped(*text);
+        config = Steps::ParseShipped(*text);
     }
     return config;
 }
@@ -169,7 +171,7 @@ NullableText ConfigTools::LoadConfigText(bool checkStreamingAssets) {
     NullableText text = ReadResource(RelativeConfigPath);
     if (!text || text->empty()) {
         Log::Warning("Could not load local Config");
-        text = ReadCompressedConfig();
+        text = Steps::ReadCompressedConfig();
     }
     if (text)
         state->isConfigFileUnchanged = base::Md5(*text) == GetConfigHash();
@@ -182,16 +184,16 @@ void ConfigTools::ApplyPatch(std::string_view patchText, bool permanent) {
         return Log::Warning("The patch is not applied, because Core is deinitialized.");
     if (PatchStore::Holds(patchText))
         return Log::Info("New patch is identical to currently applied one");
-    const PropertyTreePtr patch = ParsePatch(patchText);
+    const PropertyTreePtr patch = Steps::ParsePatch(patchText);
     if (!patch)
         return;
 
     const bool replacesStored = PatchStore::HasPatch() && PatchStore::BelongsTo(GetConfigHash());
-    const PropertyTreePtr undo = replacesStored ? LoadCounterPatch() : std::make_shared<PropertyTree>();
-    if (!undo || !CanMerge(*config, *undo, *patch))
+    const PropertyTreePtr undo = replacesStored ? Steps::LoadCounterPatch() : std::make_shared<PropertyTree>();
+    if (!undo || !Steps::CanMerge(*config, *undo, *patch))
         return;
     if (permanent)
-        Store(patchText, *ThreeWayMerge(*patch, undo.get(), config.get()));
+        Steps::Store(patchText, *ThreeWayMerge(*patch, undo.get(), config.get()));
     undo->Update(*patch);
     config->Update(*undo);
 }

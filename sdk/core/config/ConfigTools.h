@@ -34,6 +34,10 @@ public:
     /// not shipped. It comes from the previous counter-patch, else from the current configuration; either may be null.
     static PropertyTreePtr ThreeWayMerge(const PropertyTree& source, const PropertyTree* firstCheck,
                                          const PropertyTree* secondCheck);
+
+private:
+    /// The steps that log, kept in the class so that their lines fall in its category.
+    struct Steps;
 };
 
 } // namespace Halvern::Config

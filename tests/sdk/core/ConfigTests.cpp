@@ -126,20 +126,25 @@ TEST_F(SdkConfig, LogFiltersFollowPatchesAlsoWhenLoadingLogs) {
     EXPECT_TRUE(program.HasLogged("priority 5"));
 }
 
-TEST_F(SdkConfig, ARuleForTheConfigurationsCategoryReachesItsLines) {
+/// A rule for the configuration's namespace or for its class reaches every line that the configuration logs.
+struct ConfigCategory : SdkConfig, testing::WithParamInterface<const char*> {};
+
+TEST_P(ConfigCategory, ARuleForTheConfigurationsCategoryReachesItsLines) {
     const std::string key = "Halvern.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode, LoggerConfigurator";
-    const std::string patch =
-        "{\"" + key + R"(":{"releaseBuildFilterSettings":{"typeFilter":7,"autogenerateCategories":true},
-        "customCategories":[{"category":"Halvern.Config","logTypeFilter":2}]}})";
+    const std::string patch = "{\"" + key + R"(":{"releaseBuildFilterSettings":{"typeFilter":7,"autogenerateCategories":true},
+        "customCategories":[{"category":")" + GetParam() + R"(","logTypeFilter":2}]}})";
     program.Ship("{\"" + key + "\":{}}");
     ASSERT_TRUE(Core::IsInitialized());
     ConfigTools::ApplyPatch(patch, true);
     ConfigTools::ApplyPatch(patch, true);
-    EXPECT_FALSE(program.HasLogged("New patch is identical to currently applied one"))
-        << "Halvern.Config allows warnings";
+    ConfigTools::ApplyPatch("{not json", true);
+    EXPECT_FALSE(program.HasLogged("New patch is identical to currently applied one")) << "the rule allows warnings";
+    EXPECT_FALSE(program.HasLogged("Unable to apply patch"));
     Log::Info("a line from elsewhere");
     EXPECT_TRUE(program.HasLogged("a line from elsewhere"));
 }
+
+INSTANTIATE_TEST_SUITE_P(Rules, ConfigCategory, testing::Values("Halvern.Config", "Halvern.Config.ConfigTools"));
 
 } // namespace
 } // namespace Halvern
