@@ -5,6 +5,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/save/SaveLimits.h"
+#include "game/store/customers/ClientManager.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
 #include "platform/Device.h"
@@ -22,6 +23,7 @@ constexpr char DefaultSaveFile[] = "supermarket_save.json";
 constexpr std::string_view CloudKey = "SAVE_DATA";
 constexpr double CloudBackOff = 600; ///< Seconds of game time.
 constexpr RecordDatabase::Key SaveInfoKey{"PlayerData", "Player", "SAVE_INFO"};
+constexpr RecordDatabase::Key GoodsWithCustomersKey{"PlayerData", "Player", "GoodsWithCustomers"};
 
 base::ProcessState<Event<>> dataLoadedEvent;
 
@@ -246,6 +248,7 @@ void DataSaver::SaveData(bool force) {
     if (worldRestored) {
         OrdersManager::Instance()->SaveData(false);
         Environment::Instance()->SaveCardboxes(false);
+        AddOrReplace(GoodsWithCustomersKey, std::make_shared<std::vector<int>>(ClientManager::Instance()->UnpaidGoods()));
     }
     lastSaveTime = Clock::Time();
     needSave = false;
@@ -255,6 +258,10 @@ void DataSaver::SaveData(bool force) {
     if (WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json))
         grantsUnsaved = false;
     HandleCloudSave(json, force);
+}
+
+std::vector<int> DataSaver::GetGoodsWithCustomers() {
+    return *Stored<std::vector<int>>(GoodsWithCustomersKey);
 }
 
 void DataSaver::HandleCloudSave(const std::string& json, bool force) {

@@ -211,6 +211,10 @@ public:
 
     // The world.
 
+    /// The product ids of the units that customers had taken and not paid for at the last write, one id a unit. Every
+    /// write takes them in, since the customers themselves are not saved.
+    std::vector<int> GetGoodsWithCustomers();
+
     Records<CardboxRecord> LoadCardboxes();
     /// The undelivered are boxes that are paid for and have not dropped yet.
     void SaveCardboxes(const std::vector<Ref<CardboxGeneral>>& cardboxes, bool force,
