@@ -248,7 +248,8 @@ void DataSaver::SaveData(bool force) {
     if (worldRestored) {
         OrdersManager::Instance()->SaveData(false);
         Environment::Instance()->SaveCardboxes(false);
-        AddOrReplace(GoodsWithCustomersKey, std::make_shared<std::vector<int>>(ClientManager::Instance()->UnpaidGoods()));
+        AddOrReplace(GoodsWithCustomersKey,
+                     std::make_shared<std::vector<int>>(ClientManager::Instance()->UnpaidGoods()));
     }
     lastSaveTime = Clock::Time();
     needSave = false;

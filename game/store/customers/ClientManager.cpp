@@ -1,8 +1,8 @@
 #include "game/store/customers/ClientManager.h"
 
 #include "base/types/TypeBuilder.h"
-#include "game/core/clock/GameTimeManager.h"
 #include "game/core/catalogue/ProductData.h"
+#include "game/core/clock/GameTimeManager.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/customers/ClientSpawner.h"
 #include "game/store/customers/StoreClient.h"

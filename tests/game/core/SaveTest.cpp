@@ -4,9 +4,9 @@
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/furniture/Cupboard.h"
 #include "game/store/furniture/Shelf.h"
-#include "game/store/world/Supermarket.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
+#include "game/store/world/Supermarket.h"
 #include "standins/cloud/CloudStandIn.h"
 #include "tests/game/core/CoreTest.h"
 
