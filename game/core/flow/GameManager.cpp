@@ -134,6 +134,7 @@ Routine GameManager::InitData() {
 
     OrdersManager::Instance()->InitOrders();
     DataSaver::Instance()->MarkWorldRestored();
+    world->GetSupermarket()->ReturnGoodsLeftWithCustomers();
     UpdateTimePassed();
     StoreServicesManager::Instance()->Init();
     StoreItemsManager::Instance()->Init();

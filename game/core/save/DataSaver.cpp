@@ -5,6 +5,7 @@
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
 #include "game/core/save/SaveLimits.h"
+#include "game/store/customers/ClientManager.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
 #include "platform/Device.h"
@@ -22,6 +23,7 @@ constexpr char DefaultSaveFile[] = "supermarket_save.json";
 constexpr std::string_view CloudKey = "SAVE_DATA";
 constexpr double CloudBackOff = 600; ///< Seconds of game time.
 constexpr RecordDatabase::Key SaveInfoKey{"PlayerData", "Player", "SAVE_INFO"};
+constexpr RecordDatabase::Key GoodsWithCustomersKey{"PlayerData", "Player", "GoodsWithCustomers"};
 
 base::ProcessState<Event<>> dataLoadedEvent;
 
@@ -215,13 +217,19 @@ void DataSaver::DataReady() {
         OnDataLoaded()();
 }
 
-DataSaver::Transaction::Transaction() : saver(DataSaver::Instance()) {
+DataSaver::Transaction::Transaction() : saver(DataSaver::Instance()), exceptionsAtStart(std::uncaught_exceptions()) {
     if (saver)
         ++saver->openTransactions;
 }
 
 DataSaver::Transaction::~Transaction() {
-    if (!saver || --saver->openTransactions > 0 || !std::exchange(saver->heldWrite, false))
+    if (!saver)
+        return;
+    if (std::uncaught_exceptions() > exceptionsAtStart && !saver->savingStopped) {
+        saver->savingStopped = true;
+        LogError("An action was cut short half done; nothing more is saved until the game starts again.");
+    }
+    if (--saver->openTransactions > 0 || !std::exchange(saver->heldWrite, false) || saver->savingStopped)
         return;
     base::CallAndLog([this] { saver->SaveData(std::exchange(saver->heldForce, false)); });
 }
@@ -240,6 +248,8 @@ void DataSaver::SaveData(bool force) {
     if (worldRestored) {
         OrdersManager::Instance()->SaveData(false);
         Environment::Instance()->SaveCardboxes(false);
+        AddOrReplace(GoodsWithCustomersKey,
+                     std::make_shared<std::vector<int>>(ClientManager::Instance()->UnpaidGoods()));
     }
     lastSaveTime = Clock::Time();
     needSave = false;
@@ -249,6 +259,10 @@ void DataSaver::SaveData(bool force) {
     if (WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json))
         grantsUnsaved = false;
     HandleCloudSave(json, force);
+}
+
+std::vector<int> DataSaver::GetGoodsWithCustomers() {
+    return *Stored<std::vector<int>>(GoodsWithCustomersKey);
 }
 
 void DataSaver::HandleCloudSave(const std::string& json, bool force) {

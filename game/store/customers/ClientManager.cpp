@@ -1,6 +1,7 @@
 #include "game/store/customers/ClientManager.h"
 
 #include "base/types/TypeBuilder.h"
+#include "game/core/catalogue/ProductData.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/customers/ClientSpawner.h"
@@ -66,6 +67,18 @@ void ClientManager::UpdateClients() {
     if (Building().IsOpen() && !FireManager::Instance()->IsThereFire() &&
         IsDue(lastClientSpawnTime, nextClientSpawnTimeout))
         AdmitNextClient();
+}
+
+std::vector<int> ClientManager::UnpaidGoods() const {
+    std::vector<int> productIds;
+    // By what was taken: a unit that has been scanned is gone into the bag, but it is not paid for yet.
+    for (const Ref<StoreClient>& client : shoppingClients) {
+        if (!client)
+            continue;
+        for (const std::shared_ptr<ProductData>& product : client->ProductsData())
+            productIds.push_back(product->ProductId());
+    }
+    return productIds;
 }
 
 void ClientManager::SpeedUpSpawnNextClient() {

@@ -27,6 +27,8 @@ public:
     void LeaveShopAllClients();
     /// Lets the next customer in at once if nobody is shopping, even at night or with the store closed.
     void SpeedUpSpawnNextClient();
+    /// The product id of every unit that the customers still in the store have taken and not paid for.
+    std::vector<int> UnpaidGoods() const;
 
 private:
     void OnUpdate() override;

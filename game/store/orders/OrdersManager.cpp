@@ -76,10 +76,12 @@ void OrdersManager::Tick() {
     if (due.empty())
         return ShowNextDelivery();
 
-    for (const auto& line : due) {
-        SpawnOrderedProducts(*line);
-        Hub().ShowDeliveryReady();
-    }
+    Environment::Instance()->DeliverTogether([&] {
+        for (const auto& line : due) {
+            SpawnOrderedProducts(*line);
+            Hub().ShowDeliveryReady();
+        }
+    });
     SaveData(true);
 }
 

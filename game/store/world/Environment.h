@@ -47,6 +47,9 @@ public:
     Ref<CardboxGeneral> SpawnCardbox(const CardboxRecord& record);
     /// Delivers one full box; inOrder is its index in the order line. Unless instant, boxes queue up a moment apart.
     void SpawnSingleCardbox(const std::shared_ptr<GeneralProduct>& product, bool instant, int inOrder);
+    /// Runs the deliveries with the physics of their instant boxes stepped once at the end, for all of them together,
+    /// so that a run that begins with a thousand boxes due sets them down in a moment.
+    void DeliverTogether(const std::function<void()>& deliveries);
     void LoadCardboxes();
     void SaveCardboxes(bool force);
     /// Those lying about, then the one the player carries.
@@ -118,7 +121,8 @@ private:
     void OnUpdate() override;
     void OnDataLoaded();
     void OnFurniturePlaced(Ref<Furniture> piece, bool isNew);
-    void Deliver(const std::shared_ptr<GeneralProduct>& product, float shift);
+    /// False when the box found no ground of its own.
+    bool Deliver(const std::shared_ptr<GeneralProduct>& product, float shift);
     void DeliverWaitingBox();
 
     Ref<Supermarket> supermarket;
@@ -139,6 +143,8 @@ private:
     float cardoxMinSpawnTimeout = 0.1f; ///< Seconds between the boxes of a delivery.
 
     double lastCardboxSpawnTime = 0;
+    bool deliveringTogether = false;
+    bool mustSettleTogether = false; ///< An instant box came in while delivering together.
     std::deque<WaitingBox> waitingBoxes;
     std::map<const ProductData*, std::vector<Ref<PriceLabel>>> priceLabels;
     bool priceCollidersOn = true;

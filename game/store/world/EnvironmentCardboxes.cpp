@@ -26,6 +26,9 @@ float DeliveryShift(int inOrder, float spacing = 0.1f) {
     return shift > DeliveryRowLength ? shift - DeliveryRowLength : shift;
 }
 
+/// Physics steps that bring boxes delivered at once to the ground.
+constexpr int InstantSteps = 30;
+
 /// Metres left between the boxes of a delivery.
 constexpr float DeliveryGap = 0.08f;
 /// Places tried on each side of the drop point, along each axis of the ground.
@@ -45,8 +48,9 @@ bool IsFreeColumn(const engine::Shape& shape, const SceneObject& self) {
     return true;
 }
 
-/// Moves a delivered box to the nearest place on a grid around where it came in whose ground it has to itself.
-void SetDownApart(CardboxGeneral& box) {
+/// Moves a delivered box to the nearest place on a grid around where it came in whose ground it has to itself. False
+/// when there is none, and it stays where it came in.
+bool SetDownApart(CardboxGeneral& box) {
     const Ref<engine::Collider> collider = box.Object().Get<engine::Collider>();
     const engine::Shape shape = collider->WorldShape();
     const Vec3 pitch = shape.WorldBounds().Size() + Vec3::One * DeliveryGap;
@@ -59,9 +63,12 @@ void SetDownApart(CardboxGeneral& box) {
     for (const Vec3 shift : places) {
         engine::Shape moved = shape;
         moved.center += shift;
-        if (IsFreeColumn(moved, box.Object()))
-            return box.Object().SetPosition(box.Object().Position() + shift);
+        if (IsFreeColumn(moved, box.Object())) {
+            box.Object().SetPosition(box.Object().Position() + shift);
+            return true;
+        }
     }
+    return false;
 }
 
 /// Whether it stands inside another box, as boxes that were still on their way when the game was left are saved.
@@ -116,8 +123,30 @@ void Environment::SpawnSingleCardbox(const std::shared_ptr<GeneralProduct>& prod
         return;
     }
     lastCardboxSpawnTime = Clock::Time();
-    Deliver(product, instant ? DeliveryShift(inOrder, 0.2f) : 0);
-    Physics::Simulate(instant ? 30 : 10);
+    const bool apart = Deliver(product, instant ? DeliveryShift(inOrder, 0.2f) : 0);
+    // Boxes that were each set down on a place of their own fall together. One that came in among others has them
+    // settle first and is pushed out of them on its own, or a crowd of boxes inside each other would burst apart.
+    if (instant && deliveringTogether && apart) {
+        mustSettleTogether = true;
+        return;
+    }
+    Physics::Simulate(instant ? InstantSteps : 10);
+    mustSettleTogether = false;
+}
+
+void Environment::DeliverTogether(const std::function<void()>& deliveries) {
+    if (deliveringTogether)
+        return deliveries();
+    deliveringTogether = true;
+    try {
+        deliveries();
+    } catch (...) {
+        deliveringTogether = false;
+        throw;
+    }
+    deliveringTogether = false;
+    if (std::exchange(mustSettleTogether, false))
+        Physics::Simulate(InstantSteps);
 }
 
 void Environment::DeliverWaitingBox() {
@@ -127,12 +156,13 @@ void Environment::DeliverWaitingBox() {
     SaveCardboxes(false);
 }
 
-void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float shift) {
+bool Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float shift) {
     const Ref<CardboxGeneral> box = SpawnCardbox(product->CardboxTemplate(), product, product->AmountInBox());
     box->Object().SetPosition(box->Object().Position() + Vec3::Right * shift);
     // Boxes that came in one inside another would burst apart and scatter.
-    SetDownApart(*box);
+    const bool apart = SetDownApart(*box);
     OnCardboxSpawned(box);
+    return apart;
 }
 
 void Environment::LoadCardboxes() {

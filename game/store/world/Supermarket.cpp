@@ -5,6 +5,7 @@
 #include "engine/render/WorldText.h"
 #include "engine/tween/PoseTweens.h"
 #include "game/core/catalogue/ProductData.h"
+#include "game/core/catalogue/ProductManager.h"
 #include "game/core/catalogue/SectionData.h"
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
@@ -164,6 +165,27 @@ void Supermarket::MoveClientBoughtProductsBackToCupboards(const std::vector<Ref<
 void Supermarket::MoveProductsBackToCupboardsFromCheckouts() {
     for (const Ref<Checkout>& checkout : checkouts)
         MoveClientBoughtProductsBackToCupboards(checkout->ClearCounter());
+}
+
+void Supermarket::ReturnGoodsLeftWithCustomers() {
+    std::vector<int> productIds = DataSaver::Instance()->GetGoodsWithCustomers();
+    if (productIds.empty())
+        return;
+    // No store holds more customers with full baskets; a damaged file is not let spawn units without end.
+    constexpr std::size_t MostUnits = 1'000;
+    if (productIds.size() > MostUnits) {
+        LogError("The save holds {} units with customers; only the first {} come back.", productIds.size(), MostUnits);
+        productIds.resize(MostUnits);
+    }
+    const DataSaver::Transaction transaction;
+    std::vector<Ref<ShopProduct>> units;
+    for (const int productId : productIds) {
+        if (const auto product = ProductManager::Instance()->GetProductData(productId))
+            units.push_back(ProductManager::Instance()->SpawnProduct(product));
+    }
+    MoveClientBoughtProductsBackToCupboards(units);
+    // The same write takes in that nobody holds them any longer.
+    DataSaver::Instance()->SaveData(false);
 }
 
 void Supermarket::SpawnTestProducts(const std::shared_ptr<ProductData>& product) {

@@ -179,10 +179,19 @@ void IAPsManager::Deliver(const PurchasePtr& purchase) {
     const std::string token = purchase->Token();
     const std::string productId = ProductIdOf(purchase);
     const bool grantedBefore = !token.empty() && saver.IsPurchaseGranted(token);
-    if (!token.empty() && !grantedBefore)
-        saver.MarkPurchaseGranted(token, productId);
-    // Granted again, a purchase gives no currency, but a removal is applied again, which also turns the placements off.
-    PurchaseProcessor::OnPurchaseSucceeded(productId, purchase->Restored() || grantedBefore);
+    // Nothing is granted or marked for a product that gives nothing it can name; the store keeps the purchase.
+    if (!PurchaseProcessor::NamesItsContent(productId))
+        return LogError("[IAPManager] The product id {} does not say what it gives; the store keeps the purchase.",
+                        productId);
+    {
+        // The token is marked with the grant and reaches the same file.
+        const DataSaver::Transaction grant;
+        // Granted again, a purchase gives no currency, but a removal is applied again, which also turns the placements
+        // off.
+        PurchaseProcessor::OnPurchaseSucceeded(productId, purchase->Restored() || grantedBefore);
+        if (!token.empty() && !grantedBefore)
+            saver.MarkPurchaseGranted(token, productId);
+    }
     if (saver.HasUnsavedGrants())
         saver.SaveData(false);
     if (purchase->State() == PurchaseState::Succeeded && !purchase->Restored() && !grantedBefore && purchase->Product())

@@ -15,8 +15,12 @@ bool Contains(std::string_view id, std::string_view part) {
     return id.find(part) != id.npos;
 }
 
+std::optional<int> FindAmountAfter(const std::string& id, std::string_view prefix) {
+    return base::ParseInt(id.substr(id.find(prefix) + prefix.size()));
+}
+
 int AmountAfter(const std::string& id, std::string_view prefix) {
-    if (const auto amount = base::ParseInt(id.substr(id.find(prefix) + prefix.size())))
+    if (const auto amount = FindAmountAfter(id, prefix))
         return *amount;
     throw base::FormatError("The product id " + id + " does not end in an amount.");
 }
@@ -33,6 +37,14 @@ void PurchaseProcessor::OnPurchaseSucceeded(const std::string& productId, bool r
         GameManager::Instance()->IncreaseDollars(static_cast<float>(AmountAfter(productId, Dollars)));
     else if (!restored && Contains(productId, Premium))
         GameManager::Instance()->IncreasePremium(AmountAfter(productId, Premium));
+}
+
+bool PurchaseProcessor::NamesItsContent(const std::string& productId) {
+    if (Contains(productId, NoAds) || Contains(productId, NoBills))
+        return true;
+    if (Contains(productId, Dollars))
+        return FindAmountAfter(productId, Dollars).has_value();
+    return !Contains(productId, Premium) || FindAmountAfter(productId, Premium).has_value();
 }
 
 bool PurchaseProcessor::WasProductBought(const std::string& productId) {

@@ -14,6 +14,39 @@
 namespace game {
 namespace {
 
+// A store purchase of a product whose id says nothing the game can grant, as a misnamed pack would.
+class UnnamedPack : public Halvern::InAppPurchases::IProduct, public Halvern::InAppPurchases::IPurchase {
+public:
+    using ProductType = Halvern::InAppPurchases::ProductType;
+    using PurchaseState = Halvern::InAppPurchases::PurchaseState;
+
+    std::string Id() const override { return "com.pvl.supermarket.premium_pack"; }
+    std::string StoreId() const override { return Id(); }
+    bool Initialized() const override { return true; }
+    std::string Price() const override { return "$0.99"; }
+    std::string TrimmedPrice() const override { return "0.99"; }
+    double PriceAmount() const override { return 0.99; }
+    std::string CurrencyCode() const override { return "USD"; }
+    ProductType Type() const override { return ProductType::Consumable; }
+    std::string OriginalJson() const override { return "{}"; }
+    Ref<Halvern::InAppPurchases::IInAppPurchasesProvider> Provider() const override { return {}; }
+
+    PurchaseState State() const override { return PurchaseState::Succeeded; }
+    std::shared_ptr<Halvern::InAppPurchases::IProduct> Product() const override { return product; }
+    std::string Token() const override { return "unnamed-token"; }
+    base::DateTime Date() const override { return {}; }
+    bool Restored() const override { return false; }
+    std::string BaseCost() const override { return "0.99"; }
+    bool Sandboxed() const override { return true; }
+    std::shared_ptr<Halvern::InAppPurchases::ISubscriptionInfo> SubscriptionInfo() const override { return {}; }
+    bool Finalized() const override { return false; }
+    Halvern::InAppPurchases::PurchaseFailureReason FailureReason() const override {
+        return Halvern::InAppPurchases::PurchaseFailureReason::None;
+    }
+
+    std::shared_ptr<Halvern::InAppPurchases::IProduct> product;
+};
+
 class BankPurchases : public BankTest {
 protected:
     void Buy(const std::string& entry, const std::string& choice = "buy") {
@@ -210,6 +243,23 @@ TEST_F(BankPurchases, APurchaseWhoseSaveTheNextStartWouldNotLoadStaysWithTheStor
         EXPECT_EQ(Save().GetPremium(), gems + 250) << "start " << start;
         EXPECT_TRUE(standins::Ledger::Load().orders.empty()) << "start " << start;
     }
+}
+
+TEST_F(BankPurchases, APurchaseThatCannotBeGrantedIsNeitherMarkedNorFinalised) {
+    Play(Veteran(0));
+    ASSERT_TRUE(program.StepUntil([] { return IAPsManager::Instance()->IsInitialized(); }));
+    const int gems = Save().GetPremium();
+    auto pack = std::make_shared<UnnamedPack>();
+    pack->product = std::shared_ptr<Halvern::InAppPurchases::IProduct>(pack, pack.get());
+    IAPsManager::Instance()->GetPurchasesService()->PurchaseUpdated(
+        std::shared_ptr<Halvern::InAppPurchases::IPurchase>(pack, pack.get()));
+    EXPECT_EQ(program.TakeErrors("premium_pack"), 1);
+    EXPECT_FALSE(Save().IsPurchaseGranted("unnamed-token"));
+
+    // A later write must not take the token along, or the next report of the purchase would finalise it ungranted.
+    Save().IncreaseDollars(1);
+    EXPECT_EQ(base::ReadFile(FileOf(LastIndex())).find("unnamed-token"), std::string::npos);
+    EXPECT_EQ(Save().GetPremium(), gems);
 }
 
 TEST_F(BankPurchases, RemovalsOutlastARestartAndANewGame) {

@@ -1,8 +1,12 @@
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/core/content/StoreMusicManager.h"
+#include "game/store/checkout/ShopProduct.h"
+#include "game/store/furniture/Cupboard.h"
+#include "game/store/furniture/Shelf.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
+#include "game/store/world/Supermarket.h"
 #include "standins/cloud/CloudStandIn.h"
 #include "tests/game/core/CoreTest.h"
 
@@ -239,6 +243,33 @@ TEST_F(SaveTest, NumbersThatSizeWorkAreBoundedOnLoadWithOneErrorEach) {
         base::Json written = base::Json::Parse(base::ReadFile(FileOf(LastIndex())));
         EXPECT_EQ(place(written, c.path).AsInteger(), c.read) << field;
     }
+}
+
+TEST_F(SaveTest, AtMostAThousandUnitsComeBackFromCustomersOfADamagedFile) {
+    const auto apples = [] {
+        int count = 0;
+        for (const auto& stock : Save().GetWarehouseProducts())
+            count += stock->ProductId == 1 ? stock->ProductCount : 0;
+        for (const Ref<Cupboard>& cupboard : Environment::Instance()->GetSupermarket()->GetCupboards()) {
+            for (const Ref<Shelf>& shelf : cupboard->Shelves())
+                count += int(std::ranges::count(shelf->Products(), 1, [](const Ref<ShopProduct>& unit) {
+                    return unit->GetProductData()->ProductId();
+                }));
+        }
+        return count;
+    };
+    Play();
+    const int before = apples();
+    engine::RecordDatabase save = Veteran();
+    Put(save, "GoodsWithCustomers", std::vector<int>(100'000, 1));
+    const std::string text = save.Export();
+    const std::string newest = FileOf(LastIndex());
+    program.Kill();
+    base::ReplaceFile(newest, text);
+    Restart();
+    EXPECT_EQ(program.TakeErrors("units with customers"), 1);
+    EXPECT_EQ(apples() - before, 1'000);
+    EXPECT_TRUE(Save().GetGoodsWithCustomers().empty());
 }
 
 TEST_F(SaveTest, ADelayedSaveCountsGameTimeFromTheLastWrite) {

@@ -31,6 +31,42 @@ TEST_F(CheckoutTest, TheFirstCustomerPaysCashAndTheSecondByCard) {
     EXPECT_FALSE(Counter().PlayerInCheckout());
 }
 
+// A kill takes the shoppers with it, and what they had taken but not paid for goes back to the shelves, once.
+TEST_F(CheckoutTest, GoodsThatShoppersHoldAtAKillComeBackOnce) {
+    const struct {
+        const char* moment;
+        std::function<bool(const StoreClient&)> reached;
+        bool scanned;
+    } moments[] = {
+        {"in the basket", [](const StoreClient& client) { return !client.BoughtProducts().empty(); }, false},
+        {"on the counter", [](const StoreClient&) { return !Counter().CheckoutedProducts().empty(); }, false},
+        {"scanned", [](const StoreClient&) { return !Counter().CheckoutedProducts().empty(); }, true},
+    };
+    Crates()->SaveData(false);
+    for (const auto& moment : moments) {
+        EnterRegister();
+        const float dollars = Save().GetDollars();
+        const Ref<StoreClient> client = Invite();
+        Await([&] { return moment.reached(*client); });
+        if (moment.scanned) {
+            program.StepSeconds(0.6);
+            ScanAll();
+            ASSERT_TRUE(Counter().IsPaymentDue());
+        }
+        Save().SaveData(false);
+        ASSERT_LT(ApplesLeft(), AppleStock) << moment.moment;
+        program.Kill();
+        Restart();
+        EXPECT_EQ(ApplesLeft(), AppleStock) << moment.moment;
+        EXPECT_EQ(Save().GetDollars(), dollars) << moment.moment;
+        // Killed again at once: the goods are on the shelves in the file, and no longer with anyone.
+        program.Kill();
+        Restart();
+        EXPECT_EQ(ApplesLeft(), AppleStock) << moment.moment;
+        EXPECT_EQ(engine::Scene::FindAll<ShopProduct>().size(), std::size_t(AppleStock)) << moment.moment;
+    }
+}
+
 TEST_F(CheckoutTest, TooLittleOrRuinousChangeIsRefused) {
     EnterRegister();
     InviteToCounter();
