@@ -217,19 +217,13 @@ void DataSaver::DataReady() {
         OnDataLoaded()();
 }
 
-DataSaver::Transaction::Transaction() : saver(DataSaver::Instance()), exceptionsAtStart(std::uncaught_exceptions()) {
+DataSaver::Transaction::Transaction() : saver(DataSaver::Instance()) {
     if (saver)
         ++saver->openTransactions;
 }
 
 DataSaver::Transaction::~Transaction() {
-    if (!saver)
-        return;
-    if (std::uncaught_exceptions() > exceptionsAtStart && !saver->savingStopped) {
-        saver->savingStopped = true;
-        LogError("An action was cut short half done; nothing more is saved until the game starts again.");
-    }
-    if (--saver->openTransactions > 0 || !std::exchange(saver->heldWrite, false) || saver->savingStopped)
+    if (!saver || --saver->openTransactions > 0 || !std::exchange(saver->heldWrite, false))
         return;
     base::CallAndLog([this] { saver->SaveData(std::exchange(saver->heldForce, false)); });
 }

@@ -27,9 +27,6 @@ public:
     /// One action that pays, earns or moves stock: while it lives, the writes that it asks for wait, and they are made
     /// as one when the outermost transaction ends. A crash then finds all of the action on disk or none of it. Code
     /// that must know a write has landed, as the purchases' finalisation does, does not run inside one.
-    ///
-    /// An action cut short by an exception cannot be undone in memory, so nothing more is written in this run: the
-    /// next start finds the game as it was before the action.
     class Transaction {
     public:
         Transaction();
@@ -39,7 +36,6 @@ public:
 
     private:
         Ref<DataSaver> saver;
-        int exceptionsAtStart = 0;
     };
 
     /// A count, and one value for each item, named by the prefix and its index.

@@ -80,31 +80,6 @@ TEST_F(WritePolicyTest, TheWritesOfOneActionWaitForItsEndAndBecomeOne) {
     EXPECT_EQ(Save().GetDayNumber(), 7);
 }
 
-// An action that an error cuts short must not reach a file half done, neither at its end nor with a later write.
-TEST_F(WritePolicyTest, AnActionCutShortByAnErrorIsNeverWrittenHalfDone) {
-    const float dollars = Save().GetDollars();
-    const int hires = Save().GetHireCount();
-    try {
-        const DataSaver::Transaction action;
-        Save().DecreaseDollars(10);
-        throw std::runtime_error("the goods could not be ordered");
-    } catch (const std::runtime_error&) {
-    }
-    EXPECT_EQ(program.TakeErrors("half"), 1);
-    Save().IncreaseHireCount();
-    Save().SaveData(true);
-    program.Kill();
-    Restart();
-    EXPECT_EQ(Save().GetDollars(), dollars);
-    EXPECT_EQ(Save().GetHireCount(), hires);
-
-    // The next start saves again.
-    Save().DecreaseDollars(10);
-    program.Kill();
-    Restart();
-    EXPECT_EQ(Save().GetDollars(), dollars - 10);
-}
-
 TEST_F(WritePolicyTest, RecordsAndListsWaitForTheDelayedSave) {
     for (const Change& change :
          {CHANGE(SaveStoreLevelData(save.LoadStoreLevelData(), false)),
