@@ -257,7 +257,7 @@ void DataSaver::SaveDateTime(const Key& key, DateTime time) {
 }
 
 DateTime DataSaver::GetLastCloseTime() {
-    return GetDateTime(Player("LastCloseTime"), DateTime::Now());
+    return std::max(GetDateTime(Player("LastCloseTime"), DateTime::Now()), loadedSaveTime);
 }
 
 void DataSaver::SaveExitTime() {
