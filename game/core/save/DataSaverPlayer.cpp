@@ -261,6 +261,7 @@ DateTime DataSaver::GetLastCloseTime() {
 }
 
 void DataSaver::SaveExitTime() {
+    loadedSaveTime = {};
     SaveDateTime(Player("LastCloseTime"), DateTime::Now());
 }
 
