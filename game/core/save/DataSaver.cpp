@@ -213,6 +213,7 @@ void DataSaver::CreateInitialSave() {
 }
 
 void DataSaver::DataReady() {
+    loadedSaveTime = SaveTimeOf(data);
     if (!std::exchange(dataLoaded, true))
         OnDataLoaded()();
 }

@@ -136,7 +136,9 @@ public:
     void SetShopOpen(bool open);
     std::string GetShopName();
     void SetShopName(std::string name);
-    /// Local times; now when none is stored.
+    /// Local times; now when none is stored. Until this run records a close of its own, the last close is never taken
+    /// as earlier than the save that was loaded: after a crash the game did not close, and what that save holds had run
+    /// on until it was written.
     DateTime GetLastCloseTime();
     void SaveExitTime();
     DateTime GetNoAdsUpsellTime();
@@ -297,6 +299,7 @@ private:
     bool heldWrite = false; ///< A transaction asked for a write.
     bool heldForce = false; ///< And forced the cloud copy.
     bool grantsUnsaved = false;
+    DateTime loadedSaveTime; ///< The stamp of the save that was loaded, until the first close of this run.
     double lastSaveTime = 0;
     bool isCloudSynchronizationCompleted = false;
     std::string cloudSaveData;

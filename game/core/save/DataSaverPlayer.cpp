@@ -257,10 +257,11 @@ void DataSaver::SaveDateTime(const Key& key, DateTime time) {
 }
 
 DateTime DataSaver::GetLastCloseTime() {
-    return GetDateTime(Player("LastCloseTime"), DateTime::Now());
+    return std::max(GetDateTime(Player("LastCloseTime"), DateTime::Now()), loadedSaveTime);
 }
 
 void DataSaver::SaveExitTime() {
+    loadedSaveTime = {};
     SaveDateTime(Player("LastCloseTime"), DateTime::Now());
 }
 

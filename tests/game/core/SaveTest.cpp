@@ -308,6 +308,16 @@ TEST_F(SaveTest, TimeAwayShortensOrdersOnce) {
     EXPECT_NEAR(OrderTime(), 100, 1.2f);
 }
 
+TEST_F(SaveTest, ASaveStampedByAClockThatRanAheadStillLetsAbsencesShortenOrders) {
+    engine::RecordDatabase save = Busy();
+    Put(save, "SAVE_INFO", SaveInfoRecord{DateTime::Now() + TimeSpan::FromSeconds(3600)});
+    Play(save);
+    program.SetFocus(false);
+    program.Clock().MoveCalendar(TimeSpan::FromSeconds(600).ticks);
+    program.SetFocus(true);
+    EXPECT_NEAR(OrderTime(), 100, 1.2f);
+}
+
 TEST_F(SaveTest, ANewGameKeepsNothingOfTheOldOne) {
     engine::RecordDatabase save = Busy();
     Put(save, "DayNumber", 4);

@@ -129,6 +129,19 @@ TEST_F(Deliveries, OrdersArriveWhileTheGameIsClosedAndAnUnknownOneIsDropped) {
     EXPECT_TRUE(Waits().empty());
 }
 
+TEST_F(Deliveries, AfterACrashTheTimePlayedIsNotCountedAgainAsTimeAway) {
+    Order({{Bread, 1}});
+    OrdersManager::Instance()->Orders().at(0)->SetOrderTime(1000);
+    program.StepSeconds(300);
+    Save().IncreaseDollars(1);
+    const float saved = Waits().at(0);
+    program.Kill();
+    program.Clock().MoveCalendar(10 * base::TicksPerSecond);
+    Restart();
+    // Away for 10 seconds, and the start itself takes a few.
+    EXPECT_NEAR(Waits().at(0), saved - 10, 5);
+}
+
 TEST_F(Deliveries, OnlyABoxSavedOutOfReachIsBroughtBack) {
     const auto restoreAt = [](float height) {
         return World().SpawnCardbox({ProductType::StoreProduct, Bread, 2, {3, height, 6}, {}, false});
