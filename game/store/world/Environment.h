@@ -121,8 +121,7 @@ private:
     void OnUpdate() override;
     void OnDataLoaded();
     void OnFurniturePlaced(Ref<Furniture> piece, bool isNew);
-    /// False when the box found no ground of its own.
-    bool Deliver(const std::shared_ptr<GeneralProduct>& product, float shift);
+    void Deliver(const std::shared_ptr<GeneralProduct>& product, float shift);
     void DeliverWaitingBox();
 
     Ref<Supermarket> supermarket;

@@ -22,8 +22,7 @@ constexpr float DeliveryRowLength = 20;
 
 /// Metres to the right of the drop point for the box with that index in its order line.
 float DeliveryShift(int inOrder, float spacing = 0.1f) {
-    const float shift = static_cast<float>(inOrder) * spacing;
-    return shift > DeliveryRowLength ? shift - DeliveryRowLength : shift;
+    return std::fmod(static_cast<float>(inOrder) * spacing, DeliveryRowLength);
 }
 
 /// Physics steps that bring boxes delivered at once to the ground.
@@ -34,25 +33,41 @@ constexpr float DeliveryGap = 0.08f;
 /// Places tried on each side of the drop point, along each axis of the ground.
 constexpr int DeliveryReach = 3;
 
-/// Whether nothing but the ground stands anywhere below the shape, down to the ground, or in it. A trigger counts too:
-/// a box set down on the warehouse pallet would be stored away.
+/// Whether the ground is below the shape, and nothing else stands anywhere below it, down to the ground, or in it. A
+/// trigger counts too: a box set down on the warehouse pallet would be stored away.
 bool IsFreeColumn(const engine::Shape& shape, const SceneObject& self) {
     const float top = shape.WorldBounds().max.y;
-    const float bottom = 0.02f;
+    const float bottom = -0.05f;
     const engine::Shape column{shape.center.WithY((top + bottom) / 2), shape.rotation,
                                shape.halfSize.WithY((top - bottom) / 2), false};
+    bool ground = false;
     for (const Ref<engine::Collider>& other : Physics::Overlap(column)) {
-        if (other->Object().Layer() != layers::Floor && !other->Object().IsWithin(self))
+        if (other->Object().Layer() == layers::Floor)
+            ground = true;
+        else if (!other->Object().IsWithin(self) && other->WorldBounds().max.y > 0.02f)
             return false;
     }
-    return true;
+    return ground;
 }
 
-/// Moves a delivered box to the nearest place on a grid around where it came in whose ground it has to itself. False
-/// when there is none, and it stays where it came in.
-bool SetDownApart(CardboxGeneral& box) {
-    const Ref<engine::Collider> collider = box.Object().Get<engine::Collider>();
-    const engine::Shape shape = collider->WorldShape();
+/// Lifts the box onto whatever stands where it came in.
+void StackOnTop(CardboxGeneral& box, const engine::Shape& shape) {
+    constexpr float Reach = 50;
+    const Bounds bounds = shape.WorldBounds();
+    const engine::Shape above{shape.center.WithY(bounds.min.y + Reach / 2), shape.rotation,
+                              shape.halfSize.WithY(Reach / 2), false};
+    float top = bounds.min.y;
+    for (const Ref<engine::Collider>& other : Physics::Overlap(above)) {
+        if (other->Object().Layer() != layers::Floor && !other->Object().IsWithin(box.Object()))
+            top = std::max(top, other->WorldBounds().max.y + DeliveryGap);
+    }
+    box.Object().SetPosition(box.Object().Position() + Vec3::Up * (top - bounds.min.y));
+}
+
+/// Moves a delivered box to the nearest place on a grid around where it came in whose ground it has to itself. When the
+/// ground all round is taken, as by a long order line, it is set on top of what stands where it came in.
+void SetDownApart(CardboxGeneral& box) {
+    const engine::Shape shape = box.Object().Get<engine::Collider>()->WorldShape();
     const Vec3 pitch = shape.WorldBounds().Size() + Vec3::One * DeliveryGap;
     std::vector<Vec3> places;
     for (int across = -DeliveryReach; across <= DeliveryReach; ++across) {
@@ -63,12 +78,10 @@ bool SetDownApart(CardboxGeneral& box) {
     for (const Vec3 shift : places) {
         engine::Shape moved = shape;
         moved.center += shift;
-        if (IsFreeColumn(moved, box.Object())) {
-            box.Object().SetPosition(box.Object().Position() + shift);
-            return true;
-        }
+        if (IsFreeColumn(moved, box.Object()))
+            return box.Object().SetPosition(box.Object().Position() + shift);
     }
-    return false;
+    StackOnTop(box, shape);
 }
 
 /// Whether it stands inside another box, as boxes that were still on their way when the game was left are saved.
@@ -123,10 +136,9 @@ void Environment::SpawnSingleCardbox(const std::shared_ptr<GeneralProduct>& prod
         return;
     }
     lastCardboxSpawnTime = Clock::Time();
-    const bool apart = Deliver(product, instant ? DeliveryShift(inOrder, 0.2f) : 0);
-    // Boxes that were each set down on a place of their own fall together. One that came in among others has them
-    // settle first and is pushed out of them on its own, or a crowd of boxes inside each other would burst apart.
-    if (instant && deliveringTogether && apart) {
+    Deliver(product, instant ? DeliveryShift(inOrder, 0.2f) : 0);
+    // Boxes delivered together, each on a place of its own, fall together.
+    if (instant && deliveringTogether) {
         mustSettleTogether = true;
         return;
     }
@@ -156,13 +168,12 @@ void Environment::DeliverWaitingBox() {
     SaveCardboxes(false);
 }
 
-bool Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float shift) {
+void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float shift) {
     const Ref<CardboxGeneral> box = SpawnCardbox(product->CardboxTemplate(), product, product->AmountInBox());
     box->Object().SetPosition(box->Object().Position() + Vec3::Right * shift);
     // Boxes that came in one inside another would burst apart and scatter.
-    const bool apart = SetDownApart(*box);
+    SetDownApart(*box);
     OnCardboxSpawned(box);
-    return apart;
 }
 
 void Environment::LoadCardboxes() {

@@ -87,6 +87,24 @@ TEST_F(Deliveries, TheBoxesOfADeliveryAreSetDownApart) {
     EXPECT_THAT(overlapping(), testing::IsEmpty());
 }
 
+// A long order line starts again from the left of its row, and stacks where the ground is taken: no box is set down
+// beyond the pavement, where it would fall for ever.
+TEST_F(Deliveries, EveryBoxOfALongLineComesToRestNearTheDropPoint) {
+    constexpr int AtStart = 320, LaterOn = 450;
+    World().DeliverTogether([] {
+        for (int box = 0; box < AtStart; ++box)
+            World().SpawnSingleCardbox(Product(Cereal), true, box);
+    });
+    for (int box = 0; box < LaterOn; ++box)
+        World().SpawnSingleCardbox(Product(Bread), false, box);
+    ASSERT_TRUE(program.StepUntil([] { return Boxes() == AtStart + LaterOn; }, 120));
+    program.StepSeconds(3);
+    int fallen = 0;
+    for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes())
+        if (box->Object().Position().y < -0.5f) { ++fallen; std::printf("FALLEN %f %f %f\n", box->Object().Position().x, box->Object().Position().y, box->Object().Position().z); }
+    EXPECT_EQ(fallen, 0);
+}
+
 TEST_F(Deliveries, LeavingOrCrashingInTheMiddleOfADeliveryLosesNoBox) {
     for (const bool crash : {false, true}) {
         Order({{Cereal, 6}});
