@@ -132,7 +132,8 @@ struct ConfigTools::Steps {
 
     static void Store(std::string_view patchText, const PropertyTree& counterPatch) {
         try {
-            PatchStore::Save(patchText, JsonParser::GetJsonFromPropertyTree(counterPatch), ConfigTools::GetConfigHash());
+            PatchStore::Save(patchText, JsonParser::GetJsonFromPropertyTree(counterPatch),
+                             ConfigTools::GetConfigHash());
         } catch (const base::IoError&) {
             Log::Error("Could not save patch on the disk because of I/O Exception");
         }

@@ -101,7 +101,7 @@ TEST_F(Deliveries, EveryBoxOfALongLineComesToRestNearTheDropPoint) {
     program.StepSeconds(3);
     int fallen = 0;
     for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes())
-        if (box->Object().Position().y < -0.5f) { ++fallen; std::printf("FALLEN %f %f %f\n", box->Object().Position().x, box->Object().Position().y, box->Object().Position().z); }
+        fallen += box->Object().Position().y < -0.5f;
     EXPECT_EQ(fallen, 0);
 }
 

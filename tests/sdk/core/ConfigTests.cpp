@@ -131,8 +131,10 @@ struct ConfigCategory : SdkConfig, testing::WithParamInterface<const char*> {};
 
 TEST_P(ConfigCategory, ARuleForTheConfigurationsCategoryReachesItsLines) {
     const std::string key = "Halvern.FilteredLoggerConfigurator.LoggerConfiguratorConfigNode, LoggerConfigurator";
-    const std::string patch = "{\"" + key + R"(":{"releaseBuildFilterSettings":{"typeFilter":7,"autogenerateCategories":true},
-        "customCategories":[{"category":")" + GetParam() + R"(","logTypeFilter":2}]}})";
+    const std::string patch = "{\"" + key +
+                              R"(":{"releaseBuildFilterSettings":{"typeFilter":7,"autogenerateCategories":true},
+        "customCategories":[{"category":")" +
+                              GetParam() + R"(","logTypeFilter":2}]}})";
     program.Ship("{\"" + key + "\":{}}");
     ASSERT_TRUE(Core::IsInitialized());
     ConfigTools::ApplyPatch(patch, true);
