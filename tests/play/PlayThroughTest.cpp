@@ -123,6 +123,24 @@ protected:
         StartTheNextDay();
     }
 
+    /// From the consent screen to the tutorial's last customer, who must be served before night.
+    void OpenAndServeTheTutorialsCustomers() {
+        ASSERT_TRUE(program.Sees("ConsentScreen"));
+        program.Tap("ConsentScreen/accept");
+        NameTheStoreAndLearnTheControls();
+        StockTheStarterApples();
+        OrderAndStockMore();
+        Use(*Find("OpenSign"));
+        ExpectStep(12);
+        EnterRegister();
+        ExpectStep(13);
+        while (Save().GetTutorialStep() < 15 && GameTimeManager::Instance()->CurrentDayState() == DayStateType::Day)
+            ServeNext();
+        ASSERT_EQ(GameTimeManager::Instance()->CurrentDayState(), DayStateType::Day)
+            << "Night fell before the tutorial's customers were served.";
+        ASSERT_EQ(Save().GetTutorialStep(), 15);
+    }
+
     static const Shelf& ShelfOf(int productId) {
         for (const Ref<Cupboard>& cupboard : Building().GetCupboards()) {
             for (const Ref<Shelf>& shelf : cupboard->Shelves()) {
@@ -135,23 +153,9 @@ protected:
 };
 
 TEST_F(PlayThroughTest, ThreeDaysFromTheFirstStartSurviveARestart) {
-    ASSERT_TRUE(program.Sees("ConsentScreen"));
-    program.Tap("ConsentScreen/accept");
-
     // The first day is the tutorial's, played at a new player's pace: it has the player open the store and serve
     // the first customers before night, and then buy a licence and a shelf.
-    NameTheStoreAndLearnTheControls();
-    StockTheStarterApples();
-    OrderAndStockMore();
-    Use(*Find("OpenSign"));
-    ExpectStep(12);
-    EnterRegister();
-    ExpectStep(13);
-    while (Save().GetTutorialStep() < 15 && GameTimeManager::Instance()->CurrentDayState() == DayStateType::Day)
-        ServeNext();
-    ASSERT_EQ(GameTimeManager::Instance()->CurrentDayState(), DayStateType::Day)
-        << "Night fell before the tutorial's customers were served.";
-    ASSERT_EQ(Save().GetTutorialStep(), 15);
+    ASSERT_NO_FATAL_FAILURE(OpenAndServeTheTutorialsCustomers());
     Press(ActionType::LEAVE);
     Await([&] { return program.Sees("IncomeBonusScreen"); }, 300);
     program.Tap("IncomeBonusScreen/free");
@@ -202,6 +206,17 @@ TEST_F(PlayThroughTest, ThreeDaysFromTheFirstStartSurviveARestart) {
     EXPECT_EQ(Held(), evening);
     EXPECT_TRUE(Save().IsLicenseUnlocked(1));
     EXPECT_EQ(program.TextOf("CalendarView/day"), "THURSDAY");
+}
+
+TEST_F(PlayThroughTest, APlayerAtHalfThatPaceStillServesTheTutorialsCustomersOnTheFirstDay) {
+    drive::Driver::Pace slower = drive::Driver::HumanPace;
+    slower.tapSeconds *= 2;
+    slower.repeatSeconds *= 2;
+    slower.readingSeconds *= 2;
+    slower.degreesPerSecond /= 2;
+    slower.wordsPerSecond /= 2;
+    program.SetPace(slower);
+    ASSERT_NO_FATAL_FAILURE(OpenAndServeTheTutorialsCustomers());
 }
 
 } // namespace

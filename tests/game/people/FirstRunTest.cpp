@@ -1,3 +1,5 @@
+#include "engine/render/Camera.h"
+#include "engine/scene/Application.h"
 #include "tests/game/people/FirstRunTest.h"
 
 namespace game {
@@ -39,6 +41,16 @@ TEST_F(FirstRunTest, ARestartBringsNoSecondStarterBox) {
     EXPECT_EQ(World().GetAllCardboxes().size(), 1u);
     Use(World().GetAllCardboxes().front()->Object());
     ExpectStep(1);
+}
+
+TEST_F(FirstRunTest, TheStarterBoxIsInViewOnceTheControlsAreLearnt) {
+    NameTheStoreAndLearnTheControls();
+    ASSERT_EQ(World().GetAllCardboxes().size(), 1u);
+    const Vec3 box = engine::Camera::Main()->WorldToScreen(
+        engine::VisibleBounds(World().GetAllCardboxes().front()->Object()).Center());
+    EXPECT_GT(box.z, 0) << "in front of the eyes";
+    EXPECT_THAT(box.x, testing::AllOf(testing::Gt(0), testing::Lt(engine::Application::ScreenWidth())));
+    EXPECT_THAT(box.y, testing::AllOf(testing::Gt(0), testing::Lt(engine::Application::ScreenHeight())));
 }
 
 using TutorialTest = PeopleTest;
