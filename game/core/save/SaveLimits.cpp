@@ -24,6 +24,7 @@ const base::OrderedMap<std::string, SaveLimit>& Limits() {
         {"StoreEnlargments", {0, Totals}},
         {"TutorialStep", {0, Totals}},
         {"DayNumber", {0, 1'000'000}},
+        {"DayTime", {0, 86'400}}, // Seconds into the day. Far outside them, a frame's time leaves the clock still.
         {"StoreLevel", {0, 10'000}},
         // The counts of the saved lists.
         {"ShelvesNumber", {0, Lists}},
@@ -74,6 +75,8 @@ public:
             Bound<int>(place, name, value.address);
         else if (value.type == &base::TypeOf<std::int64_t>())
             Bound<std::int64_t>(place, name, value.address);
+        else if (value.type == &base::TypeOf<float>())
+            BoundFraction(place, name, *static_cast<float*>(value.address));
         else if (value.type->kind == base::Type::Kind::Class)
             value.type->ForEachField(value.address, [&](const base::Field& field, base::Instance member) {
                 Visit(place + "." + field.name, field.name, member);
@@ -92,6 +95,20 @@ private:
         if (!limit || (number >= limit->lowest && number <= limit->highest))
             return;
         const T bounded = static_cast<T>(std::clamp<std::int64_t>(number, limit->lowest, limit->highest));
+        base::LogError("{}: {} is {}, outside {} to {}; it reads as {}.", source, place, number, limit->lowest,
+                       limit->highest, bounded);
+        number = bounded;
+        ++out;
+    }
+
+    void BoundFraction(const std::string& place, std::string_view name, float& number) {
+        const SaveLimit* limit = FindSaveLimit(name);
+        if (!limit)
+            return;
+        const auto lowest = static_cast<float>(limit->lowest), highest = static_cast<float>(limit->highest);
+        if (number >= lowest && number <= highest)
+            return;
+        const float bounded = number > highest ? highest : lowest;
         base::LogError("{}: {} is {}, outside {} to {}; it reads as {}.", source, place, number, limit->lowest,
                        limit->highest, bounded);
         number = bounded;

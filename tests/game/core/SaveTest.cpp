@@ -219,6 +219,7 @@ TEST_F(SaveTest, NumbersThatSizeWorkAreBoundedOnLoadWithOneErrorEach) {
         {{"Cardboxes", "Cardboxes", "Cardbox_1", "CardboxRecord", "ProductsNumber"}, 100'000, 12}, // What fits.
         {{"Shelves", "Shelves", "ShelvesNumber", "int"}, 2'147'483'647, 1'000'000},
         {{"PlayerData", "Player", "StoreLevelData", "StoreLevelRecord", "Exp"}, 2'147'483'647, 10'000},
+        {{"PlayerData", "Player", "DayTime", "float"}, -1'000'000'000'000'000, 0}, // The day could never end.
     };
     const base::Json busy = base::Json::Parse(Busy().Export());
     const auto place = [](base::Json& json, const std::vector<std::string>& path) -> base::Json& {
