@@ -1,6 +1,6 @@
+#include "tests/game/people/FirstRunTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
-#include "tests/game/people/FirstRunTest.h"
 
 namespace game {
 
