@@ -260,6 +260,7 @@ TEST_F(BankPurchases, APurchaseThatCannotBeGrantedIsNeitherMarkedNorFinalised) {
     Save().IncreaseDollars(1);
     EXPECT_EQ(base::ReadFile(FileOf(LastIndex())).find("unnamed-token"), std::string::npos);
     EXPECT_EQ(Save().GetPremium(), gems);
+    pack->product = nullptr; // The pack is its own product.
 }
 
 TEST_F(BankPurchases, RemovalsOutlastARestartAndANewGame) {
