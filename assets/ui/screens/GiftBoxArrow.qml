@@ -4,6 +4,9 @@ import Controls
 Item {
     anchors.fill: parent
     z: Theme.zHud
+    // The pointers show which way to turn, so they keep their sides in every language, as the sticks do.
+    LayoutMirroring.enabled: false
+    LayoutMirroring.childrenInherit: true
 
     component Pointer: Rectangle {
         property string side
@@ -25,5 +28,6 @@ Item {
     }
 
     Pointer { objectName: "left"; side: "left"; anchors.left: parent.left }
-    Pointer { objectName: "right"; side: "right"; anchors.right: parent.right }
+    // Left of the action column, which stands at the right edge with the buttons for what the hands hold.
+    Pointer { objectName: "right"; side: "right"; anchors { right: parent.right; rightMargin: 266 } }
 }

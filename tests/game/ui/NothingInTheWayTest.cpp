@@ -12,6 +12,8 @@
 #include "engine/ui/View.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/flow/Hub.h"
+#include "game/store/world/Environment.h"
+#include "game/ui/giftbox/GiftBoxManager.h"
 #include "game/ui/hub/MainUIManager.h"
 #include "game/ui/hud/TopLeftView.h"
 #include "tests/game/people/PeopleTest.h"
@@ -151,6 +153,45 @@ TEST_F(NothingInTheWay, AFullActionColumnWithTheEndOfTheDayStaysUnderTheSettings
         for (const Ref<SceneObject>& button : program.FindAll("ActionsScreen/action"))
             EXPECT_FALSE(Overlap(button->Get<Widget>()->ScreenRect(), RectOf("ActionsScreen/settings"))) << shape;
         EXPECT_FALSE(Overlap(RectOf("endDay"), RectOf("ActionsScreen/settings"))) << shape;
+    }
+}
+
+TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
+    const struct {
+        std::pair<int, int> shape;
+        const char* language;
+    } cases[] = {{ScreenShapes[0], "en"}, {ScreenShapes[1], "en"}, {ScreenShapes[2], "en"}, {ScreenShapes[0], "ar"}};
+    for (const auto& [shape, language] : cases) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        Restart();
+        engine::Localisation::Select(language);
+        // Only the first gift ever has the pointers.
+        GiftBoxManager::Instance()->DebugResetData();
+        GiftBoxManager::Instance()->SpawnInitialGiftBox();
+        const Ref<CardboxGeneral> gift = Environment::Instance()->GetGiftBoxCardbox();
+        ASSERT_TRUE(gift);
+        // An open box in the hands, and the gift out of sight on one side and then on the other.
+        HoldBox(Product(Bread));
+        Press(ActionType::OPEN);
+        program.AimAt(gift->Object());
+        const SceneObject& eye = engine::Camera::Main()->Object();
+        const Vec3 right = Vec3{eye.Right().x, 0, eye.Right().z}.Normalized();
+        const Vec3 ahead = Cross(right, Vec3::Up).Normalized() * (Dot(Cross(right, Vec3::Up), eye.Forward()) > 0 ? 1 : -1);
+        for (const char* side : {"right", "left"}) {
+            // Turned well away from the gift, even on a wide screen, so that it lies behind on that side.
+            const Vec3 turned = (side == std::string_view("right") ? -right : right) - ahead * 0.7f;
+            program.AimAt(eye.Position() + turned * 3);
+            program.StepSeconds(0.3);
+            const std::string seen = fmt::format("{}x{} {} {}", width, height, language, side);
+            const std::string pointer = fmt::format("GiftBoxArrow/{}", side);
+            ASSERT_TRUE(program.Sees(pointer)) << seen;
+            ASSERT_GE(Buttons().size(), 2u) << seen;
+            EXPECT_THAT(ControlsUnder(RectOf(pointer)), testing::IsEmpty()) << seen;
+            // Each points from its own edge of the screen.
+            const Rect rect = RectOf(pointer);
+            EXPECT_EQ(rect.position.x + rect.size.x / 2 > float(width) / 2, side == std::string_view("right")) << seen;
+        }
     }
 }
 
