@@ -177,7 +177,8 @@ TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
         program.AimAt(gift->Object());
         const SceneObject& eye = engine::Camera::Main()->Object();
         const Vec3 right = Vec3{eye.Right().x, 0, eye.Right().z}.Normalized();
-        const Vec3 ahead = Cross(right, Vec3::Up).Normalized() * (Dot(Cross(right, Vec3::Up), eye.Forward()) > 0 ? 1 : -1);
+        const Vec3 ahead =
+            Cross(right, Vec3::Up).Normalized() * (Dot(Cross(right, Vec3::Up), eye.Forward()) > 0 ? 1 : -1);
         for (const char* side : {"right", "left"}) {
             // Turned well away from the gift, even on a wide screen, so that it lies behind on that side.
             const Vec3 turned = (side == std::string_view("right") ? -right : right) - ahead * 0.7f;
