@@ -33,15 +33,16 @@ constexpr float DeliveryGap = 0.08f;
 /// Places tried on each side of the drop point, along each axis of the ground.
 constexpr int DeliveryReach = 3;
 
+/// The upright room of the shape's footprint between two heights.
+engine::Shape Column(const engine::Shape& shape, float bottom, float top) {
+    return {shape.center.WithY((top + bottom) / 2), shape.rotation, shape.halfSize.WithY((top - bottom) / 2), false};
+}
+
 /// Whether the ground is below the shape, and nothing else stands anywhere below it, down to the ground, or in it. A
 /// trigger counts too: a box set down on the warehouse pallet would be stored away.
 bool IsFreeColumn(const engine::Shape& shape, const SceneObject& self) {
-    const float top = shape.WorldBounds().max.y;
-    const float bottom = -0.05f;
-    const engine::Shape column{shape.center.WithY((top + bottom) / 2), shape.rotation,
-                               shape.halfSize.WithY((top - bottom) / 2), false};
     bool ground = false;
-    for (const Ref<engine::Collider>& other : Physics::Overlap(column)) {
+    for (const Ref<engine::Collider>& other : Physics::Overlap(Column(shape, -0.05f, shape.WorldBounds().max.y))) {
         if (other->Object().Layer() == layers::Floor)
             ground = true;
         else if (!other->Object().IsWithin(self) && other->WorldBounds().max.y > 0.02f)
@@ -54,10 +55,8 @@ bool IsFreeColumn(const engine::Shape& shape, const SceneObject& self) {
 void StackOnTop(CardboxGeneral& box, const engine::Shape& shape) {
     constexpr float Reach = 50;
     const Bounds bounds = shape.WorldBounds();
-    const engine::Shape above{shape.center.WithY(bounds.min.y + Reach / 2), shape.rotation,
-                              shape.halfSize.WithY(Reach / 2), false};
     float top = bounds.min.y;
-    for (const Ref<engine::Collider>& other : Physics::Overlap(above)) {
+    for (const Ref<engine::Collider>& other : Physics::Overlap(Column(shape, bounds.min.y, bounds.min.y + Reach))) {
         if (other->Object().Layer() != layers::Floor && !other->Object().IsWithin(box.Object()))
             top = std::max(top, other->WorldBounds().max.y + DeliveryGap);
     }

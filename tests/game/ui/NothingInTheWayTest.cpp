@@ -26,6 +26,12 @@ namespace {
 using base::Rect, engine::Widget;
 
 constexpr std::pair<int, int> ScreenShapes[] = {{1280, 720}, {1600, 720}, {1280, 960}};
+/// Every shape in English, and the first one read from the right.
+constexpr struct {
+    std::pair<int, int> shape;
+    const char* language;
+} ShapesAndLanguages[] = {
+    {ScreenShapes[0], "en"}, {ScreenShapes[1], "en"}, {ScreenShapes[2], "en"}, {ScreenShapes[0], "ar"}};
 
 bool Overlap(const Rect& a, const Rect& b) {
     // A pixel of touching edges is not in the way.
@@ -79,11 +85,7 @@ std::string Localized(std::string_view key) {
 using NothingInTheWay = PeopleTest;
 
 TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
-    const struct {
-        std::pair<int, int> shape;
-        const char* language;
-    } cases[] = {{ScreenShapes[0], "en"}, {ScreenShapes[1], "en"}, {ScreenShapes[2], "en"}, {ScreenShapes[0], "ar"}};
-    for (const auto& [shape, language] : cases) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
         program.SetScreenSize(width, height);
         for (const CheckoutType payment : {CheckoutType::Cash, CheckoutType::Card}) {
@@ -157,11 +159,7 @@ TEST_F(NothingInTheWay, AFullActionColumnWithTheEndOfTheDayStaysUnderTheSettings
 }
 
 TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
-    const struct {
-        std::pair<int, int> shape;
-        const char* language;
-    } cases[] = {{ScreenShapes[0], "en"}, {ScreenShapes[1], "en"}, {ScreenShapes[2], "en"}, {ScreenShapes[0], "ar"}};
-    for (const auto& [shape, language] : cases) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
         program.SetScreenSize(width, height);
         Restart();
