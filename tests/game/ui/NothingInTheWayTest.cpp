@@ -2,6 +2,7 @@
 #include "engine/localisation/Localisation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -70,6 +71,20 @@ Rect OnScreen(const SceneObject& object) {
         const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
                          corner & 4 ? bounds.max.z : bounds.min.z};
         const Vec3 pixel = engine::Camera::Main()->WorldToScreen(point);
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    }
+    return {low, high - low};
+}
+
+/// Where a flat picture is drawn on the screen, in pixels.
+Rect OnScreen(const engine::SpriteRenderer& sprite) {
+    const base::Affine& world = sprite.Object().World();
+    const Vec3 across = world.x * (sprite.size.x / 2), up = world.y * (sprite.size.y / 2);
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
+    for (const Vec3 corner : {world.origin - across - up, world.origin - across + up, world.origin + across - up,
+                              world.origin + across + up}) {
+        const Vec3 pixel = engine::Camera::Main()->WorldToScreen(corner);
         low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
         high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
     }
@@ -190,6 +205,42 @@ TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
             // Each points from its own edge of the screen.
             const Rect rect = RectOf(pointer);
             EXPECT_EQ(rect.position.x + rect.size.x / 2 > float(width) / 2, side == std::string_view("right")) << seen;
+        }
+    }
+}
+
+TEST_F(NothingInTheWay, TheGiftsCountdownIsReadWholeWhereTheGiftLiesAtAnEdgeOfTheView) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        Restart();
+        engine::Localisation::Select(language);
+        GiftBoxManager::Instance()->SpawnInitialGiftBox();
+        const Ref<CardboxGeneral> gift = Environment::Instance()->GetGiftBoxCardbox();
+        ASSERT_TRUE(gift);
+        const Vec3 place = gift->Object().Position();
+        const SceneObject& eye = engine::Camera::Main()->Object();
+        const auto& sign = *engine::Scene::Find("GiftBoxTimer")->GetInChildren<engine::SpriteRenderer>();
+        for (const char* edge : {"left", "right"}) {
+            // The view turns a little at a time, as a player's does, until the gift lies just inside that edge.
+            const bool left = edge == std::string_view("left");
+            program.AimAt(gift->Object());
+            for (int turn = 0; turn < 90; ++turn) {
+                const float x = engine::Camera::Main()->WorldToViewport(place).x;
+                if (left ? x < 0.03f : x > 0.97f)
+                    break;
+                const Vec3 side = Vec3{eye.Right().x, 0, eye.Right().z}.Normalized() * (left ? 0.03f : -0.03f);
+                program.AimAt(eye.Position() + (eye.Forward() + side) * 3);
+            }
+            program.StepSeconds(0.3);
+            const std::string seen = fmt::format("{}x{} {} {}", width, height, language, edge);
+            const Vec3 at = engine::Camera::Main()->WorldToViewport(place);
+            ASSERT_TRUE(at.z > 0 && at.x > 0 && at.x < 1 && (left ? at.x < 0.03f : at.x > 0.97f)) << seen;
+            const Rect drawn = OnScreen(sign);
+            EXPECT_GE(drawn.position.x, 0) << seen;
+            EXPECT_LE(drawn.position.x + drawn.size.x, float(width)) << seen;
+            EXPECT_GE(drawn.position.y, 0) << seen;
+            EXPECT_LE(drawn.position.y + drawn.size.y, float(height)) << seen;
         }
     }
 }
