@@ -12,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/View.h"
 #include "game/core/LocalizationManager.h"
+#include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/store/world/Environment.h"
 #include "game/ui/giftbox/GiftBoxManager.h"
@@ -332,6 +333,28 @@ TEST_F(MessagesEndWithTheirMoment, ThePriceEditorsHintGoesWithIt) {
     program.StepSeconds(0.5);
     EXPECT_FALSE(program.Sees("MessageScreen/line") &&
                  program.TextOf("MessageScreen/message") == Localized("HINT_SET_PRICE"));
+}
+
+TEST_F(MessagesEndWithTheirMoment, AGainOfMoneyLeavesWithItsMoment) {
+    const Ref<StoreLevelManager> levels = StoreLevelManager::Instance();
+    const std::string reward = fmt::format("+${}.00", levels->GetLevelUpScReward(levels->GetStoreLevel()));
+    levels->AddExp(levels->CalculateNextLevelRequiredExp(levels->GetStoreLevel()));
+    program.Step();
+    EXPECT_EQ(program.TextOf("CurrencyCounters/adding"), reward);
+    // Gone long before the window that shows the level lets the player go on.
+    program.StepSeconds(4);
+    ASSERT_TRUE(program.Sees("LevelUpWindowScreen/claimWithAd"));
+    EXPECT_FALSE(program.Sees("CurrencyCounters/adding"));
+
+    // The video pays the rewards again while the first rating prompt holds the game still.
+    program.Tap("LevelUpWindowScreen/claimWithAd");
+    program.StepSeconds(5.5);
+    program.Tap("TestAd/close");
+    program.StepSeconds(0.3);
+    ASSERT_TRUE(program.Sees("RateUsWindowScreen"));
+    EXPECT_EQ(program.TextOf("CurrencyCounters/adding"), reward);
+    program.StepSeconds(1);
+    EXPECT_FALSE(program.Sees("CurrencyCounters/adding"));
 }
 
 TEST(SystemSheets, ComeOneAtATime) {
