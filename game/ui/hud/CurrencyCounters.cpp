@@ -29,7 +29,7 @@ void CurrencyCounters::UpdatePremium(int value) {
 
 void CurrencyCounters::ShowAdding(float value) {
     Widget& indicator = *addingDollarsValue;
-    addingDollarsValue->SetText("+" + DollarText(value));
+    addingDollarsValue->SetText(DollarText("+", value));
     engine::KillTweens(indicator);
     indicator.Object().SetActive(true);
     indicator.Object().SetLocalScale({});
