@@ -217,6 +217,10 @@ TEST_F(PlayThroughTest, APlayerAtHalfThatPaceStillServesTheTutorialsCustomersOnT
     slower.wordsPerSecond /= 2;
     program.SetPace(slower);
     ASSERT_NO_FATAL_FAILURE(OpenAndServeTheTutorialsCustomers());
+    // The tutorial's end brings the income bonus, which is of use only while customers still come.
+    Press(ActionType::LEAVE);
+    Await([&] { return program.Sees("IncomeBonusScreen"); }, 300);
+    EXPECT_EQ(GameTimeManager::Instance()->CurrentDayState(), DayStateType::Day);
 }
 
 } // namespace

@@ -33,6 +33,8 @@ TEST_F(DayTest, ADayRunsToNightIsSettledAndSurvivesARestart) {
     Put(save, "DayNumber", 6);
     Put(save, "DayTime", 20 * 3600.0f);
     Play(save);
+    // Its bonus has just run out, so the offer of a new one does not open over the end of the day.
+    PlayerManager::Instance()->EnableIncomeBonus(0, 0);
     Game().IncreaseDollars(1000);
     BillsManager::Instance()->OnBonus();
     const float daylight = Environment::Instance()->MainLight()->intensity;
