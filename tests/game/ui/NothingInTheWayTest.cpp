@@ -98,7 +98,18 @@ std::string Localized(std::string_view key) {
 
 } // namespace
 
-using NothingInTheWay = PeopleTest;
+class NothingInTheWay : public PeopleTest {
+protected:
+    /// On a screen of that shape in that language, the first gift ever, the one with the pointers, waits outside.
+    Ref<CardboxGeneral> FirstGift(std::pair<int, int> shape, const char* language) {
+        program.SetScreenSize(shape.first, shape.second);
+        Restart();
+        engine::Localisation::Select(language);
+        GiftBoxManager::Instance()->DebugResetData();
+        GiftBoxManager::Instance()->SpawnInitialGiftBox();
+        return Environment::Instance()->GetGiftBoxCardbox();
+    }
+};
 
 TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
@@ -177,13 +188,7 @@ TEST_F(NothingInTheWay, AFullActionColumnWithTheEndOfTheDayStaysUnderTheSettings
 TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
-        program.SetScreenSize(width, height);
-        Restart();
-        engine::Localisation::Select(language);
-        // Only the first gift ever has the pointers.
-        GiftBoxManager::Instance()->DebugResetData();
-        GiftBoxManager::Instance()->SpawnInitialGiftBox();
-        const Ref<CardboxGeneral> gift = Environment::Instance()->GetGiftBoxCardbox();
+        const Ref<CardboxGeneral> gift = FirstGift(shape, language);
         ASSERT_TRUE(gift);
         // An open box in the hands, and the gift out of sight on one side and then on the other.
         HoldBox(Product(Bread));
@@ -213,11 +218,7 @@ TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
 TEST_F(NothingInTheWay, TheGiftsCountdownIsReadWholeWhereTheGiftLiesAtAnEdgeOfTheView) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
-        program.SetScreenSize(width, height);
-        Restart();
-        engine::Localisation::Select(language);
-        GiftBoxManager::Instance()->SpawnInitialGiftBox();
-        const Ref<CardboxGeneral> gift = Environment::Instance()->GetGiftBoxCardbox();
+        const Ref<CardboxGeneral> gift = FirstGift(shape, language);
         ASSERT_TRUE(gift);
         const Vec3 place = gift->Object().Position();
         const SceneObject& eye = engine::Camera::Main()->Object();
