@@ -1,6 +1,7 @@
 #include "tools/screenshots/Tour.h"
 
 #include "app/wiring/Boot.h"
+#include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "engine/localisation/Localisation.h"
@@ -45,6 +46,9 @@ void Tour::Restart() {
 void Tour::SkipTutorial() {
     DataSaver::Instance()->SetTutorialStep(1000);
     DataSaver::Instance()->IncreaseGameRuns();
+    // A bonus that has just run out keeps the offer of the next one from opening over the pictures; the tour shows the
+    // offer where it means to.
+    DataSaver::Instance()->SetIncomeBonus(base::DateTime::Now(), 0);
     Restart();
 }
 
