@@ -38,6 +38,11 @@ protected:
                 {extent.x, extent.y, eye.nearClip / 2},
                 false};
     }
+    /// The middle of the view, up to a little more than a step's length ahead of the eyes.
+    static engine::Shape AheadOfTheEyes() {
+        const SceneObject& eye = engine::Camera::Main()->Object();
+        return {eye.Position() + eye.Forward() * 0.25f, {}, Vec3::One * 0.12f, true};
+    }
     void Place(Vec3 at, Vec3 facing) {
         Player().SetPosition(at);
         program.Step();
@@ -45,7 +50,7 @@ protected:
     }
 };
 
-TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPost) {
+TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPostAndTheViewKeepsItsDistance) {
     const struct {
         const char* what;
         Vec3 from, facing;
@@ -60,6 +65,8 @@ TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPost) {
         {"backing into a door post", {1.6f, 0, -0.9f}, {0.55f, 0, -0.83f}, "s"},
         {"sideways past a door post", {0.4f, 0, -0.15f}, {0, 0, 1}, "d"},
         {"into a cupboard", {0, 0, 6.6f}, {0, 0, 1}, "w"},
+        {"into the till from behind", {5, 0, 2.2f}, {-1, 0, 0}, "w"},
+        {"into the till from the side", {3.5f, 0, 0.5f}, {0, 0, 1}, "w"},
     };
     for (const bool carrying : {false, true}) {
         for (const auto& walk : walks) {
@@ -74,6 +81,7 @@ TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPost) {
                     Player().SetRotation(Player().Rotation() * Quat::Euler(0, frame % 20 < 10 ? 4.0f : -4.0f, 0));
                 program.Step();
                 ASSERT_THAT(FixedAround(NearFrustum()), testing::IsEmpty()) << "frame " << frame;
+                ASSERT_THAT(FixedAround(AheadOfTheEyes()), testing::IsEmpty()) << "frame " << frame;
                 if (box) {
                     const engine::Shape load = box->Object().Get<engine::Collider>()->WorldShape();
                     ASSERT_THAT(FixedAround(load), testing::IsEmpty()) << "frame " << frame;
@@ -183,6 +191,10 @@ TEST_F(Bodies, AViewThatWouldGlideThroughAWallCutsAndEndsWhereItWould) {
         EXPECT_LT(Distance(Player().Position().WithY(0), seat.WithY(0)), 0.05f);
         till->Leave();
         EXPECT_EQ(framesInWalls(90), 0);
+        // Out of the register the player faces the store, and the first step goes somewhere.
+        const Vec3 left = Player().Position();
+        program.HoldKey("w", 0.5);
+        EXPECT_GT(Distance(Player().Position(), left), 1.2f);
     }
 
     // The camera that looks at a job seeker, with one out on the street behind the east wall.
