@@ -1,7 +1,9 @@
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Widget.h"
 #include "game/core/Layers.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/player/PlayerInputSystem.h"
@@ -165,6 +167,43 @@ TEST_F(Bodies, ALookDragTurnsTheViewByHowFarTheFingerWentWhateverTheFrameRate) {
     const double start = program.Clock().Elapsed();
     program.AimAt(behind + engine::Camera::Main()->Object().Right() * 0.5f);
     EXPECT_LT(program.Clock().Elapsed() - start, 1.0);
+}
+
+TEST_F(Bodies, TheMouseDragsToLookRoundUnlessItTakesHoldOfTheStickWhileAFingerWalksFromAnywhereOnItsSide) {
+    const auto yaw = [] { return Player().Rotation().ToEuler().y; };
+    for (const bool alternative : {false, true}) {
+        PlayerInputSystem::Instance()->ChangeControllerType(alternative);
+        program.Step();
+        const Ref<engine::Widget> stick =
+            program.FindAll(alternative ? "stickAndDrag/moveStick" : "twoSticks/moveStick")
+                .at(0)
+                ->Get<engine::Widget>();
+        const struct {
+            const char* what;
+            int finger;
+            Vec2 from;
+            bool walks;
+        } drags[] = {
+            {"the mouse on the stick's side", engine::Input::MouseFinger, {400, 400}, false},
+            {"the mouse on the stick", engine::Input::MouseFinger, stick->ScreenRect().Center(), true},
+            {"a finger on the stick's side", 0, {400, 400}, true},
+        };
+        for (const auto& drag : drags) {
+            SCOPED_TRACE(std::string(drag.what) + (alternative ? ", stick and drag" : ", two sticks"));
+            Place({0, 0, 3}, {0, 0, 1});
+            const Vec3 start = Player().Position();
+            const float before = yaw();
+            program.Press(drag.from, drag.finger);
+            for (int step = 1; step <= 20; ++step)
+                program.Move(drag.from + Vec2(10.0f * float(step), 0), drag.finger);
+            program.Release(drag.finger);
+            program.Step(5);
+            const float walked = Distance(Player().Position(), start),
+                        turned = std::abs(base::DeltaAngle(before, yaw()));
+            EXPECT_EQ(walked > 0.1f, drag.walks) << walked << " m";
+            EXPECT_EQ(turned > 5, !drag.walks) << turned << " degrees";
+        }
+    }
 }
 
 TEST_F(Bodies, AViewThatWouldGlideThroughAWallCutsAndEndsWhereItWould) {
