@@ -250,6 +250,41 @@ TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
     }
 }
 
+TEST_F(NothingInTheWay, TheTutorialsPanelLeavesTheBinAndTheComputerInView) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        // The step that has the emptied box put in the bin outside, and then the computer used.
+        Save().SetTutorialStep(4);
+        Restart();
+        engine::Localisation::Select(language);
+        const Ref<CardboxGeneral> box = World().SpawnCardbox(Product(Bread)->CardboxTemplate(), Product(Bread), 0);
+        box->Grab(true);
+        // Each as a player sees it who has walked up to it: the bin from the door, the desk from the room.
+        const struct {
+            const char* thing;
+            Vec3 from;
+        } uses[] = {{"TrashBin", -Vec3::Right}, {"Desk", Vec3::Right}};
+        for (const auto& use : uses) {
+            const SceneObject& thing = *engine::Scene::Find(use.thing);
+            const Vec3 middle = engine::VisibleBounds(thing).Center();
+            Stand(Vec3{middle.x, 0, middle.z} + use.from * 1.5f, -use.from);
+            program.AimAt(middle);
+            program.StepSeconds(0.5);
+            const std::string seen = fmt::format("{}x{} {} {}", width, height, language, use.thing);
+            ASSERT_TRUE(program.Sees("TutorialMessageScreen/content")) << seen;
+            const Rect panel = RectOf("TutorialMessageScreen/content");
+            EXPECT_FALSE(Overlap(panel, OnScreen(thing))) << seen;
+            EXPECT_THAT(ControlsUnder(panel), testing::IsEmpty()) << seen;
+            if (box) {
+                Touch(thing.Position() + Vec3::Up * 0.6f);
+                program.StepSeconds(0.5);
+                ASSERT_FALSE(box) << seen << ": the bin takes the box";
+            }
+        }
+    }
+}
+
 /// A new player on the tutorial step that points at a button.
 class TheHand : public testing::Test {
 protected:
