@@ -13,8 +13,6 @@ namespace engine {
 
 namespace {
 
-constexpr int MouseFinger = -1;
-
 std::string KeyName(int key) {
     return key == Qt::Key_Escape ? "escape" : QKeySequence(key).toString().toLower().toStdString();
 }
@@ -68,12 +66,12 @@ void WindowInput::OnMouse(const QMouseEvent& event) {
     const Vec2 moved = point - std::exchange(lastMousePoint, point);
     if (event.type() == QEvent::MouseMove) {
         if (event.buttons() & Qt::LeftButton)
-            Input::ReportTouch(MouseFinger, TouchPhase::Moved, point);
+            Input::ReportTouch(Input::MouseFinger, TouchPhase::Moved, point);
         if (event.buttons() & Qt::RightButton)
             Input::ReportLookDrag(moved);
     } else if (event.button() == Qt::LeftButton) {
         const bool down = event.type() == QEvent::MouseButtonPress;
-        Input::ReportTouch(MouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, point);
+        Input::ReportTouch(Input::MouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, point);
     }
 }
 

@@ -19,6 +19,9 @@ struct Finger {
 /// What the player is doing in this frame. On a desktop the left mouse button is a finger.
 class Input {
 public:
+    /// The id of the finger that the left mouse button is.
+    static constexpr int MouseFinger = -1;
+
     /// Oldest first. A lifted finger stays for the one frame in which its phase is Ended.
     static const std::vector<Finger>& Fingers();
     static Event<const Finger&>& FingerDown();

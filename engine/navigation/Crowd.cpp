@@ -135,6 +135,7 @@ void Crowd::Walk(NavAgent& agent, float seconds) {
         Put(walker.npos, MoveTowards(from, *agent.destination, agent.speed * seconds));
         agent.detour = 0;
     }
+    Put(walker.npos, KeepOutOfTheSolid(agent, from, At(walker.npos)));
     object.SetPosition(At(walker.npos));
     agent.velocity = (object.Position() - from).WithY(0) / seconds;
     if (agent.velocity.Length() > agent.speed / 4)
@@ -149,6 +150,21 @@ void Crowd::Walk(NavAgent& agent, float seconds) {
         agent.squeezing = Patience;
         agent.heldUp = 0;
     }
+}
+
+Vec3 Crowd::KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const {
+    // A step that would bring it nearer than their two radii waits, or nearer than it already was when the solid one
+    // walked up to it; going round it or away from it is left free. The avoidance steers round it well before that.
+    for (const NavAgent* other : agents) {
+        if (other == &agent || !other->solid)
+            continue;
+        const Vec3 middle = other->Object().Position();
+        const float before = (from - middle).WithY(0).Length();
+        const float after = (to - middle).WithY(0).Length();
+        if (after < std::min(agent.radius + other->radius, before))
+            return from;
+    }
+    return to;
 }
 
 } // namespace engine

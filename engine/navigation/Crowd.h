@@ -25,6 +25,7 @@ private:
     void Enter(NavAgent& agent);
     void Leave(NavAgent& agent);
     void Walk(NavAgent& agent, float seconds);
+    Vec3 KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const;
 
     std::unique_ptr<NavMesh> mesh;
     std::unique_ptr<dtCrowd> crowd;

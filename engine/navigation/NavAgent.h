@@ -5,7 +5,8 @@
 namespace engine {
 
 /// Walks its object over the walkable surface, around other agents, facing the way it goes.
-/// Without a path it leaves the object alone, and others walk around it.
+/// Without a path it leaves the object alone, and others walk around it. A solid one is never walked through: not to
+/// squeeze past it, nor to reach a spot where it stands, where the others wait beside it instead.
 class NavAgent : public Component {
 public:
     static void Describe(base::TypeBuilder<NavAgent>& type);
@@ -31,6 +32,7 @@ private:
     float speed = 1.5f;
     float turnSpeed = 480; ///< Degrees a second.
     float radius = 0.28f;
+    bool solid = false;
 
     std::optional<Vec3> destination;
     Vec3 velocity;

@@ -161,6 +161,9 @@ TEST_F(PlayThroughTest, ThreeDaysFromTheFirstStartSurviveARestart) {
     program.Tap("IncomeBonusScreen/free");
     GrowTheStore();
     WorkUntilTheDayEnds();
+    // The reward for the level that opens the licence pays for what the tutorial buys on the first day, though the
+    // player sold at the cost that the price editor suggests.
+    EXPECT_THAT(program.TextOf("DaySummaryScreen/profit"), testing::Not(testing::StartsWith("-")));
     StartTheNextDay();
     EXPECT_EQ(Save().GetDayNumber(), 1);
 

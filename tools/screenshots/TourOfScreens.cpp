@@ -79,8 +79,13 @@ void Tour::VisitComputer() {
     Shoot("music");
     driver.Tap("SelectMusicScreen/close");
     driver.Tap("productsTab");
+    const std::size_t boxes = Environment::Instance()->GetAllCardboxes().size();
     driver.Tap("buyCart");
     Shoot("delivery");
+    // The first line arrives while the second is still on its way.
+    AwaitOrFail("the first boxes", [&] { return Environment::Instance()->GetAllCardboxes().size() > boxes; });
+    driver.StepSeconds(1);
+    Shoot("delivery-ready");
 }
 
 void Tour::VisitWindows() {

@@ -102,9 +102,10 @@ void PlayerObject::MoveTo(const SceneObject& target) {
 }
 
 void PlayerObject::PrepareForGrabbed(bool carrying) {
-    // The eyes stay a hand's breadth inside the back of the wider body, so that backing into a wall never brings the
-    // view into it.
-    controller->SetCenter({controller->Center().x, controller->Center().y, carrying ? 0.3f : 0});
+    // The eyes sit a little behind the middle of the body, so that what it walks into is never right under them, and
+    // they stay a hand's breadth inside the back of the wider body, so that backing into a wall never brings the view
+    // into it.
+    controller->SetCenter({controller->Center().x, controller->Center().y, carrying ? 0.2f : 0});
     controller->SetRadius(carrying ? 0.4f : 0.3f);
 }
 

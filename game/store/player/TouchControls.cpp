@@ -1,5 +1,6 @@
 #include "game/store/player/TouchControls.h"
 
+#include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "game/store/player/PlayerInputSystem.h"
 
@@ -36,14 +37,24 @@ void JoystickControllerUI::OnDrag(const PointerEvent& event) {
     if (!isInputEnabled)
         return;
     if (!std::exchange(isDragging, true)) {
-        mainJoystickObject->CenterOn(event.pressPosition);
-        mainJoystickObject->SetOpacity(DraggedOpacity);
+        // A mouse drags to look round, as in other games played with one, unless it takes hold of the stick itself;
+        // the keys walk. A finger takes the stick wherever it lands.
+        mouseLooks = event.finger == engine::Input::MouseFinger &&
+                     !mainJoystickObject->ScreenRect().Contains(event.pressPosition);
+        if (!mouseLooks) {
+            mainJoystickObject->CenterOn(event.pressPosition);
+            mainJoystickObject->SetOpacity(DraggedOpacity);
+        }
     }
-    mainJoystickObject->Drag(event);
+    if (mouseLooks)
+        PlayerInputSystem::Instance()->AddMouseLookDrag(event.delta);
+    else
+        mainJoystickObject->Drag(event);
 }
 
 void JoystickControllerUI::Release() {
     isDragging = false;
+    mouseLooks = false;
     mainJoystickObject->Release();
     mainJoystickObject->Object().SetLocalPosition({});
     mainJoystickObject->SetOpacity(1);

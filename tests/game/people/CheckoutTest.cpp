@@ -195,6 +195,33 @@ TEST_F(CheckoutTest, ACustomerCutOffOnItsWayToTheCounterWaitsToGetThere) {
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
 }
 
+TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsBesideThemOnItsSpot) {
+    SceneObject& player = *engine::Scene::Find("Player");
+    const auto apart = [&](const Ref<StoreClient>& client) {
+        return (client->Object().Position() - player.Position()).WithY(0).Length();
+    };
+    const Vec3 spot = Counter().GetCheckoutPosition()->Position();
+    // In the doorway on the way in, then on the spot at the counter.
+    player.SetPosition({0, 0, 0.3f});
+    const Ref<StoreClient> client = Invite();
+    float closest = 100;
+    Await([&] {
+        closest = std::min(closest, apart(client));
+        return Counter().GetQueueLength() == 1;
+    });
+    EXPECT_GT(closest, 0.5f) << "on the way in";
+    player.SetPosition(spot);
+    closest = 100;
+    for (int frame = 0; frame < 60 * 15; ++frame) {
+        program.Step();
+        closest = std::min(closest, apart(client));
+    }
+    EXPECT_GT(closest, 0.5f) << "at the counter";
+    EXPECT_TRUE(Counter().CheckoutedProducts().empty()) << "it waits";
+    player.SetPosition(spot + Vec3{-2, 0, 0});
+    Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
+}
+
 TEST_F(CheckoutTest, NobodyBuysWhatIsTooDear) {
     Product(Apples)->SetMyStorePrice(50);
     const Ref<StoreClient> client = Invite();

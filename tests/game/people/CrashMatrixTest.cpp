@@ -344,7 +344,7 @@ public:
         const Vec3 pallet = engine::Scene::Find("WarehousePallet")->Position();
         Vec3 away = Vec3{0, 0, 2.5f} - pallet;
         away.y = 0;
-        program.WalkTo(pallet + away.Normalized() * 1.1f, 0.1f);
+        program.WalkTo(pallet + away.Normalized() * 1.1f, 0.2f);
         HoldBox(Product(Cereal));
         program.AimAt(pallet);
     }

@@ -1,7 +1,9 @@
+#include "engine/input/Input.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Widget.h"
 #include "game/core/Layers.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/player/PlayerInputSystem.h"
@@ -38,6 +40,11 @@ protected:
                 {extent.x, extent.y, eye.nearClip / 2},
                 false};
     }
+    /// The middle of the view, up to a little more than a step's length ahead of the eyes.
+    static engine::Shape AheadOfTheEyes() {
+        const SceneObject& eye = engine::Camera::Main()->Object();
+        return {eye.Position() + eye.Forward() * 0.25f, {}, Vec3::One * 0.12f, true};
+    }
     void Place(Vec3 at, Vec3 facing) {
         Player().SetPosition(at);
         program.Step();
@@ -45,7 +52,7 @@ protected:
     }
 };
 
-TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPost) {
+TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPostAndTheViewKeepsItsDistance) {
     const struct {
         const char* what;
         Vec3 from, facing;
@@ -60,6 +67,8 @@ TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPost) {
         {"backing into a door post", {1.6f, 0, -0.9f}, {0.55f, 0, -0.83f}, "s"},
         {"sideways past a door post", {0.4f, 0, -0.15f}, {0, 0, 1}, "d"},
         {"into a cupboard", {0, 0, 6.6f}, {0, 0, 1}, "w"},
+        {"into the till from behind", {5, 0, 2.2f}, {-1, 0, 0}, "w"},
+        {"into the till from the side", {3.5f, 0, 0.5f}, {0, 0, 1}, "w"},
     };
     for (const bool carrying : {false, true}) {
         for (const auto& walk : walks) {
@@ -74,6 +83,7 @@ TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPost) {
                     Player().SetRotation(Player().Rotation() * Quat::Euler(0, frame % 20 < 10 ? 4.0f : -4.0f, 0));
                 program.Step();
                 ASSERT_THAT(FixedAround(NearFrustum()), testing::IsEmpty()) << "frame " << frame;
+                ASSERT_THAT(FixedAround(AheadOfTheEyes()), testing::IsEmpty()) << "frame " << frame;
                 if (box) {
                     const engine::Shape load = box->Object().Get<engine::Collider>()->WorldShape();
                     ASSERT_THAT(FixedAround(load), testing::IsEmpty()) << "frame " << frame;
@@ -159,6 +169,43 @@ TEST_F(Bodies, ALookDragTurnsTheViewByHowFarTheFingerWentWhateverTheFrameRate) {
     EXPECT_LT(program.Clock().Elapsed() - start, 1.0);
 }
 
+TEST_F(Bodies, TheMouseDragsToLookRoundUnlessItTakesHoldOfTheStickWhileAFingerWalksFromAnywhereOnItsSide) {
+    const auto yaw = [] { return Player().Rotation().ToEuler().y; };
+    for (const bool alternative : {false, true}) {
+        PlayerInputSystem::Instance()->ChangeControllerType(alternative);
+        program.Step();
+        const Ref<engine::Widget> stick =
+            program.FindAll(alternative ? "stickAndDrag/moveStick" : "twoSticks/moveStick")
+                .at(0)
+                ->Get<engine::Widget>();
+        const struct {
+            const char* what;
+            int finger;
+            Vec2 from;
+            bool walks;
+        } drags[] = {
+            {"the mouse on the stick's side", engine::Input::MouseFinger, {400, 400}, false},
+            {"the mouse on the stick", engine::Input::MouseFinger, stick->ScreenRect().Center(), true},
+            {"a finger on the stick's side", 0, {400, 400}, true},
+        };
+        for (const auto& drag : drags) {
+            SCOPED_TRACE(std::string(drag.what) + (alternative ? ", stick and drag" : ", two sticks"));
+            Place({0, 0, 3}, {0, 0, 1});
+            const Vec3 start = Player().Position();
+            const float before = yaw();
+            program.Press(drag.from, drag.finger);
+            for (int step = 1; step <= 20; ++step)
+                program.Move(drag.from + Vec2(10.0f * float(step), 0), drag.finger);
+            program.Release(drag.finger);
+            program.Step(5);
+            const float walked = Distance(Player().Position(), start),
+                        turned = std::abs(base::DeltaAngle(before, yaw()));
+            EXPECT_EQ(walked > 0.1f, drag.walks) << walked << " m";
+            EXPECT_EQ(turned > 5, !drag.walks) << turned << " degrees";
+        }
+    }
+}
+
 TEST_F(Bodies, AViewThatWouldGlideThroughAWallCutsAndEndsWhereItWould) {
     // Frames drawn with the eye in a wall, a door post or a cupboard.
     const auto framesInWalls = [&](int frames) {
@@ -183,6 +230,10 @@ TEST_F(Bodies, AViewThatWouldGlideThroughAWallCutsAndEndsWhereItWould) {
         EXPECT_LT(Distance(Player().Position().WithY(0), seat.WithY(0)), 0.05f);
         till->Leave();
         EXPECT_EQ(framesInWalls(90), 0);
+        // Out of the register the player faces the store, and the first step goes somewhere.
+        const Vec3 left = Player().Position();
+        program.HoldKey("w", 0.5);
+        EXPECT_GT(Distance(Player().Position(), left), 1.2f);
     }
 
     // The camera that looks at a job seeker, with one out on the street behind the east wall.

@@ -1,4 +1,8 @@
+#include "base/text/Text.h"
+#include "engine/localisation/Localisation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/MeshRenderer.h"
+#include "game/core/LocalizationManager.h"
 #include "game/store/checkout/PriceLabel.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/furniture/ShelvesList.h"
@@ -64,6 +68,35 @@ TEST_F(Shelves, TheLastUnitPlacedTakesThePlaceButtonWithIt) {
 
     EXPECT_EQ(box->GetProductsNumber(), 0);
     EXPECT_THAT(Buttons(), ElementsAre(CLOSE, THROW));
+}
+
+TEST_F(Shelves, TheLabelOfAUnitNamesNoFixtureThatItDoesNotStandOn) {
+    const std::pair<StorageType, const char*> fixtures[] = {{StorageType::Shelf, "FURNITURE_SHELF"},
+                                                            {StorageType::WoodenBox, "FURNITURE_WOODEN_BOXES"},
+                                                            {StorageType::Fridge, "FURNITURE_FRIDGE"},
+                                                            {StorageType::Freezer, "FURNITURE_FREEZER"},
+                                                            {StorageType::SunglassStand, "FURNITURE_SUNGLASS_STAND"}};
+    StarterCupboard(StorageType::Shelf)->SpawnOnShelv(Product(Bread), 2, 4);
+    StarterCupboard(StorageType::WoodenBox)->SpawnOnShelv(Product(Apples), 0, 4);
+    for (const char* language : {"en", "ar"}) {
+        engine::Localisation::Select(language);
+        for (const StorageType aimed : {StorageType::Shelf, StorageType::WoodenBox}) {
+            const Ref<Cupboard> cupboard = StarterCupboard(aimed);
+            const Ref<Shelf> shelf = cupboard->Shelves()[aimed == StorageType::Shelf ? 2 : 0];
+            Face(*shelf);
+            program.AimAt(engine::VisibleBounds(shelf->Products().front()->Object()).Center());
+            program.StepSeconds(0.3);
+            const std::string seen = fmt::format("{} {}", language, base::NameOf(aimed));
+            ASSERT_TRUE(program.Sees("MessageScreen/line")) << seen;
+            const std::string label = base::ToLower(program.TextOf("MessageScreen/message"));
+            for (const auto& [type, name] : fixtures) {
+                if (type == aimed)
+                    continue;
+                for (const std::string& word : base::Split(LocalizationManager::GetLocalizedString(name, false), ' '))
+                    EXPECT_THAT(label, testing::Not(HasSubstr(base::ToLower(word)))) << seen;
+            }
+        }
+    }
 }
 
 TEST_F(Shelves, ARefusalSaysWhy) {

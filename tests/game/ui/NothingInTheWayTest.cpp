@@ -14,6 +14,8 @@
 #include "game/core/LocalizationManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/Hub.h"
+#include "game/store/orders/OrdersManager.h"
+#include "game/store/orders/StoreCart.h"
 #include "game/store/world/Environment.h"
 #include "game/ui/giftbox/GiftBoxManager.h"
 #include "game/ui/hub/MainUIManager.h"
@@ -148,6 +150,60 @@ TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
     }
 }
 
+TEST_F(NothingInTheWay, TheDeliverySaysOneThingAtATimeAndNothingOverItsBoxes) {
+    const auto drawn = [](std::string_view path) {
+        return drive::Driver::Sees(path) && drive::Driver::FindAll(path).at(0)->Get<Widget>()->Opacity() > 0.5f;
+    };
+    const std::string_view news[] = {"NextDeliveryScreen/time", "NextDeliveryScreen/ready"};
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes())
+            box->Object().Destroy();
+        Restart();
+        engine::Localisation::Select(language);
+        const std::string seen = fmt::format("{}x{} {}", width, height, language);
+        // Just ordered at the computer, with a second line still on its way when the first arrives.
+        const Vec3 computer{-4.4f, 0, 1.4f};
+        Stand(computer, {0.5f, 0, -1});
+        StoreCart cart;
+        cart.AddToCart(Product(Bread), 3);
+        cart.AddToCart(Product(Cereal), 2);
+        cart.ConfirmNewOrders();
+        Await([] { return !World().GetAllCardboxes().empty(); }, 60);
+        int arrival = 0, both = 0;
+        for (int frame = 0; frame < 60 * 3; ++frame) {
+            program.Step();
+            arrival += drawn(news[1]);
+            both += drawn(news[0]) && drawn(news[1]);
+        }
+        EXPECT_GT(arrival, 60) << seen;
+        EXPECT_EQ(both, 0) << seen;
+        program.StepSeconds(0.5);
+        EXPECT_TRUE(drawn(news[0]) && !drawn(news[1])) << seen << ": the countdown to the second line comes back";
+
+        // Looking out at the boxes as they come, straight at them and down at the floor on the way to them.
+        Await([] { return OrdersManager::Instance()->Orders().empty(); }, 60);
+        program.StepSeconds(1);
+        Vec3 middle;
+        const auto boxes = World().GetAllCardboxes();
+        for (const Ref<CardboxGeneral>& box : boxes)
+            middle = middle + box->Object().Position() / float(boxes.size());
+        const Vec3 eye = engine::Camera::Main()->Object().Position();
+        const Vec3 ahead = Vec3{middle.x - eye.x, 0, middle.z - eye.z}.Normalized();
+        for (const Vec3 aim : {middle, Vec3{eye.x, 0, eye.z} + ahead * 3}) {
+            program.AimAt(aim);
+            program.Step();
+            for (const std::string_view message : news) {
+                if (!drawn(message))
+                    continue;
+                for (const Ref<CardboxGeneral>& box : boxes)
+                    EXPECT_FALSE(Overlap(RectOf(message), OnScreen(box->Object()))) << seen << " " << message;
+            }
+        }
+    }
+}
+
 TEST_F(NothingInTheWay, TheEndOfTheDayIsOfferedBesideTheThumbAndNotOverTheTill) {
     for (const auto& [width, height] : ScreenShapes) {
         program.SetScreenSize(width, height);
@@ -243,6 +299,41 @@ TEST_F(NothingInTheWay, TheGiftsCountdownIsReadWholeWhereTheGiftLiesAtAnEdgeOfTh
             EXPECT_LE(drawn.position.x + drawn.size.x, float(width)) << seen;
             EXPECT_GE(drawn.position.y, 0) << seen;
             EXPECT_LE(drawn.position.y + drawn.size.y, float(height)) << seen;
+        }
+    }
+}
+
+TEST_F(NothingInTheWay, TheTutorialsPanelLeavesTheBinAndTheComputerInView) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        // The step that has the emptied box put in the bin outside, and then the computer used.
+        Save().SetTutorialStep(4);
+        Restart();
+        engine::Localisation::Select(language);
+        const Ref<CardboxGeneral> box = World().SpawnCardbox(Product(Bread)->CardboxTemplate(), Product(Bread), 0);
+        box->Grab(true);
+        // Each as a player sees it who has walked up to it: the bin from the door, the desk from the room.
+        const struct {
+            const char* thing;
+            Vec3 from;
+        } uses[] = {{"TrashBin", -Vec3::Right}, {"Desk", Vec3::Right}};
+        for (const auto& use : uses) {
+            const SceneObject& thing = *engine::Scene::Find(use.thing);
+            const Vec3 middle = engine::VisibleBounds(thing).Center();
+            Stand(Vec3{middle.x, 0, middle.z} + use.from * 1.5f, -use.from);
+            program.AimAt(middle);
+            program.StepSeconds(0.5);
+            const std::string seen = fmt::format("{}x{} {} {}", width, height, language, use.thing);
+            ASSERT_TRUE(program.Sees("TutorialMessageScreen/content")) << seen;
+            const Rect panel = RectOf("TutorialMessageScreen/content");
+            EXPECT_FALSE(Overlap(panel, OnScreen(thing))) << seen;
+            EXPECT_THAT(ControlsUnder(panel), testing::IsEmpty()) << seen;
+            if (box) {
+                Touch(thing.Position() + Vec3::Up * 0.6f);
+                program.StepSeconds(0.5);
+                ASSERT_FALSE(box) << seen << ": the bin takes the box";
+            }
         }
     }
 }
@@ -356,6 +447,42 @@ TEST_F(MessagesEndWithTheirMoment, AGainOfMoneyLeavesWithItsMoment) {
     EXPECT_EQ(program.TextOf("CurrencyCounters/adding"), reward);
     program.StepSeconds(1);
     EXPECT_FALSE(program.Sees("CurrencyCounters/adding"));
+}
+
+using HintsTellTheTruth = StockTest;
+
+TEST_F(HintsTellTheTruth, NothingIsSoldOutWhileGoodsWaitInBoxesOrTheWarehouse) {
+    const struct {
+        const char* stock;
+        const char* hint;
+    } cases[] = {{"none", "HINT_ALL_PRODUCTS_SOLD"},      {"closed box", "HINT_STORE_OPEN"},
+                 {"open box", "HINT_STORE_OPEN"},         {"box in hand", "HINT_STORE_OPEN"},
+                 {"empty box", "HINT_ALL_PRODUCTS_SOLD"}, {"furniture box", "HINT_ALL_PRODUCTS_SOLD"},
+                 {"warehouse", "HINT_STORE_OPEN"}};
+    for (const auto& c : cases) {
+        // The shelves are bare and the store is open when the game starts.
+        for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes())
+            box->Object().Destroy();
+        World().SetSupermarketOpen(true);
+        const std::string_view stock = c.stock;
+        if (stock == "closed box" || stock == "open box") {
+            const Ref<CardboxGeneral> box = DropBox(*Product(Bread), 4, {-2, 0.3f, -3.2f});
+            if (stock == "open box")
+                box->Open();
+        } else if (stock == "box in hand") {
+            HoldBox(Product(Cereal));
+        } else if (stock == "empty box") {
+            DropBox(*Product(Bread), 0, {-2, 0.3f, -3.2f});
+        } else if (stock == "furniture box") {
+            DropBox(*Piece(NarrowShelf), 1, {-2, 0.3f, -3.2f});
+        } else if (stock == "warehouse") {
+            Save().AddWarehouseProduct(Milk, 3);
+        }
+        Restart();
+        EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized(c.hint)) << c.stock;
+        if (stock == "warehouse")
+            Save().RemoveWarehouseProduct(Milk, 3);
+    }
 }
 
 TEST(SystemSheets, ComeOneAtATime) {
