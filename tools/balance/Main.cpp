@@ -25,20 +25,23 @@ int main(int count, char** arguments) { // NOLINT(bugprone-exception-escape)
     CLI::App options("Lets a bot run a new store, and prints how it fares.");
     int days = 10;
     std::uint64_t seed = 1;
+    std::string kept;
     options.add_option("--days", days, "How many days to play");
     options.add_option("--seed", seed, "Of the random generator");
+    options.add_option("--data-dir", kept, "Kept afterwards, to play on from; without it the store is thrown away");
     CLI11_PARSE(options, count, arguments);
 
-    std::string folder;
+    std::string folder = kept;
     int status = EXIT_SUCCESS;
     try {
-        folder = base::CreateTemporaryFolder("supermarket-balance");
+        if (folder.empty())
+            folder = base::CreateTemporaryFolder("supermarket-balance");
         Play(folder, days, seed);
     } catch (const std::exception& error) {
         fmt::print(stderr, "{}\n", error.what());
         status = EXIT_FAILURE;
     }
-    if (!folder.empty())
+    if (kept.empty() && !folder.empty())
         std::filesystem::remove_all(folder);
     return status;
 }
