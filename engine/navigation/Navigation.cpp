@@ -18,6 +18,10 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float range) {
     return spot.polygon && Distance(spot.point, point) <= range ? std::optional(spot.point) : std::nullopt;
 }
 
+Vec3 Navigation::StepRound(const NavAgent& walker, Vec3 to) {
+    return Crowd::Get().StepRoundTheSolid(walker, to);
+}
+
 void Navigation::Update() {
     Crowd::Get().Update(Clock::DeltaTime());
 }

@@ -7,6 +7,8 @@
 
 namespace engine {
 
+class NavAgent;
+
 enum class PathStatus { Complete, Partial, Invalid };
 
 struct NavPath {
@@ -20,6 +22,9 @@ public:
     /// Each end is first moved to the surface, if that is within a metre.
     static NavPath FindPath(Vec3 from, Vec3 to);
     static std::optional<Vec3> NearestPoint(Vec3 point, float range);
+    /// Where a step of an agent that walks off the surface, straight to `to`, ends instead when a solid agent stands
+    /// in its way: it goes round on the side where it already is, and steps back out if the solid one came too near.
+    static Vec3 StepRound(const NavAgent& walker, Vec3 to);
 
     /// Moves the agents. The frame loop calls it.
     static void Update();

@@ -52,10 +52,21 @@ void WalkingClient::StopWalk() {
 }
 
 void WalkingClient::GoToLinear(Vec3 destination) {
-    const float seconds = std::max(Distance(Object().Position(), destination), 0.01f) / agentSpeed;
-    engine::TweenPosition(Object(), destination, seconds)
-        .SetEase(engine::Ease::Linear)
-        .OnComplete({this, &WalkingClient::DestroyMe});
+    StopRoutines();
+    WalkStraight(destination);
+}
+
+Routine WalkingClient::WalkStraight(Vec3 destination) {
+    while (true) {
+        const Vec3 from = Object().Position();
+        const Vec3 to = MoveTowards(from, destination, agentSpeed * Clock::DeltaTime());
+        if (to == destination)
+            break;
+        Object().SetPosition(engine::Navigation::StepRound(*agent, to));
+        co_await NextFrame();
+    }
+    Object().SetPosition(destination);
+    DestroyMe();
 }
 
 void WalkingClient::LookTowards(Vec3 target) {

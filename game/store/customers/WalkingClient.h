@@ -19,7 +19,8 @@ public:
     bool TryMove(Vec3 destination, OnMoveDone arrived);
     /// Settles for a walkable point nearby.
     bool TryMoveToOrClosest(Vec3 destination, const OnMoveDone& arrived);
-    /// In a straight line through everything; the character is destroyed at the end.
+    /// In a straight line through everything but the player, whom it steps round; the character is destroyed at the
+    /// end.
     void GoToLinear(Vec3 destination);
     /// The walk's callback is not run.
     void StopWalk();
@@ -30,6 +31,7 @@ public:
 
 private:
     void OnUpdate() override;
+    Routine WalkStraight(Vec3 destination);
 
     float agentSpeed = 3.5f; ///< Metres a second, of the straight walk only.
 
