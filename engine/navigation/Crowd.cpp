@@ -167,30 +167,13 @@ Vec3 Crowd::KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const {
     return to;
 }
 
-Vec3 Crowd::StepRoundTheSolid(const NavAgent& walker, Vec3 to) const {
-    const Vec3 from = walker.Object().Position();
-    const Vec3 heading = (to - from).WithY(0);
-    for (const NavAgent* other : agents) {
-        if (other == &walker || !other->solid)
-            continue;
-        const Vec3 middle = other->Object().Position().WithY(from.y);
-        const float clear = walker.radius + other->radius;
-        if ((to - middle).WithY(0).Length() >= clear)
-            continue;
-        // Along the circle round the solid one, in the way's direction, so that it comes out on the far side and walks
-        // on from there.
-        Vec3 out = (from - middle).WithY(0);
-        if (out.Length() < 1e-4f)
-            out = Vec3{heading.z, 0, -heading.x};
-        Vec3 along = Vec3{-out.z, 0, out.x}.Normalized();
-        if (Dot(along, heading) < 0)
-            along = -along;
-        const float step = heading.Length();
-        const float reach = std::min(clear, out.Length() + step);
-        const Vec3 next = (from + along * step - middle).WithY(0);
-        to = (middle + (next.Length() < 1e-4f ? out : next).Normalized() * std::max(reach, out.Length())).WithY(to.y);
+std::vector<SolidAgent> Crowd::SolidAgents() const {
+    std::vector<SolidAgent> solids;
+    for (const NavAgent* agent : agents) {
+        if (agent->solid)
+            solids.push_back({agent->Object().Position(), agent->radius});
     }
-    return to;
+    return solids;
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ public:
     void Add(NavAgent& agent) { agents.push_back(&agent); }
     void Remove(NavAgent& agent);
     void Update(float seconds);
-    Vec3 StepRoundTheSolid(const NavAgent& walker, Vec3 to) const;
+    std::vector<SolidAgent> SolidAgents() const;
 
 private:
     void Prepare(NavAgent& agent);

@@ -18,8 +18,8 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float range) {
     return spot.polygon && Distance(spot.point, point) <= range ? std::optional(spot.point) : std::nullopt;
 }
 
-Vec3 Navigation::StepRound(const NavAgent& walker, Vec3 to) {
-    return Crowd::Get().StepRoundTheSolid(walker, to);
+std::vector<SolidAgent> Navigation::SolidAgents() {
+    return Crowd::Get().SolidAgents();
 }
 
 void Navigation::Update() {

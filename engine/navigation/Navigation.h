@@ -7,13 +7,17 @@
 
 namespace engine {
 
-class NavAgent;
-
 enum class PathStatus { Complete, Partial, Invalid };
 
 struct NavPath {
     PathStatus status = PathStatus::Invalid;
     std::vector<Vec3> corners; ///< From the start to as near the goal as one can get.
+};
+
+/// An agent that others never walk through.
+struct SolidAgent {
+    Vec3 position;
+    float radius = 0; ///< Metres.
 };
 
 /// Questions about the walkable surface. Before one is built, every path is invalid.
@@ -22,9 +26,8 @@ public:
     /// Each end is first moved to the surface, if that is within a metre.
     static NavPath FindPath(Vec3 from, Vec3 to);
     static std::optional<Vec3> NearestPoint(Vec3 point, float range);
-    /// Where a step of an agent that walks off the surface, straight to `to`, ends instead when a solid agent stands
-    /// in its way: it goes round on the side where it already is, and steps back out if the solid one came too near.
-    static Vec3 StepRound(const NavAgent& walker, Vec3 to);
+    /// For those who walk off the surface, and so outside the agents' avoidance, but must still keep clear of them.
+    static std::vector<SolidAgent> SolidAgents();
 
     /// Moves the agents. The frame loop calls it.
     static void Update();
