@@ -31,7 +31,8 @@ void SpriteRenderer::Describe(base::TypeBuilder<SpriteRenderer>& type) {
     type.Field("texture", &SpriteRenderer::texture)
         .Field("size", &SpriteRenderer::size)
         .Field("color", &SpriteRenderer::color)
-        .Field("glows", &SpriteRenderer::glows);
+        .Field("glows", &SpriteRenderer::glows)
+        .Field("order", &SpriteRenderer::order);
 }
 
 void WorldText::Describe(base::TypeBuilder<WorldText>& type) {

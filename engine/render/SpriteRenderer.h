@@ -15,6 +15,9 @@ public:
     Vec2 size{1, 1};                  ///< Metres.
     Color color;                      ///< Multiplies the picture and its opacity.
     bool glows = false;               ///< Keeps its colours in the dark.
+    /// Sprites leave the depth alone, so where two overlap on the screen the one of higher order is drawn over the
+    /// other, whichever is nearer; among equals the order is unspecified.
+    int order = 0;
 };
 
 } // namespace engine

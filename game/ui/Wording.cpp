@@ -5,6 +5,16 @@
 #include "platform/Device.h"
 
 namespace game {
+namespace {
+
+/// After Arabic letters the digits of an amount count as Arabic digits, which leave the "$" on their right. A
+/// left-to-right mark in front of the sign keeps the amount one left-to-right run, "$1.79", in a line that runs from
+/// the right as in any other.
+std::string AsAmount(std::string text) {
+    return LocalizationManager::HasRTLEnabled() ? "\u200e" + text : text;
+}
+
+} // namespace
 
 std::string Localized(std::string_view key) {
     return LocalizationManager::GetLocalizedString(std::string(key), true);
@@ -28,11 +38,16 @@ std::string DeviceNumber(float value) {
 }
 
 std::string DollarText(float amount, MoneyForm form) {
-    return "$" + (form == MoneyForm::Cents ? DeviceNumber(amount, 2) : DeviceNumber(amount));
+    return DollarText("", amount, form);
+}
+
+std::string DollarText(std::string_view sign, float amount, MoneyForm form) {
+    return AsAmount(std::string(sign) + "$" +
+                    (form == MoneyForm::Cents ? DeviceNumber(amount, 2) : DeviceNumber(amount)));
 }
 
 std::string DollarText(int amount) {
-    return "$" + base::ToText(amount);
+    return AsAmount("$" + base::ToText(amount));
 }
 
 std::string PremiumText(int amount) {

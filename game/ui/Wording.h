@@ -19,9 +19,11 @@ std::string DeviceNumber(float value);
 /// layout was made for, as short as the amount allows.
 enum class MoneyForm { Cents, Shortest };
 
-/// Every amount of dollars that the player reads: "$12.50", "$12.5" or "$750" in the phone's number format. A sign,
-/// where a screen shows one, goes before the "$".
+/// Every amount of dollars that the player reads: "$12.50", "$12.5" or "$750" in the phone's number format, and so
+/// also in a line that runs from the right.
 std::string DollarText(float amount, MoneyForm form = MoneyForm::Cents);
+/// With the sign that a screen shows before the "$": "+$200.25", "-$5.60".
+std::string DollarText(std::string_view sign, float amount, MoneyForm form = MoneyForm::Cents);
 /// A whole number of dollars, such as a salary or a pack: "$750".
 std::string DollarText(int amount);
 /// The gem, then the number.

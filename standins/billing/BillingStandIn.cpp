@@ -154,7 +154,7 @@ base::Routine BillingStandIn::Purchase(Arguments arguments) {
         if (const int code = Refusal(productId, offerToken))
             co_return FailPurchase(productId, code, "The store refused the purchase.");
         const StoreCatalogue::Item& item = *catalogue.Find(productId);
-        const base::Task<bool> choice = ShowPurchaseSheet(item.title, item.FindOffer(offerToken)->price);
+        const base::Task<bool> choice = ShowPurchaseSheet(item.TitleOnThePhone(), item.FindOffer(offerToken)->price);
         isSheetOpen = true;
         const bool bought = co_await choice;
         isSheetOpen = false;

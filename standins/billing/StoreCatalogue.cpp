@@ -2,6 +2,7 @@
 
 #include "base/types/JsonReader.h"
 #include "engine/scene/Resources.h"
+#include "platform/Device.h"
 #include "platform/bridge/JavaList.h"
 
 namespace standins {
@@ -49,7 +50,10 @@ void StoreCatalogue::Offer::Describe(base::TypeBuilder<Offer>& type) {
 }
 
 void StoreCatalogue::Item::Describe(base::TypeBuilder<Item>& type) {
-    type.Field("id", &Item::id).Field("title", &Item::title).Field("offers", &Item::offers);
+    type.Field("id", &Item::id)
+        .Field("title", &Item::title)
+        .Field("titles", &Item::titles)
+        .Field("offers", &Item::offers);
 }
 
 void StoreCatalogue::Describe(base::TypeBuilder<StoreCatalogue>& type) {
@@ -73,6 +77,11 @@ StoreCatalogue StoreCatalogue::Load() {
 const StoreCatalogue::Offer* StoreCatalogue::Item::FindOffer(const std::string& token) const {
     const auto found = token.empty() ? offers.begin() : std::ranges::find(offers, token, &Offer::Token);
     return found != offers.end() ? &*found : nullptr;
+}
+
+const std::string& StoreCatalogue::Item::TitleOnThePhone() const {
+    const std::string* translated = titles.Find(platform::Device::Current().language);
+    return translated ? *translated : title;
 }
 
 const StoreCatalogue::Item* StoreCatalogue::Find(const std::string& id) const {

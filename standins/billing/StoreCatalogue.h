@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/OrderedMap.h"
 #include "base/types/TypeBuilder.h"
 #include "platform/bridge/JavaObject.h"
 
@@ -22,10 +23,13 @@ struct StoreCatalogue {
         bool IsSubscription() const { return !offers.front().basePlan.empty(); }
         /// The first for an empty token, and null for an unknown one.
         const Offer* FindOffer(const std::string& token) const;
+        /// The title as the store lists it in the phone's language, else the title itself.
+        const std::string& TitleOnThePhone() const;
 
         std::string id;
         std::string title;
-        std::vector<Offer> offers; ///< At least one.
+        base::OrderedMap<std::string, std::string> titles; ///< In other languages, by language code.
+        std::vector<Offer> offers;                         ///< At least one.
     };
 
     static void Describe(base::TypeBuilder<StoreCatalogue>& type);

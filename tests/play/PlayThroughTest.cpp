@@ -161,6 +161,9 @@ TEST_F(PlayThroughTest, ThreeDaysFromTheFirstStartSurviveARestart) {
     program.Tap("IncomeBonusScreen/free");
     GrowTheStore();
     WorkUntilTheDayEnds();
+    // The reward for the level that opens the licence pays for what the tutorial buys on the first day, though the
+    // player sold at the cost that the price editor suggests.
+    EXPECT_THAT(program.TextOf("DaySummaryScreen/profit"), testing::Not(testing::StartsWith("-")));
     StartTheNextDay();
     EXPECT_EQ(Save().GetDayNumber(), 1);
 
@@ -217,6 +220,10 @@ TEST_F(PlayThroughTest, APlayerAtHalfThatPaceStillServesTheTutorialsCustomersOnT
     slower.wordsPerSecond /= 2;
     program.SetPace(slower);
     ASSERT_NO_FATAL_FAILURE(OpenAndServeTheTutorialsCustomers());
+    // The tutorial's end brings the income bonus, which is of use only while customers still come.
+    Press(ActionType::LEAVE);
+    Await([&] { return program.Sees("IncomeBonusScreen"); }, 300);
+    EXPECT_EQ(GameTimeManager::Instance()->CurrentDayState(), DayStateType::Day);
 }
 
 } // namespace

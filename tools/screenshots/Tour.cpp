@@ -1,12 +1,15 @@
 #include "tools/screenshots/Tour.h"
 
 #include "app/wiring/Boot.h"
+#include "base/DateTime.h"
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "engine/localisation/Localisation.h"
 #include "engine/storage/Folders.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/store/cardboxes/CardboxGeneral.h"
+#include "game/store/world/Environment.h"
 #include <filesystem>
 #include <unistd.h>
 
@@ -43,8 +46,18 @@ void Tour::Restart() {
 }
 
 void Tour::SkipTutorial() {
+    // The tutorial would have had the starter box emptied and thrown away.
+    for (const Ref<CardboxGeneral>& box : Environment::Instance()->GetAllCardboxes()) {
+        if (!box->IsGiftBox())
+            box->Object().Destroy();
+    }
+    driver.Step();
+    Environment::Instance()->SaveCardboxes(true);
     DataSaver::Instance()->SetTutorialStep(1000);
     DataSaver::Instance()->IncreaseGameRuns();
+    // A bonus that has just run out keeps the offer of the next one from opening over the pictures; the tour shows the
+    // offer where it means to.
+    DataSaver::Instance()->SetIncomeBonus(base::DateTime::Now(), 0);
     Restart();
 }
 

@@ -3,6 +3,8 @@
 #include "engine/render/ParticleSystem.h"
 #include "engine/render/SpriteRenderer.h"
 
+#include <tuple>
+
 namespace engine::gl {
 namespace {
 
@@ -68,7 +70,7 @@ void QuadPass::DrawSprites(const View& view, const FrameLight& light) {
     std::ranges::copy_if(SpriteRenderer::AllActive(), std::back_inserter(sprites),
                          [](const SpriteRenderer* sprite) { return sprite->texture && sprite->color.a > 0; });
     std::ranges::sort(sprites, {}, [](const SpriteRenderer* sprite) {
-        return std::pair(sprite->texture->Lifetime().Id(), sprite->Lifetime().Id());
+        return std::tuple(sprite->order, sprite->texture->Lifetime().Id(), sprite->Lifetime().Id());
     });
     for (std::size_t index = 0; index < sprites.size(); ++index) {
         const SpriteRenderer& sprite = *sprites[index];

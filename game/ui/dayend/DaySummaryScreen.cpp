@@ -59,11 +59,11 @@ void DaySummaryScreen::Refresh(const BillsRecord& record) {
     ShowChange(*bonus, earnedBonus);
     balance->SetText(DollarText(std::max(save->GetDollars() - bill + earnedBonus, 0.0f)));
     bonusButton->SetActive(!record.Bonus);
-    bonusButtonLabel->SetText("+" + DollarText(offeredBonus));
+    bonusButtonLabel->SetText(DollarText("+", offeredBonus));
 }
 
 void DaySummaryScreen::ShowChange(Label& label, float amount) {
-    label.SetText((amount > 0 ? "+" : amount < 0 ? "-" : "") + DollarText(std::abs(amount)));
+    label.SetText(DollarText(amount > 0 ? "+" : amount < 0 ? "-" : "", std::abs(amount)));
     label.SetTextColor(amount > 0 ? PositiveIncome : amount < 0 ? NegativeIncome : NeutralIncome);
 }
 

@@ -16,6 +16,7 @@ void CurrencyCounters::OnCreated() {
     Bind(addingDollarsValue, "adding");
     Bind(bonusIncomeText, "bonus");
     Bind(bonusLine, "bonusLine");
+    addingDollarsValue->Object().SetActive(false);
 }
 
 void CurrencyCounters::UpdateDollars(float value) {
@@ -28,12 +29,18 @@ void CurrencyCounters::UpdatePremium(int value) {
 
 void CurrencyCounters::ShowAdding(float value) {
     Widget& indicator = *addingDollarsValue;
-    addingDollarsValue->SetText("+" + DollarText(value));
+    addingDollarsValue->SetText(DollarText("+", value));
     engine::KillTweens(indicator);
+    indicator.Object().SetActive(true);
     indicator.Object().SetLocalScale({});
     indicator.SetOpacity(1);
-    engine::TweenScale(indicator.Object(), Vec3::One, 0.2f);
-    engine::TweenTo(indicator, &Widget::Opacity, &Widget::SetOpacity, 0.0f, 0.7f).SetDelay(0.3f);
+    // It answers the gain when it comes, also while a prompt holds the game still, and leaves the screen once it has
+    // faded rather than stand there unseen.
+    engine::TweenScale(indicator.Object(), Vec3::One, 0.2f).SetUnscaled();
+    engine::TweenTo(indicator, &Widget::Opacity, &Widget::SetOpacity, 0.0f, 0.7f)
+        .SetDelay(0.3f)
+        .SetUnscaled()
+        .OnComplete({this, [this] { addingDollarsValue->Object().SetActive(false); }});
 }
 
 void CurrencyCounters::OnUpdate() {

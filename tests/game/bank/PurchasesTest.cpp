@@ -86,8 +86,11 @@ TEST_F(BankPurchases, TheSheetSpeaksThePhonesLanguageWhateverTheGamesIs) {
         const char* phone;
         const char* game;
         const char* buy;
+        const char* title;
         bool mirrored;
-    } cases[] = {{"en", "ar", "Buy", false}, {"ar", "en", "شراء", true}, {"fr", "en", "Buy", false}};
+    } cases[] = {{"en", "ar", "Buy", "100 dollars", false},
+                 {"ar", "en", "شراء", "100 دولار", true},
+                 {"fr", "en", "Buy", "100 dollars", false}};
     Play(Veteran(0));
     for (const auto& c : cases) {
         SetDevice(fmt::format(R"({{"device": {{"language": "{}"}}}})", c.phone));
@@ -97,6 +100,7 @@ TEST_F(BankPurchases, TheSheetSpeaksThePhonesLanguageWhateverTheGamesIs) {
         program.Tap("bankPage/dollars100/buy");
         program.StepSeconds(0.5);
         EXPECT_EQ(program.TextOf("PurchaseSheet/buy"), c.buy) << c.phone;
+        EXPECT_EQ(program.TextOf("PurchaseSheet/title"), c.title) << c.phone;
         const auto sheet = program.FindAll("PurchaseSheet").at(0)->Get<engine::View>();
         EXPECT_EQ(std::get<bool>(sheet->Property("mirrored")), c.mirrored) << c.phone;
         program.Tap("PurchaseSheet/cancel");

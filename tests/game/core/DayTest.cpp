@@ -33,6 +33,8 @@ TEST_F(DayTest, ADayRunsToNightIsSettledAndSurvivesARestart) {
     Put(save, "DayNumber", 6);
     Put(save, "DayTime", 20 * 3600.0f);
     Play(save);
+    // Its bonus has just run out, so the offer of a new one does not open over the end of the day.
+    PlayerManager::Instance()->EnableIncomeBonus(0, 0);
     Game().IncreaseDollars(1000);
     BillsManager::Instance()->OnBonus();
     const float daylight = Environment::Instance()->MainLight()->intensity;
@@ -64,10 +66,12 @@ TEST_F(DayTest, ASaleIsBoostedBookedAndCanRaiseTheLevel) {
     Game().OnCheckoutCompleted(10, 3, {}, false);
 
     EXPECT_EQ(StoreLevelManager::Instance()->GetStoreLevel(), 1);
-    EXPECT_EQ(Save().GetDollars(), 100 + 15 + 25);
-    EXPECT_EQ(Save().GetPremium(), premium + 5);
+    // The sale with its 50 % and the reward for the new level, which is booked as income too.
+    const int reward = StoreLevelManager::Instance()->GetLevelUpScReward(0);
+    EXPECT_EQ(Save().GetDollars(), float(100 + 15 + reward));
+    EXPECT_EQ(Save().GetPremium(), premium + StoreLevelManager::Instance()->GetLevelUpHcReward(0));
     const BillsRecord bills = *BillsManager::Instance()->CurrentBills();
-    EXPECT_EQ(std::tuple(bills.Income, bills.Checkouts, bills.ItemsSold), std::tuple(40.0f, 1, 3));
+    EXPECT_EQ(std::tuple(bills.Income, bills.Checkouts, bills.ItemsSold), std::tuple(float(15 + reward), 1, 3));
 
     program.Clock().MoveCalendar(TimeSpan::FromMinutes(1).ticks);
     EXPECT_EQ(PlayerManager::Instance()->GetIncomeBonusPercentage(), 0);

@@ -21,10 +21,11 @@ TEST_F(IncomeBonusTest, TheOfferWaitsForItsDelayAndForADayAfterTheLastBonusAndCo
     program.StepSeconds(2);
     EXPECT_FALSE(program.Sees("IncomeBonusScreen"));
 
+    // Each run offers it once more, half a minute after the start.
     Restart();
-    program.StepSeconds(140);
+    program.StepSeconds(25);
     EXPECT_FALSE(program.Sees("IncomeBonusScreen"));
-    EXPECT_TRUE(program.StepUntil([&] { return program.Sees("IncomeBonusScreen"); }, 15));
+    EXPECT_TRUE(program.StepUntil([&] { return program.Sees("IncomeBonusScreen"); }, 10));
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "game/core/catalogue/ProductManager.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/core/content/StoreMusicManager.h"
+#include "game/store/cardboxes/CardboxGeneral.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/furniture/Cupboard.h"
 #include "game/store/furniture/Shelf.h"
@@ -32,7 +33,9 @@ struct SaveTest : CoreTest {
     /// With three boxes in the street and one order that is 700 seconds away.
     static engine::RecordDatabase Busy() {
         engine::RecordDatabase save = Veteran();
-        save.Set({"Cardboxes", "Cardboxes", "CardboxNumber"}, std::make_shared<int>(3));
+        // In place of the starter box that a new game brings.
+        save.RemoveEntry("Cardboxes", "Cardboxes");
+        save.Add({"Cardboxes", "Cardboxes", "CardboxNumber"}, std::make_shared<int>(3));
         for (int index = 0; index < 3; ++index) {
             const CardboxRecord box{ProductType::StoreProduct, 1, 12, {float(index) - 3, 0.1f, -3}};
             save.Add({"Cardboxes", "Cardboxes", "Cardbox_" + ToText(index)}, std::make_shared<CardboxRecord>(box));
@@ -330,7 +333,9 @@ TEST_F(SaveTest, ANewGameKeepsNothingOfTheOldOne) {
     Restart();
     EXPECT_TRUE(program.Sees("WelcomeScreen/confirm"));
     EXPECT_EQ(Save().GetDayNumber(), 0);
-    EXPECT_TRUE(Environment::Instance()->GetAllCardboxes().empty());
+    // Only the starter box of a new game, in the store and not in the street.
+    ASSERT_EQ(Environment::Instance()->GetAllCardboxes().size(), 1u);
+    EXPECT_GT(Environment::Instance()->GetAllCardboxes().front()->Object().Position().z, 0);
     EXPECT_TRUE(OrdersManager::Instance()->Orders().empty());
 }
 

@@ -43,14 +43,35 @@ TEST_F(FirstRunTest, ARestartBringsNoSecondStarterBox) {
     ExpectStep(1);
 }
 
-TEST_F(FirstRunTest, TheStarterBoxIsInViewOnceTheControlsAreLearnt) {
-    NameTheStoreAndLearnTheControls();
-    ASSERT_EQ(World().GetAllCardboxes().size(), 1u);
-    const Vec3 box = engine::Camera::Main()->WorldToScreen(
-        engine::VisibleBounds(World().GetAllCardboxes().front()->Object()).Center());
-    EXPECT_GT(box.z, 0) << "in front of the eyes";
-    EXPECT_THAT(box.x, testing::AllOf(testing::Gt(0), testing::Lt(engine::Application::ScreenWidth())));
-    EXPECT_THAT(box.y, testing::AllOf(testing::Gt(0), testing::Lt(engine::Application::ScreenHeight())));
+TEST_F(FirstRunTest, TheStarterBoxLiesAheadHoweverLongTheLessonWalks) {
+    // Where the screen shows a point, and whether it lies ahead within the screen's width, so that at most a look
+    // down brings it into view.
+    const auto seen = [](Vec3 point) {
+        const Vec3 pixel = engine::Camera::Main()->WorldToScreen(point);
+        const bool ahead = pixel.z > 0 && pixel.x > 0 && pixel.x < float(engine::Application::ScreenWidth());
+        return std::pair{ahead, ahead && pixel.y > 0 && pixel.y < float(engine::Application::ScreenHeight())};
+    };
+    const auto box = [&] {
+        const Vec3 centre = engine::VisibleBounds(World().GetAllCardboxes().at(0)->Object()).Center();
+        const Vec3 level{centre.x, engine::Camera::Main()->Object().Position().y, centre.z};
+        return std::pair{seen(level).first, seen(centre).second};
+    };
+    const struct {
+        double walkSeconds;
+        float lookPixels;
+        bool inView; ///< Else it lies at the feet of one who walked up to it.
+    } cases[] = {{0.6, -60, true}, {2.5, 60, true}, {6, -60, false}};
+    for (const auto& c : cases) {
+        GameManager::Instance()->NewGame();
+        Restart();
+        const std::string walk = fmt::format("{} s of walking", c.walkSeconds);
+        NameTheStore();
+        ASSERT_EQ(World().GetAllCardboxes().size(), 1u) << walk;
+        EXPECT_EQ(box(), std::pair(true, true)) << walk << ": seen from the start";
+        LearnTheControls(c.walkSeconds, c.lookPixels);
+        ASSERT_EQ(World().GetAllCardboxes().size(), 1u) << walk;
+        EXPECT_EQ(box(), std::pair(true, c.inView)) << walk;
+    }
 }
 
 using TutorialTest = PeopleTest;

@@ -39,7 +39,7 @@ protected:
         program.Release();
     }
 
-    void NameTheStoreAndLearnTheControls() {
+    void NameTheStore() {
         program.Read("WelcomeScreen");
         program.Tap("WelcomeScreen/confirm");
         program.Read("ShopCustomizationScreen");
@@ -48,13 +48,22 @@ protected:
         program.Tap("ShopCustomizationScreen/confirm");
         program.StepSeconds(0.5);
         program.Read("ControlsTutorialScreen");
-        HoldStick({200, 200}, {0, 90}, 0.6);
+    }
+
+    /// Walks straight ahead for that long, then drags the view round by that many pixels, as the lesson asks.
+    void LearnTheControls(double walkSeconds = 0.6, float lookPixels = -60) {
+        HoldStick({200, 200}, {0, 90}, walkSeconds);
         program.StepSeconds(3);
         ASSERT_FALSE(program.Sees("TutorialMessageScreen")) << "Looking around is still to be learnt.";
-        HoldStick({1000, 200}, {-60, 0}, 0.2);
+        HoldStick({1000, 200}, {lookPixels, 0}, 0.2);
         program.StepSeconds(2.5);
         ASSERT_TRUE(program.Sees("TutorialMessageScreen"));
         program.Read("TutorialMessageScreen/text");
+    }
+
+    void NameTheStoreAndLearnTheControls() {
+        NameTheStore();
+        LearnTheControls();
     }
 
     /// Empties the open box in hand, and takes the price that the editor then suggests.

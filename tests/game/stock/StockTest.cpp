@@ -11,6 +11,8 @@ StockTest::StockTest() {
     EXPECT_TRUE(program.StepUntil([] { return GameManager::Instance()->IsGameInitialized(); }));
     Save().SetTutorialStep(1000);
     Save().IncreaseGameRuns();
+    // A bonus that has just run out keeps the next offer of one, which would open over the test, a day away.
+    Save().SetIncomeBonus(DateTime::Now(), 0);
     for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes())
         box->Object().Destroy();
     Restart();

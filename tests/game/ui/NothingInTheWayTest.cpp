@@ -2,6 +2,7 @@
 #include "engine/localisation/Localisation.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "engine/render/SpriteRenderer.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -11,6 +12,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/View.h"
 #include "game/core/LocalizationManager.h"
+#include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/orders/StoreCart.h"
@@ -78,13 +80,38 @@ Rect OnScreen(const SceneObject& object) {
     return {low, high - low};
 }
 
+/// Where a flat picture is drawn on the screen, in pixels.
+Rect OnScreen(const engine::SpriteRenderer& sprite) {
+    const base::Affine& world = sprite.Object().World();
+    const Vec3 across = world.x * (sprite.size.x / 2), up = world.y * (sprite.size.y / 2);
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
+    for (const Vec3 corner : {world.origin - across - up, world.origin - across + up, world.origin + across - up,
+                              world.origin + across + up}) {
+        const Vec3 pixel = engine::Camera::Main()->WorldToScreen(corner);
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    }
+    return {low, high - low};
+}
+
 std::string Localized(std::string_view key) {
     return LocalizationManager::GetLocalizedString(key, false);
 }
 
 } // namespace
 
-using NothingInTheWay = PeopleTest;
+class NothingInTheWay : public PeopleTest {
+protected:
+    /// On a screen of that shape in that language, the first gift ever, the one with the pointers, waits outside.
+    Ref<CardboxGeneral> FirstGift(std::pair<int, int> shape, const char* language) {
+        program.SetScreenSize(shape.first, shape.second);
+        Restart();
+        engine::Localisation::Select(language);
+        GiftBoxManager::Instance()->DebugResetData();
+        GiftBoxManager::Instance()->SpawnInitialGiftBox();
+        return Environment::Instance()->GetGiftBoxCardbox();
+    }
+};
 
 TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
@@ -217,13 +244,7 @@ TEST_F(NothingInTheWay, AFullActionColumnWithTheEndOfTheDayStaysUnderTheSettings
 TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
-        program.SetScreenSize(width, height);
-        Restart();
-        engine::Localisation::Select(language);
-        // Only the first gift ever has the pointers.
-        GiftBoxManager::Instance()->DebugResetData();
-        GiftBoxManager::Instance()->SpawnInitialGiftBox();
-        const Ref<CardboxGeneral> gift = Environment::Instance()->GetGiftBoxCardbox();
+        const Ref<CardboxGeneral> gift = FirstGift(shape, language);
         ASSERT_TRUE(gift);
         // An open box in the hands, and the gift out of sight on one side and then on the other.
         HoldBox(Product(Bread));
@@ -246,6 +267,73 @@ TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
             // Each points from its own edge of the screen.
             const Rect rect = RectOf(pointer);
             EXPECT_EQ(rect.position.x + rect.size.x / 2 > float(width) / 2, side == std::string_view("right")) << seen;
+        }
+    }
+}
+
+TEST_F(NothingInTheWay, TheGiftsCountdownIsReadWholeWhereTheGiftLiesAtAnEdgeOfTheView) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        const auto [width, height] = shape;
+        const Ref<CardboxGeneral> gift = FirstGift(shape, language);
+        ASSERT_TRUE(gift);
+        const Vec3 place = gift->Object().Position();
+        const SceneObject& eye = engine::Camera::Main()->Object();
+        const auto& sign = *engine::Scene::Find("GiftBoxTimer")->GetInChildren<engine::SpriteRenderer>();
+        for (const char* edge : {"left", "right"}) {
+            // The view turns a little at a time, as a player's does, until the gift lies just inside that edge.
+            const bool left = edge == std::string_view("left");
+            program.AimAt(gift->Object());
+            for (int turn = 0; turn < 90; ++turn) {
+                const float x = engine::Camera::Main()->WorldToViewport(place).x;
+                if (left ? x < 0.03f : x > 0.97f)
+                    break;
+                const Vec3 side = Vec3{eye.Right().x, 0, eye.Right().z}.Normalized() * (left ? 0.03f : -0.03f);
+                program.AimAt(eye.Position() + (eye.Forward() + side) * 3);
+            }
+            program.StepSeconds(0.3);
+            const std::string seen = fmt::format("{}x{} {} {}", width, height, language, edge);
+            const Vec3 at = engine::Camera::Main()->WorldToViewport(place);
+            ASSERT_TRUE(at.z > 0 && at.x > 0 && at.x < 1 && (left ? at.x < 0.03f : at.x > 0.97f)) << seen;
+            const Rect drawn = OnScreen(sign);
+            EXPECT_GE(drawn.position.x, 0) << seen;
+            EXPECT_LE(drawn.position.x + drawn.size.x, float(width)) << seen;
+            EXPECT_GE(drawn.position.y, 0) << seen;
+            EXPECT_LE(drawn.position.y + drawn.size.y, float(height)) << seen;
+        }
+    }
+}
+
+TEST_F(NothingInTheWay, TheTutorialsPanelLeavesTheBinAndTheComputerInView) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        // The step that has the emptied box put in the bin outside, and then the computer used.
+        Save().SetTutorialStep(4);
+        Restart();
+        engine::Localisation::Select(language);
+        const Ref<CardboxGeneral> box = World().SpawnCardbox(Product(Bread)->CardboxTemplate(), Product(Bread), 0);
+        box->Grab(true);
+        // Each as a player sees it who has walked up to it: the bin from the door, the desk from the room.
+        const struct {
+            const char* thing;
+            Vec3 from;
+        } uses[] = {{"TrashBin", -Vec3::Right}, {"Desk", Vec3::Right}};
+        for (const auto& use : uses) {
+            const SceneObject& thing = *engine::Scene::Find(use.thing);
+            const Vec3 middle = engine::VisibleBounds(thing).Center();
+            Stand(Vec3{middle.x, 0, middle.z} + use.from * 1.5f, -use.from);
+            program.AimAt(middle);
+            program.StepSeconds(0.5);
+            const std::string seen = fmt::format("{}x{} {} {}", width, height, language, use.thing);
+            ASSERT_TRUE(program.Sees("TutorialMessageScreen/content")) << seen;
+            const Rect panel = RectOf("TutorialMessageScreen/content");
+            EXPECT_FALSE(Overlap(panel, OnScreen(thing))) << seen;
+            EXPECT_THAT(ControlsUnder(panel), testing::IsEmpty()) << seen;
+            if (box) {
+                Touch(thing.Position() + Vec3::Up * 0.6f);
+                program.StepSeconds(0.5);
+                ASSERT_FALSE(box) << seen << ": the bin takes the box";
+            }
         }
     }
 }
@@ -337,6 +425,28 @@ TEST_F(MessagesEndWithTheirMoment, ThePriceEditorsHintGoesWithIt) {
     program.StepSeconds(0.5);
     EXPECT_FALSE(program.Sees("MessageScreen/line") &&
                  program.TextOf("MessageScreen/message") == Localized("HINT_SET_PRICE"));
+}
+
+TEST_F(MessagesEndWithTheirMoment, AGainOfMoneyLeavesWithItsMoment) {
+    const Ref<StoreLevelManager> levels = StoreLevelManager::Instance();
+    const std::string reward = fmt::format("+${}.00", levels->GetLevelUpScReward(levels->GetStoreLevel()));
+    levels->AddExp(levels->CalculateNextLevelRequiredExp(levels->GetStoreLevel()));
+    program.Step();
+    EXPECT_EQ(program.TextOf("CurrencyCounters/adding"), reward);
+    // Gone long before the window that shows the level lets the player go on.
+    program.StepSeconds(4);
+    ASSERT_TRUE(program.Sees("LevelUpWindowScreen/claimWithAd"));
+    EXPECT_FALSE(program.Sees("CurrencyCounters/adding"));
+
+    // The video pays the rewards again while the first rating prompt holds the game still.
+    program.Tap("LevelUpWindowScreen/claimWithAd");
+    program.StepSeconds(5.5);
+    program.Tap("TestAd/close");
+    program.StepSeconds(0.3);
+    ASSERT_TRUE(program.Sees("RateUsWindowScreen"));
+    EXPECT_EQ(program.TextOf("CurrencyCounters/adding"), reward);
+    program.StepSeconds(1);
+    EXPECT_FALSE(program.Sees("CurrencyCounters/adding"));
 }
 
 using HintsTellTheTruth = StockTest;

@@ -288,6 +288,20 @@ TEST_F(Screens, MoneyIsWrittenAsThePhoneWritesNumbers) {
     }
 }
 
+TEST_F(Screens, AnAmountReadsWithItsDollarSignFirstInALineThatRunsFromTheRight) {
+    engine::Localisation::Select("ar");
+    Settle();
+    Game().ShowPriceChangeLabel(Apples());
+    Settle();
+    // The market price shares its line with Arabic words; the others stand alone.
+    for (const char* line : {"EditPriceScreen/marketPrice", "EditPriceScreen/cost", "EditPriceScreen/profit",
+                             "EditPriceScreen/price", "CurrencyCounters/dollars"}) {
+        const std::string drawn = program.TextAsDrawn(line);
+        EXPECT_THAT(drawn, testing::ContainsRegex(R"(\$[0-9]+\.[0-9]+)")) << line;
+        EXPECT_THAT(drawn, testing::Not(testing::ContainsRegex(R"([0-9]\$)"))) << line;
+    }
+}
+
 TEST_F(Screens, ALanguageThatReadsFromTheRightMirrorsEveryScreen) {
     const auto middle = [&](std::string_view path) {
         return program.FindAll(path).at(0)->Get<Widget>()->ScreenRect().Center().x;

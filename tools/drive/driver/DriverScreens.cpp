@@ -15,6 +15,10 @@
 #include "base/Errors.h"
 #include "base/text/Numbers.h"
 
+#include <QGlyphRun>
+#include <QTextDocument>
+#include <QTextLayout>
+
 namespace drive {
 
 using namespace engine;
@@ -138,6 +142,45 @@ std::string Driver::TextOf(std::string_view path) {
     if (widgets.empty())
         throw base::InvalidOperationError(fmt::format("There is no widget \"{}\" on the screen.", path));
     return ContentOf(widgets[0]);
+}
+
+std::string Driver::TextAsDrawn(std::string_view path) {
+    const auto widgets = WidgetsOf(path);
+    if (widgets.empty())
+        throw base::InvalidOperationError(fmt::format("There is no widget \"{}\" on the screen.", path));
+    const QQuickItem* body = nullptr;
+    for (const QQuickItem* child : widgets[0]->Item()->childItems()) {
+        if (child->property("textFormat").isValid())
+            body = child;
+    }
+    if (!body)
+        throw base::InvalidOperationError(fmt::format("\"{}\" is not a label.", path));
+    QTextDocument markup;
+    markup.setHtml(body->property("text").toString());
+    const QString text = markup.toPlainText();
+
+    // A line takes its direction from its first letter that has one, as the screen's text does.
+    QTextLayout layout(text, body->property("font").value<QFont>());
+    QTextOption option;
+    option.setTextDirection(text.isRightToLeft() ? Qt::RightToLeft : Qt::LeftToRight);
+    layout.setTextOption(option);
+    layout.beginLayout();
+    QTextLine line = layout.createLine();
+    line.setLineWidth(1e6);
+    layout.endLayout();
+    std::vector<std::pair<qreal, QString>> drawn;
+    for (int at = 0; at < text.size();) {
+        const int length = text[at].isHighSurrogate() && at + 1 < text.size() ? 2 : 1;
+        const QList<QGlyphRun> glyphs = line.glyphRuns(at, length);
+        if (text[at].category() != QChar::Other_Format && !glyphs.empty() && !glyphs[0].positions().empty())
+            drawn.emplace_back(glyphs[0].positions()[0].x(), text.mid(at, length));
+        at += length;
+    }
+    std::ranges::stable_sort(drawn, {}, &std::pair<qreal, QString>::first);
+    QString result;
+    for (const auto& [x, character] : drawn)
+        result += character;
+    return result.toStdString();
 }
 
 std::vector<std::string> Driver::ListWidgets() {
