@@ -19,6 +19,7 @@ public:
     void Add(NavAgent& agent) { agents.push_back(&agent); }
     void Remove(NavAgent& agent);
     void Update(float seconds);
+    std::vector<SolidAgent> SolidAgents() const;
 
 private:
     void Prepare(NavAgent& agent);

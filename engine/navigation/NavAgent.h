@@ -22,6 +22,8 @@ public:
     /// Metres a second.
     Vec3 Velocity() const { return velocity; }
     float Speed() const { return speed; }
+    /// Metres.
+    float Radius() const { return radius; }
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -18,6 +18,10 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float range) {
     return spot.polygon && Distance(spot.point, point) <= range ? std::optional(spot.point) : std::nullopt;
 }
 
+std::vector<SolidAgent> Navigation::SolidAgents() {
+    return Crowd::Get().SolidAgents();
+}
+
 void Navigation::Update() {
     Crowd::Get().Update(Clock::DeltaTime());
 }

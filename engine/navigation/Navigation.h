@@ -14,12 +14,20 @@ struct NavPath {
     std::vector<Vec3> corners; ///< From the start to as near the goal as one can get.
 };
 
+/// An agent that others never walk through.
+struct SolidAgent {
+    Vec3 position;
+    float radius = 0; ///< Metres.
+};
+
 /// Questions about the walkable surface. Before one is built, every path is invalid.
 class Navigation {
 public:
     /// Each end is first moved to the surface, if that is within a metre.
     static NavPath FindPath(Vec3 from, Vec3 to);
     static std::optional<Vec3> NearestPoint(Vec3 point, float range);
+    /// For those who walk off the surface, and so outside the agents' avoidance, but must still keep clear of them.
+    static std::vector<SolidAgent> SolidAgents();
 
     /// Moves the agents. The frame loop calls it.
     static void Update();

@@ -29,9 +29,17 @@ namespace game {
 
 void Tour::VisitScreens() {
     VisitFirstStart();
-    for (int level = 0; level < 4; ++level)
-        StoreLevelManager::Instance()->DebugIncreaseLevel();
+    // On the second level most services still wait for a higher one, as on a first day.
+    StoreLevelManager::Instance()->DebugIncreaseLevel();
     SkipTutorial();
+    GameManager::Instance()->OpenComputer();
+    driver.Tap("managementTab");
+    driver.Tap("servicesTab");
+    Shoot("computer-services-level-2");
+    driver.Tap("ShopScreen/close");
+    for (int level = 1; level < 4; ++level)
+        StoreLevelManager::Instance()->DebugIncreaseLevel();
+    Restart();
     // The screens stand over the shop front below its sign, which would crowd the bar at the top.
     Look({0, 0, -4.5f}, {0, 0.7f, 0});
     Hub().questsScreen->Show();

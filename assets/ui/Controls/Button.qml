@@ -12,6 +12,8 @@ TapArea {
     property int iconSize: 40
     property alias radius: slab.radius
     property color tone: Theme.lookColor(look)
+    // False greys the button while it still answers a tap, for one that can only say why it cannot act yet.
+    property bool available: true
     readonly property color contentColor: look === "plain" && enabled ? Theme.ink : "white"
     default property alias content: slab.content
 
@@ -21,7 +23,7 @@ TapArea {
     data: Slab {
         id: slab
         anchors.fill: parent
-        tone: root.enabled ? root.tone : Theme.grey
+        tone: root.enabled && root.available ? root.tone : Theme.grey
         sunk: root.pressed
 
         Row {

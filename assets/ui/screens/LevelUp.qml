@@ -29,10 +29,14 @@ Dialog {
     }
     // Says what the number is from the first moment, while the badge and the rewards still wait to come in.
     Label { anchors.horizontalCenter: parent.horizontalCenter; y: 212; width: 400; textKey: "UI_STORE_LEVEL"; size: Theme.textLarge }
-    // The place that the rewards spring into.
-    Rectangle { x: parent.width / 2 - 234; y: 266; width: 468; height: 100; radius: Theme.radius; color: Theme.well }
-    Reward { objectName: "money"; x: Theme.start(parent.width / 2 - 222, width, parent.width, LayoutMirroring.enabled); y: 276; picture: "ui/sprites/0"; amountName: "moneyAmount" }
-    Reward { objectName: "premium"; x: Theme.start(parent.width / 2 + 12, width, parent.width, LayoutMirroring.enabled); y: 276; picture: "ui/sprites/1"; amountName: "premiumAmount" }
+    // The rewards' tray springs in with them, so that the count-up never shows an empty box.
+    Rectangle {
+        objectName: "rewards"
+        x: parent.width / 2 - 234; y: 266; width: 468; height: 100; radius: Theme.radius; color: Theme.well
+        scale: Math.max(0, money.scale, premium.scale)
+    }
+    Reward { id: money; objectName: "money"; x: Theme.start(parent.width / 2 - 222, width, parent.width, LayoutMirroring.enabled); y: 276; picture: "ui/sprites/0"; amountName: "moneyAmount" }
+    Reward { id: premium; objectName: "premium"; x: Theme.start(parent.width / 2 + 12, width, parent.width, LayoutMirroring.enabled); y: 276; picture: "ui/sprites/1"; amountName: "premiumAmount" }
     Row {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.margin

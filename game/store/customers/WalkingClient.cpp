@@ -2,6 +2,7 @@
 
 #include "base/types/TypeBuilder.h"
 #include "engine/navigation/NavAgent.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/tween/PoseTweens.h"
 
 namespace game {
@@ -53,9 +54,39 @@ void WalkingClient::StopWalk() {
 
 void WalkingClient::GoToLinear(Vec3 destination) {
     const float seconds = std::max(Distance(Object().Position(), destination), 0.01f) / agentSpeed;
+    if (const Vec3 way = (destination - Object().Position()).WithY(0); way.Length() > 1e-4f)
+        straightWay = way.Normalized();
     engine::TweenPosition(Object(), destination, seconds)
         .SetEase(engine::Ease::Linear)
         .OnComplete({this, &WalkingClient::DestroyMe});
+}
+
+void WalkingClient::OnLateUpdate() {
+    if (!straightWay)
+        return;
+    // The tween has put it on the straight way; it stands aside from there, turning no faster than it walks.
+    const Vec3 onTheWay = Object().Position();
+    Vec3 wanted;
+    for (const engine::SolidAgent& solid : engine::Navigation::SolidAgents()) {
+        if (const Vec3 aside = SidestepFor(solid, onTheWay); aside.Length() > wanted.Length())
+            wanted = aside;
+    }
+    sidestep = MoveTowards(sidestep, wanted, agentSpeed * Clock::DeltaTime());
+    if (sidestep != Vec3())
+        Object().SetPosition(onTheWay + sidestep);
+}
+
+Vec3 WalkingClient::SidestepFor(const engine::SolidAgent& solid, Vec3 onTheWay) const {
+    const float clear = agent->Radius() + solid.radius;
+    const Vec3 across{straightWay->z, 0, -straightWay->x};
+    const Vec3 offset = (onTheWay - solid.position).WithY(0);
+    const float along = Dot(offset, *straightWay), beside = Dot(offset, across);
+    // It starts to step aside one clearance before it would come near, which at its own pace is soon enough.
+    if (std::abs(along) >= 2 * clear || std::abs(beside) >= clear)
+        return {};
+    // It passes on the side where it already is.
+    const float side = beside + Dot(sidestep, across) < 0 ? -1.0f : 1.0f;
+    return across * (side * clear - beside);
 }
 
 void WalkingClient::LookTowards(Vec3 target) {

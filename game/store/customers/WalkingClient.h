@@ -4,7 +4,8 @@
 
 namespace engine {
 class NavAgent;
-}
+struct SolidAgent;
+} // namespace engine
 
 namespace game {
 
@@ -19,7 +20,8 @@ public:
     bool TryMove(Vec3 destination, OnMoveDone arrived);
     /// Settles for a walkable point nearby.
     bool TryMoveToOrClosest(Vec3 destination, const OnMoveDone& arrived);
-    /// In a straight line through everything; the character is destroyed at the end.
+    /// In a straight line through everything but the player, round whom it steps; the character is destroyed at the
+    /// end.
     void GoToLinear(Vec3 destination);
     /// The walk's callback is not run.
     void StopWalk();
@@ -30,12 +32,17 @@ public:
 
 private:
     void OnUpdate() override;
+    void OnLateUpdate() override;
+    /// How far to the side of the straight way it must stand to keep clear of a solid agent there.
+    Vec3 SidestepFor(const engine::SolidAgent& solid, Vec3 onTheWay) const;
 
     float agentSpeed = 3.5f; ///< Metres a second, of the straight walk only.
 
     Ref<engine::NavAgent> agent;
     OnMoveDone moveDone;
     bool checkDestinationReached = false;
+    std::optional<Vec3> straightWay; ///< The direction of the straight walk under way.
+    Vec3 sidestep;                   ///< From the straight way.
 };
 
 } // namespace game

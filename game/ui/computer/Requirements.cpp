@@ -24,6 +24,10 @@ bool HasStoreLevel(int requiredLevel) {
     return StoreLevelManager::Instance()->GetStoreLevel() >= requiredLevel;
 }
 
+void ShowBuyable(SceneObject& button, bool buyable) {
+    button.Get<Widget>()->SetProperty("available", buyable);
+}
+
 bool IsNewlyReached(int requiredLevel, int seenAtLevel) {
     return seenAtLevel < requiredLevel && HasStoreLevel(requiredLevel);
 }

@@ -18,6 +18,7 @@ void SectionBuyEntry::OnCreated() {
     Bind(requiredLevel, "requiredLevel");
     Bind(requiredSection, "requiredSection");
     Bind(price, "price");
+    Bind(buyButton, "buy");
     Bind(owned, "owned");
     Bind(notOwned, "notOwned");
     Bind(notification, "dot");
@@ -42,6 +43,7 @@ void SectionBuyEntry::UpdateData() {
 void SectionBuyEntry::UpdateState() {
     ShowRequirementMet(*requiredLevel, HasStoreLevel(currentSection->RequiredStoreLevel()));
     ShowRequirementMet(*requiredSection, DataSaver::Instance()->GetStoreEnlargements() >= currentSection->SectionId());
+    ShowBuyable(*buyButton, currentSection->IsAvailable());
     owned->SetActive(currentSection->IsUnlocked());
     notOwned->SetActive(!currentSection->IsUnlocked());
     notification->SetActive(IsNew());

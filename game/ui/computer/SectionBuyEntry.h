@@ -22,7 +22,7 @@ private:
     void UpdateData();
 
     Ref<Label> sectionName, requiredLevel, requiredSection, price;
-    Ref<SceneObject> owned, notOwned, notification;
+    Ref<SceneObject> buyButton, owned, notOwned, notification;
     std::shared_ptr<SectionData> currentSection;
 };
 

@@ -71,6 +71,7 @@ void StoreServiceView::UpdateTexts() {
         serviceStatusText->Object().SetActive(false);
     }
     ShowRequiredLevel(*requiredLevelText, storeService->RequiredStoreLevel());
+    ShowBuyable(*purchaser, HasStoreLevel(storeService->RequiredStoreLevel()));
     const int price = storeService->Price();
     priceText->SetText(storeService->GetPriceType() == PriceType::Premium ? PremiumText(price) : DollarText(price));
 

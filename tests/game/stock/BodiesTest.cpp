@@ -6,6 +6,7 @@
 #include "engine/ui/Widget.h"
 #include "game/core/Layers.h"
 #include "game/store/checkout/Checkout.h"
+#include "game/store/customers/ClientSpawner.h"
 #include "game/store/player/PlayerInputSystem.h"
 #include "tests/game/stock/StockTest.h"
 
@@ -137,6 +138,32 @@ TEST_F(Bodies, WalkingIntoALooseBoxNudgesItAlongAndNoFurther) {
             Hands().ResetGrabbed();
         }
         program.Step();
+    }
+}
+
+TEST_F(Bodies, APasserByStepsRoundThePlayerOnTheStreetAndWalksOn) {
+    // The passers-by stroll along z = -4.7 from x = -30 to 30.
+    const struct {
+        const char* what;
+        Vec3 player;
+    } stands[] = {{"on its line", {-24, 0, -4.7f}}, {"a little to one side", {-24, 0, -4.4f}}};
+    ClientSpawner& street = *engine::Scene::Find("CitizenSpawner")->Get<ClientSpawner>();
+    for (const auto& stand : stands) {
+        SCOPED_TRACE(stand.what);
+        Player().SetPosition(stand.player);
+        program.Step();
+        const Ref<SceneObject> walker = street.SpawnNextCitizen();
+        float closest = 100;
+        int near = 0;
+        for (int frame = 0; walker && frame < 60 * 45; ++frame) {
+            const float apart = (walker->Position() - Player().Position()).WithY(0).Length();
+            closest = std::min(closest, apart);
+            near += apart < 1.5f;
+            program.Step();
+        }
+        EXPECT_GT(closest, 0.5f);
+        EXPECT_LT(near, 60 * 4) << "it goes round rather than waits";
+        EXPECT_FALSE(walker) << "it reaches the end of the street";
     }
 }
 

@@ -161,6 +161,32 @@ TEST_F(Screens, ARunningServiceCountsDownAndOffersItsAction) {
     EXPECT_TRUE(program.Sees("SelectMusicScreen/close"));
 }
 
+TEST_F(Screens, ABuyButtonThatCanOnlyRefuseLooksUnavailableYetStillAnswers) {
+    SetDollars(1000);
+    Save().IncreasePremium(100);
+    const auto buyable = [&](const std::string& button) {
+        return std::get<bool>(program.FindAll(button)[0]->Get<Widget>()->Property("available"));
+    };
+    Game().OpenComputer();
+    Tap({"managementTab", "servicesTab"});
+    // The box collection needs level 1, the hiring permit level 4; the second expansion needs the first.
+    EXPECT_TRUE(buyable("StoreServiceEntry#0/buy"));
+    EXPECT_FALSE(buyable("StoreServiceEntry#3/buy"));
+    const int premium = Save().GetPremium();
+    program.Tap("StoreServiceEntry#3/buy");
+    EXPECT_EQ(Save().GetPremium(), premium);
+    program.Tap("expansionsTab");
+    EXPECT_FALSE(buyable("expansionsPage/buy#1"));
+
+    for (int level = 0; level < 3; ++level)
+        StoreLevelManager::Instance()->DebugIncreaseLevel();
+    program.Restart();
+    AwaitStart();
+    Game().OpenComputer();
+    Tap({"managementTab", "servicesTab"});
+    EXPECT_TRUE(buyable("StoreServiceEntry#3/buy"));
+}
+
 TEST_F(Screens, TheContextOfferIsTheSmallestPackThatMoreThanCovers) {
     // Its packs carry the store's own prices.
     const struct {
@@ -363,14 +389,23 @@ TEST_F(Screens, ALayoutBetweenTwoScreenShapesIsBlendedAndHeldAtTheEnds) {
     }
 }
 
-TEST_F(Screens, TheLevelUpWindowHoldsItsButtonsBack) {
+TEST_F(Screens, TheLevelUpWindowHoldsItsButtonsAndRewardsBack) {
     Hub().ShowLevelUp(4, 50, 0);
+    const auto area = [&](const char* name) {
+        const Vec2 size =
+            program.FindAll(std::string("LevelUpWindowScreen/") + name)[0]->Get<Widget>()->ScreenRect().size;
+        return size.x * size.y;
+    };
     program.StepSeconds(0.9);
     EXPECT_EQ(program.TextOf("LevelUpWindowScreen/level"), "4");
+    EXPECT_EQ(area("rewards"), 0) << "an empty tray waits for the rewards";
     const auto claim = program.FindAll("LevelUpWindowScreen/claim")[0]->Get<Widget>();
     program.TapAt(claim->ScreenRect().Center());
-    program.StepSeconds(3);
+    program.StepSeconds(1);
+    EXPECT_EQ(area("rewards"), 0);
+    program.StepSeconds(2);
     EXPECT_EQ(program.TextOf("LevelUpWindowScreen/level"), "5");
+    EXPECT_GT(area("rewards"), area("money"));
     program.Tap("LevelUpWindowScreen/claim");
     Settle();
     EXPECT_FALSE(program.Sees("LevelUpWindowScreen"));
