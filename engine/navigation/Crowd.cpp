@@ -153,16 +153,24 @@ void Crowd::Walk(NavAgent& agent, float seconds) {
 }
 
 Vec3 Crowd::KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const {
-    // A step that would bring it nearer than their two radii waits, or nearer than it already was when the solid one
-    // walked up to it; going round it or away from it is left free. The avoidance steers round it well before that.
+    // A step that would bring it nearer than their two radii, or nearer than it already was when the solid one walked
+    // up to it, keeps only its part round the solid one: it slides past someone who stands in a doorway rather than
+    // freeze against them, and waits beside them when it heads straight for where they stand. The avoidance steers
+    // round them well before that.
     for (const NavAgent* other : agents) {
         if (other == &agent || !other->solid)
             continue;
         const Vec3 middle = other->Object().Position();
         const float before = (from - middle).WithY(0).Length();
         const float after = (to - middle).WithY(0).Length();
-        if (after < std::min(agent.radius + other->radius, before))
+        if (after >= std::min(agent.radius + other->radius, before))
+            continue;
+        const Vec3 outwards = (from - middle).WithY(0).Normalized();
+        const Vec3 step = (to - from).WithY(0);
+        const Vec3 round = from + step - outwards * std::min(Dot(step, outwards), 0.0f);
+        if ((round - middle).WithY(0).Length() < std::min(agent.radius + other->radius, before) - 0.001f)
             return from;
+        to = {round.x, to.y, round.z};
     }
     return to;
 }

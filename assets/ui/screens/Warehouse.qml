@@ -27,7 +27,7 @@ Dialog {
         objectName: "content"
         anchors.fill: parent
 
-        Stock { objectName: "products"; headingKey: "UI_PRODUCTS" }
+        Stock { objectName: "products"; anchors.left: parent.left; headingKey: "UI_PRODUCTS" }
         Stock { objectName: "furniture"; anchors.right: parent.right; headingKey: "UI_FURNITURE" }
     }
 }

@@ -196,20 +196,28 @@ TEST_F(CheckoutTest, ACustomerCutOffOnItsWayToTheCounterWaitsToGetThere) {
 }
 
 TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsBesideThemOnItsSpot) {
-    SceneObject& player = *engine::Scene::Find("Player");
     const auto apart = [&](const Ref<StoreClient>& client) {
-        return (client->Object().Position() - player.Position()).WithY(0).Length();
+        return (client->Object().Position() - engine::Scene::Find("Player")->Position()).WithY(0).Length();
     };
-    const Vec3 spot = Counter().GetCheckoutPosition()->Position();
-    // In the doorway on the way in, then on the spot at the counter.
-    player.SetPosition({0, 0, 0.3f});
-    const Ref<StoreClient> client = Invite();
+    // Standing still in the doorway, just inside, on the door's line and just outside, then on the spot at the counter.
+    Ref<StoreClient> client;
     float closest = 100;
-    Await([&] {
-        closest = std::min(closest, apart(client));
-        return Counter().GetQueueLength() == 1;
-    });
-    EXPECT_GT(closest, 0.5f) << "on the way in";
+    for (const float doorway : {0.3f, 0.0f, -0.3f}) {
+        Restart();
+        engine::Scene::Find("Player")->SetPosition({0, 0, doorway});
+        client = Invite();
+        closest = 100;
+        ASSERT_TRUE(program.StepUntil(
+            [&] {
+                closest = std::min(closest, apart(client));
+                return Counter().GetQueueLength() == 1;
+            },
+            40))
+            << "it never got past the player at " << doorway;
+        EXPECT_GT(closest, 0.5f) << "on the way in past the player at " << doorway;
+    }
+    SceneObject& player = *engine::Scene::Find("Player");
+    const Vec3 spot = Counter().GetCheckoutPosition()->Position();
     player.SetPosition(spot);
     closest = 100;
     for (int frame = 0; frame < 60 * 15; ++frame) {

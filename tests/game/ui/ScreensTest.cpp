@@ -319,9 +319,21 @@ TEST_F(Screens, ALanguageThatReadsFromTheRightMirrorsEveryScreen) {
             {"ShopScreen/title", "ShopScreen/close"},
         };
         for (const auto& [left, right] : leftAndRight)
-            EXPECT_EQ(middle(left) < middle(right), !mirrored) << left << " " << right << " in " << language;
+            EXPECT_LT(middle(mirrored ? right : left), middle(mirrored ? left : right))
+                << left << " " << right << " in " << language;
     }
     Tap({"ShopScreen/close"});
+    Hub().ShowWarehouse();
+    for (const char* language : {"ar", "en"}) {
+        engine::Localisation::Select(language);
+        Settle();
+        // The goods' list comes first and the furniture's second, whichever way the screen reads.
+        const bool mirrored = std::string_view(language) == "ar";
+        EXPECT_LT(middle(mirrored ? "WarehouseScreen/furniture" : "WarehouseScreen/products"),
+                  middle(mirrored ? "WarehouseScreen/products" : "WarehouseScreen/furniture"))
+            << language;
+    }
+    Tap({"WarehouseScreen/close"});
     for (const char* language : {"ar", "en"}) {
         engine::Localisation::Select(language);
         Settle();
