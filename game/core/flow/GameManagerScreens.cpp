@@ -25,8 +25,7 @@ std::string_view StoreStateKey(bool openShopInfo) {
         return "HINT_NO_NEW_CUSTOMERS";
     if (!world->IsSupermarketOpen())
         return DataSaver::Instance()->GetTutorialStep() < FirstStepWithClosedHint ? "" : "HINT_STORE_CLOSED";
-    // Sold out only when nothing waits to be put out either: with full boxes about, ordering more is not the advice.
-    if (!world->AreMoreProductsToCheckout() && !world->IsStockWaitingForShelves())
+    if (!world->AreMoreProductsToCheckout())
         return "HINT_ALL_PRODUCTS_SOLD";
     return openShopInfo ? "HINT_STORE_OPEN" : "";
 }

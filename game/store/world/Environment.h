@@ -93,8 +93,6 @@ public:
     static bool IsMaximumIncomeBoost(float percent) { return percent >= MaxIncomeBoost; }
     /// Something stands on a shelf, or someone in a queue.
     bool AreMoreProductsToCheckout() const;
-    /// Goods of the store wait in a box, closed or open, or in the warehouse: there is stock to put out.
-    bool IsStockWaitingForShelves() const;
     /// The look of a piece that is being moved.
     const std::shared_ptr<engine::Material>& PlacingMaterial(bool canPlace) const {
         return canPlace ? placingFurnitureMaterial : placingFailFurnitureMaterial;

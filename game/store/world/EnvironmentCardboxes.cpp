@@ -205,16 +205,6 @@ std::vector<Ref<CardboxGeneral>> Environment::GetAllCardboxes() const {
     return boxes;
 }
 
-bool Environment::IsStockWaitingForShelves() const {
-    // A gift is not the player's stock until it is claimed.
-    const auto stock = [](const Ref<CardboxGeneral>& box) {
-        return box->GetProductType() == ProductType::StoreProduct && box->HasProducts() && !box->IsGiftBox();
-    };
-    return std::ranges::any_of(GetAllCardboxes(), stock) ||
-           std::ranges::any_of(DataSaver::Instance()->GetWarehouseProducts(),
-                               [](const auto& stored) { return stored->ProductCount > 0; });
-}
-
 Ref<CardboxGeneral> Environment::GetGiftBoxCardbox() const {
     const std::vector<Ref<CardboxGeneral>> boxes = GetAllCardboxes();
     const auto gift = std::ranges::find_if(boxes, &CardboxGeneral::IsGiftBox);

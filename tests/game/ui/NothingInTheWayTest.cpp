@@ -449,42 +449,6 @@ TEST_F(MessagesEndWithTheirMoment, AGainOfMoneyLeavesWithItsMoment) {
     EXPECT_FALSE(program.Sees("CurrencyCounters/adding"));
 }
 
-using HintsTellTheTruth = StockTest;
-
-TEST_F(HintsTellTheTruth, NothingIsSoldOutWhileGoodsWaitInBoxesOrTheWarehouse) {
-    const struct {
-        const char* stock;
-        const char* hint;
-    } cases[] = {{"none", "HINT_ALL_PRODUCTS_SOLD"},      {"closed box", "HINT_STORE_OPEN"},
-                 {"open box", "HINT_STORE_OPEN"},         {"box in hand", "HINT_STORE_OPEN"},
-                 {"empty box", "HINT_ALL_PRODUCTS_SOLD"}, {"furniture box", "HINT_ALL_PRODUCTS_SOLD"},
-                 {"warehouse", "HINT_STORE_OPEN"}};
-    for (const auto& c : cases) {
-        // The shelves are bare and the store is open when the game starts.
-        for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes())
-            box->Object().Destroy();
-        World().SetSupermarketOpen(true);
-        const std::string_view stock = c.stock;
-        if (stock == "closed box" || stock == "open box") {
-            const Ref<CardboxGeneral> box = DropBox(*Product(Bread), 4, {-2, 0.3f, -3.2f});
-            if (stock == "open box")
-                box->Open();
-        } else if (stock == "box in hand") {
-            HoldBox(Product(Cereal));
-        } else if (stock == "empty box") {
-            DropBox(*Product(Bread), 0, {-2, 0.3f, -3.2f});
-        } else if (stock == "furniture box") {
-            DropBox(*Piece(NarrowShelf), 1, {-2, 0.3f, -3.2f});
-        } else if (stock == "warehouse") {
-            Save().AddWarehouseProduct(Milk, 3);
-        }
-        Restart();
-        EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized(c.hint)) << c.stock;
-        if (stock == "warehouse")
-            Save().RemoveWarehouseProduct(Milk, 3);
-    }
-}
-
 TEST(SystemSheets, ComeOneAtATime) {
     test::Program program{app::Boot};
     // A new phone whose owner has answered neither the consent screen nor the notification question.
