@@ -146,6 +146,10 @@ TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
             program.StepSeconds(0.5);
             EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized("HINT_NO_NEW_CUSTOMERS")) << seen;
             EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
+            // The longest of the store's hints, when the last goods have gone through the till.
+            GameManager::Instance()->ShowInfoMessage(Localized("HINT_ALL_PRODUCTS_SOLD"), false);
+            program.StepSeconds(0.5);
+            EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
         }
     }
 }
