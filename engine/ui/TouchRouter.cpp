@@ -27,6 +27,7 @@ struct Touch {
     Ref<Widget> dragTarget;
     PointerEvent event;
     bool dragging = false;
+    bool looks = false; ///< The mouse dragged off the target's handle: the drag turns the view.
 };
 
 base::ProcessState<std::map<int, Touch>> fingers;
@@ -186,7 +187,14 @@ void TouchRouter::Move(int finger, Vec2 position) {
             EndPress(std::exchange(touch.pressed, {}), cancel);
         }
         touch.dragging = true;
-        base::CallAndLog([&] { touch.dragTarget->DragBegan(event); });
+        const Ref<Widget>& handle = touch.dragTarget->mouseHandle;
+        touch.looks = finger == Input::MouseFinger && handle && !handle->ScreenRect().Contains(event.pressPosition);
+        if (!touch.looks)
+            base::CallAndLog([&] { touch.dragTarget->DragBegan(event); });
+    }
+    if (touch.looks) {
+        Input::ReportLookDrag(event.delta);
+        return;
     }
     base::CallAndLog([&] {
         touch.dragTarget->OnDrag(event);
@@ -204,7 +212,7 @@ void TouchRouter::Release(int finger, Vec2 position, bool cancelled) {
     touch.event.delta = {};
     touch.event.cancelled = cancelled || touch.dragging || PressedAt(position) != touch.pressed;
     EndPress(touch.pressed, touch.event);
-    if (touch.dragging && touch.dragTarget) {
+    if (touch.dragging && touch.dragTarget && !touch.looks) {
         base::CallAndLog([&] {
             touch.dragTarget->OnDragEnd(touch.event);
             touch.dragTarget->DragEnded(touch.event);

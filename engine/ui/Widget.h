@@ -58,6 +58,10 @@ public:
     /// Sets the object's local position so that the middle lies at that screen point. Zero puts it back.
     void CenterOn(Vec2 screenPoint);
 
+    /// On a desktop, a drag of the mouse that starts on this widget but off the handle turns the view, as a drag of
+    /// the right button does, and never reaches the widget; a finger drags the widget wherever it lands.
+    void SetMouseHandle(Ref<Widget> handle) { mouseHandle = std::move(handle); }
+
     /// For engine/ui and the host, which know the toolkit.
     WidgetItem& Item() const { return *item; }
 
@@ -92,6 +96,7 @@ private:
 
     std::unique_ptr<WidgetItem> item;
     Ref<Widget> host; ///< The widget whose item holds ours; none on the bare screen.
+    Ref<Widget> mouseHandle;
 };
 
 } // namespace engine

@@ -60,9 +60,9 @@ Vec2 PlayerInputSystem::GetPlayerRotationInput() {
     return alternative ? std::exchange(customPlayerRotation, {}) : inputs->Player().Rotate().Value();
 }
 
-Vec2 PlayerInputSystem::GetMouseLookDegrees() {
-    const Vec2 pixels = engine::Input::LookDrag() + std::exchange(mouseLookDrag, {});
-    return UnlessCovered(pixels) * RotationInputSensitivity() / static_cast<float>(engine::Application::ScreenHeight());
+Vec2 PlayerInputSystem::GetMouseLookDegrees() const {
+    return UnlessCovered(engine::Input::LookDrag()) * RotationInputSensitivity() /
+           static_cast<float>(engine::Application::ScreenHeight());
 }
 
 void PlayerInputSystem::OnPlayerRotationControllerDrag(Vec2 delta) {

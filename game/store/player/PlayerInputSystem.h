@@ -24,10 +24,8 @@ public:
     Vec2 GetPlayerMovementInput();
     /// A drag is given once.
     Vec2 GetPlayerRotationInput();
-    /// How far the mouse turns the view in this frame, in either layout. The drags are given once.
-    Vec2 GetMouseLookDegrees();
-    /// A drag of the left mouse button that looks round, in pixels with y up.
-    void AddMouseLookDrag(Vec2 pixels) { mouseLookDrag += pixels; }
+    /// How far the right mouse button turns the view in this frame, in either layout.
+    Vec2 GetMouseLookDegrees() const;
     void HandleInputs(bool enabled);
 
 private:
@@ -42,7 +40,6 @@ private:
     bool alternative = false;
     float innerRotationFactor = 1;
     Vec2 customPlayerRotation;
-    Vec2 mouseLookDrag;
 };
 
 } // namespace game

@@ -1,6 +1,5 @@
 #include "game/store/player/TouchControls.h"
 
-#include "engine/input/Input.h"
 #include "engine/scene/Application.h"
 #include "game/store/player/PlayerInputSystem.h"
 
@@ -24,6 +23,9 @@ void JoystickControllerUI::Describe(TypeBuilder<JoystickControllerUI>& type) {
 void JoystickControllerUI::OnCreated() {
     Widget& area = *Object().Get<Widget>();
     area.Dragged += {this, &JoystickControllerUI::OnDrag};
+    // A mouse takes the stick only where it is drawn, and elsewhere on its side looks round as in other games played
+    // with one, while the keys walk.
+    area.SetMouseHandle(mainJoystickObject);
     area.PointerUp += {this, [this](const PointerEvent&) { Release(); }};
 }
 
@@ -37,24 +39,14 @@ void JoystickControllerUI::OnDrag(const PointerEvent& event) {
     if (!isInputEnabled)
         return;
     if (!std::exchange(isDragging, true)) {
-        // A mouse drags to look round, as in other games played with one, unless it takes hold of the stick itself;
-        // the keys walk. A finger takes the stick wherever it lands.
-        mouseLooks = event.finger == engine::Input::MouseFinger &&
-                     !mainJoystickObject->ScreenRect().Contains(event.pressPosition);
-        if (!mouseLooks) {
-            mainJoystickObject->CenterOn(event.pressPosition);
-            mainJoystickObject->SetOpacity(DraggedOpacity);
-        }
+        mainJoystickObject->CenterOn(event.pressPosition);
+        mainJoystickObject->SetOpacity(DraggedOpacity);
     }
-    if (mouseLooks)
-        PlayerInputSystem::Instance()->AddMouseLookDrag(event.delta);
-    else
-        mainJoystickObject->Drag(event);
+    mainJoystickObject->Drag(event);
 }
 
 void JoystickControllerUI::Release() {
     isDragging = false;
-    mouseLooks = false;
     mainJoystickObject->Release();
     mainJoystickObject->Object().SetLocalPosition({});
     mainJoystickObject->SetOpacity(1);

@@ -21,7 +21,6 @@ private:
     Ref<engine::Stick> mainJoystickObject;
     bool isDragging = false;
     bool isInputEnabled = true;
-    bool mouseLooks = false; ///< The drag is the mouse's, and turns the view instead.
 };
 
 /// On a touch area: dragging over it turns the view.
