@@ -27,7 +27,8 @@ Item {
         }
     }
 
-    Pointer { objectName: "left"; side: "left"; anchors.left: parent.left }
+    // Below the tutorial's panel, which keeps the left too, and above the stick.
+    Pointer { objectName: "left"; side: "left"; anchors { left: parent.left; verticalCenterOffset: 92 } }
     // Left of the action column, which stands at the right edge with the buttons for what the hands hold.
     Pointer { objectName: "right"; side: "right"; anchors { right: parent.right; rightMargin: 266 } }
 }

@@ -20,6 +20,7 @@
 #include "game/ui/giftbox/GiftBoxManager.h"
 #include "game/ui/hub/MainUIManager.h"
 #include "game/ui/hud/TopLeftView.h"
+#include "game/ui/tutorial/TutorialMessageScreen.h"
 #include "tests/game/people/PeopleTest.h"
 #include <filesystem>
 #include <gmock/gmock.h>
@@ -253,6 +254,8 @@ TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
         // An open box in the hands, and the gift out of sight on one side and then on the other.
         HoldBox(Product(Bread));
         Press(ActionType::OPEN);
+        // The tutorial's longest objective, in the panel that stands on the left too.
+        Hub().tutorialScreen->ShowMessage(Localized("TUTORIAL_OBJECTIVE"), Localized("TUTORIAL_14") + " 4/6");
         program.AimAt(gift->Object());
         const SceneObject& eye = engine::Camera::Main()->Object();
         const Vec3 right = Vec3{eye.Right().x, 0, eye.Right().z}.Normalized();
@@ -268,6 +271,8 @@ TEST_F(NothingInTheWay, TheGiftsPointersLieOnNoButtonForWhatTheHandsHold) {
             ASSERT_TRUE(program.Sees(pointer)) << seen;
             ASSERT_GE(Buttons().size(), 2u) << seen;
             EXPECT_THAT(ControlsUnder(RectOf(pointer)), testing::IsEmpty()) << seen;
+            ASSERT_TRUE(program.Sees("TutorialMessageScreen/content")) << seen;
+            EXPECT_FALSE(Overlap(RectOf(pointer), RectOf("TutorialMessageScreen/content"))) << seen;
             // Each points from its own edge of the screen.
             const Rect rect = RectOf(pointer);
             EXPECT_EQ(rect.position.x + rect.size.x / 2 > float(width) / 2, side == std::string_view("right")) << seen;
