@@ -7,6 +7,8 @@
 #include "game/core/save/DataSaver.h"
 #include "game/ui/Wording.h"
 
+#include <cmath>
+
 namespace game {
 
 namespace {
@@ -55,7 +57,9 @@ void DaySummaryScreen::Refresh(const BillsRecord& record) {
     ShowChange(*income, record.Income);
     ShowChange(*expenses, -record.Expenses);
     ShowChange(*bills, -bill);
-    ShowChange(*totalProfit, record.Income - record.Expenses - bill);
+    // The difference of the lines as they read: sales under an income bonus leave fractions of a cent in each.
+    const auto cents = [](float amount) { return std::round(amount * 100) / 100; };
+    ShowChange(*totalProfit, cents(record.Income) - cents(record.Expenses) - cents(bill));
     ShowChange(*bonus, earnedBonus);
     balance->SetText(DollarText(std::max(save->GetDollars() - bill + earnedBonus, 0.0f)));
     bonusButton->SetActive(!record.Bonus);

@@ -235,6 +235,16 @@ TEST_F(Screens, TheWarehouseGivesFullBoxesAndOneForTheRest) {
     EXPECT_TRUE(program.Sees("products/empty"));
 }
 
+TEST_F(Screens, TheDaysProfitIsTheDifferenceOfTheAmountsAboveIt) {
+    // Sales under an income bonus leave fractions of a cent, and each line is rounded on its own.
+    BillsManager::Instance()->OnIncome(100.006f);
+    BillsManager::Instance()->OnExpenses(50.004f);
+    Game().EndDay();
+    EXPECT_EQ(program.TextOf("DaySummaryScreen/income"), "+$100.01");
+    EXPECT_EQ(program.TextOf("DaySummaryScreen/expenses"), "-$50.00");
+    EXPECT_EQ(program.TextOf("DaySummaryScreen/profit"), "+$50.01");
+}
+
 TEST_F(Screens, TheDaySummaryAddsUpAndSettlesOnce) {
     SetDollars(300);
     BillsManager::Instance()->OnIncome(200);
