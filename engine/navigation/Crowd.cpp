@@ -161,14 +161,14 @@ Vec3 Crowd::KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const {
         if (other == &agent || !other->solid)
             continue;
         const Vec3 middle = other->Object().Position();
-        const float before = (from - middle).WithY(0).Length();
-        const float after = (to - middle).WithY(0).Length();
-        if (after >= std::min(agent.radius + other->radius, before))
+        const Vec3 away = (from - middle).WithY(0);
+        const float nearest = std::min(agent.radius + other->radius, away.Length());
+        if ((to - middle).WithY(0).Length() >= nearest)
             continue;
-        const Vec3 outwards = (from - middle).WithY(0).Normalized();
+        const Vec3 outwards = away.Normalized();
         const Vec3 step = (to - from).WithY(0);
         const Vec3 round = from + step - outwards * std::min(Dot(step, outwards), 0.0f);
-        if ((round - middle).WithY(0).Length() < std::min(agent.radius + other->radius, before) - 0.001f)
+        if ((round - middle).WithY(0).Length() < nearest - 0.001f)
             return from;
         to = {round.x, to.y, round.z};
     }
