@@ -1,7 +1,8 @@
 import QtQuick
 import Controls
 
-// Stands at the side, so that the till and the change on the counter stay in view, and above the message band.
+// Stands at the side, so that the till and the change on the counter stay in view, above the message band and below
+// the delivery banner, which reaches over this side on a screen of 16:9.
 View {
     id: root
     z: Theme.zScreen
@@ -17,7 +18,7 @@ View {
         property int pictureWidth: 116
 
         width: 204
-        height: 76
+        height: 68
 
         Slab {
             anchors.fill: parent
@@ -40,7 +41,7 @@ View {
     }
     component Coin: Money {
         width: 164
-        pictureWidth: 72
+        pictureWidth: 64
     }
 
     Panel {
@@ -49,7 +50,7 @@ View {
         // Where reading starts from the right, the quests button stands under the top bar on this side.
         anchors.rightMargin: Theme.margin + (Theme.mirrored ? Theme.buttonHeight + Theme.margin : 0)
         width: 408
-        height: 520
+        height: 468
         color: Theme.ink
 
         Grid {
@@ -67,8 +68,8 @@ View {
             Money { objectName: "note5"; picture: "Note5" }
             Coin { objectName: "coin1"; picture: "Coin1" }
             Money { objectName: "note1"; picture: "Note1" }
-            Button { objectName: "reset"; width: 164; look: "danger"; textKey: "CHECKOUT_TAKE_BACK" }
-            Button { objectName: "confirm"; width: 204; icon: "check"; textKey: "CHECKOUT_GIVE" }
+            Button { objectName: "reset"; width: 164; height: 68; look: "danger"; textKey: "CHECKOUT_TAKE_BACK" }
+            Button { objectName: "confirm"; width: 204; height: 68; icon: "check"; textKey: "CHECKOUT_GIVE" }
         }
     }
 }

@@ -1,7 +1,8 @@
 import QtQuick
 import Controls
 
-// Stands at the side, so that the amount on the till stays in view, and above the message band.
+// Stands at the side, so that the amount on the till stays in view, above the message band and below the delivery
+// banner, which reaches over this side on a screen of 16:9.
 View {
     id: root
     z: Theme.zScreen
@@ -11,7 +12,7 @@ View {
 
     component Key: Button {
         width: 104
-        height: 76
+        height: 68
         look: "plain"
         textSize: Theme.textTitle
     }
@@ -22,7 +23,7 @@ View {
         // Where reading starts from the right, the quests button stands under the top bar on this side.
         anchors.rightMargin: Theme.margin + (Theme.mirrored ? Theme.buttonHeight + Theme.margin : 0)
         width: 364
-        height: 520
+        height: 468
         color: Theme.ink
 
         Column {
@@ -60,7 +61,7 @@ View {
                 Key { objectName: "key0" }
                 Key { objectName: "backspace"; look: "premium"; icon: "backspace"; iconSize: 52 }
             }
-            Button { objectName: "confirm"; width: 328; icon: "check"; textKey: "CHECKOUT_CHARGE" }
+            Button { objectName: "confirm"; width: 328; height: 68; icon: "check"; textKey: "CHECKOUT_CHARGE" }
         }
     }
 }

@@ -124,6 +124,10 @@ TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
             EnterRegister();
             InviteToCounter();
             ScanAll();
+            // With an order on its way, so that the delivery banner and its speed-ups stand at the top.
+            StoreCart cart;
+            cart.AddToCart(Product(Bread), 1);
+            cart.ConfirmNewOrders();
             Counter().StartPayment(payment);
             program.StepSeconds(0.5);
             const std::string seen = fmt::format("{}x{} {} {}", width, height, language, int(payment));
@@ -134,12 +138,16 @@ TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
             Hub().topLeftView->ShowQuestsButton();
             program.Step();
             ASSERT_TRUE(program.Sees("quests")) << seen;
+            ASSERT_TRUE(program.Sees("NextDeliveryScreen/speedUpAdvert")) << seen;
             const SceneObject& screen =
                 *engine::Scene::Find(payment == CheckoutType::Cash ? "GiveChangeScreen" : "TerminalScreen");
             for (const Ref<Widget>& control : engine::Scene::FindAll<Widget>()) {
                 if (IsControl(control) && control->Object().IsWithin(screen)) {
-                    EXPECT_FALSE(Overlap(control->ScreenRect(), RectOf("quests")))
-                        << seen << " " << control->Object().Path();
+                    for (const std::string_view other :
+                         {"quests", "NextDeliveryScreen/speedUpPremium", "NextDeliveryScreen/speedUpAdvert"}) {
+                        EXPECT_FALSE(Overlap(control->ScreenRect(), RectOf(other)))
+                            << seen << " " << control->Object().Path() << " on " << other;
+                    }
                 }
             }
 
