@@ -128,7 +128,7 @@ TEST_F(InteractionTest, TheSignAndTheComputerAnswerATapOnThemFromWhereOneStandsB
         {"the sign from inside", "OpenSign", {2.5f, 0, 2.1f}, {1.2f, 1.2f, 0.2f}, true},
         {"the sign from the pavement", "OpenSign", {2.5f, 0, -2.1f}, {1.4f, 1.4f, -0.4f}, true},
         {"the computer from across the room", "Desk/Computer", {-3, 0, 1.2f}, {-5.8f, 1.8f, 3}, true},
-        {"the computer through the window", "Desk/Computer", {-3, 0, -1.2f}, {-2.4f, 1.6f, 0}, false},
+        {"the computer through the window", "Desk/Computer", {-3, 0, -1.2f}, {-3.9f, 1.9f, 0}, false},
     };
     for (const auto& tap : taps) {
         SCOPED_TRACE(tap.what);
@@ -143,6 +143,7 @@ TEST_F(InteractionTest, TheSignAndTheComputerAnswerATapOnThemFromWhereOneStandsB
             return Vec2{pixel.x, pixel.y};
         };
         const Vec2 pixel = onScreen();
+        ASSERT_TRUE((base::Rect{{0, 0}, {1280, 720}}.Contains(pixel))) << "it is in view";
         const bool wasOpen = storeOpen();
 
         // A look drag that starts on it is not a tap.
@@ -155,12 +156,8 @@ TEST_F(InteractionTest, TheSignAndTheComputerAnswerATapOnThemFromWhereOneStandsB
         program.Step(2);
         program.TapAt(onScreen());
         program.StepSeconds(0.5);
-        if (target.Name() == "OpenSign")
-            EXPECT_EQ(storeOpen(), wasOpen != tap.answers);
-        else if (tap.answers)
-            ASSERT_TRUE(computerOpen());
-        else
-            EXPECT_FALSE(computerOpen());
+        const bool answered = target.Name() == "OpenSign" ? storeOpen() != wasOpen : computerOpen();
+        EXPECT_EQ(answered, tap.answers);
         if (computerOpen())
             program.Tap("ShopScreen/close");
     }
