@@ -98,7 +98,7 @@ void InteractionSystem::UpdateAim() {
 
     foundInteracted = true;
     const Ref<Interactable> target = hit->collider->Object().GetInParent<Interactable>();
-    if (!target || target == toInteract || Physics::Raycast(AimRay(), hit->distance, LayerMask::Of({layers::Occluder})))
+    if (!target || target == toInteract || IsHidden(AimRay(), hit->distance))
         return;
     if (Tool() ? Tool()->CanInteractWith(*target) : target->CanBeInteracted(*this))
         FocusOn(*target);
@@ -142,18 +142,25 @@ void InteractionSystem::UpdateCurrentShelf(Ref<Shelf> shelf) {
     ShowInteractionInfo(currentGrabbedObject->GetInfo(*this));
 }
 
-Ref<Interactable> InteractionSystem::Touched() const {
+bool InteractionSystem::IsHidden(const Ray& ray, float distance) {
+    return Physics::Raycast(ray, distance, LayerMask::Of({layers::Occluder})).has_value();
+}
+
+InteractionSystem::Touch InteractionSystem::Touched() const {
     const Ray ray = playerCamera->ScreenPointToRay(engine::Input::PointerPosition());
     const auto hit = Physics::Raycast(ray, interactionDistance, InteractionLayerMask);
-    return hit ? hit->collider->Object().GetInParent<Interactable>() : nullptr;
+    if (!hit)
+        return {};
+    return {hit->collider->Object().GetInParent<Interactable>(), !IsHidden(ray, hit->distance)};
 }
 
 void InteractionSystem::Tap() {
-    const Ref<Interactable> touched = Touched();
+    // What answers a touch off the aim still answers only where the aim could reach it, never through a wall.
+    const auto [touched, inSight] = Touched();
     if (!touched)
         return;
     if (Tool()) {
-        const bool reachable = touched == toInteract || touched->CanInteractWithoutAim();
+        const bool reachable = touched == toInteract || (touched->CanInteractWithoutAim() && inSight);
         if (reachable && Tool()->CanInteractWith(*touched))
             Tool()->HandleInteractionOn(*touched);
     } else if (toInteract && toInteract->CanBeInteracted(*this)) {
@@ -164,7 +171,7 @@ void InteractionSystem::Tap() {
             ClearFocus();
         else
             HideInteractionInfo();
-    } else if (!currentGrabbedObject && touched->CanInteractWithoutAim()) {
+    } else if (!currentGrabbedObject && touched->CanInteractWithoutAim() && inSight) {
         Use(*touched);
     }
 }

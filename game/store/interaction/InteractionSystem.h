@@ -85,7 +85,13 @@ private:
     bool CanHideMessage() const;
     void ShowKey(const std::string& key);
 
-    Ref<Interactable> Touched() const;
+    /// What the pointer is on; `inSight` is false when something that hides from the aim stands before it.
+    struct Touch {
+        Ref<Interactable> object;
+        bool inSight = false;
+    };
+    Touch Touched() const;
+    static bool IsHidden(const Ray& ray, float distance);
     void Tap();
     void Use(Interactable& target);
 

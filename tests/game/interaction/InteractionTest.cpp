@@ -1,3 +1,5 @@
+#include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Widget.h"
 #include "game/core/catalogue/ProductManager.h"
@@ -112,6 +114,53 @@ TEST_F(InteractionTest, AWallHidesWhatIsBehindIt) {
     program.AimAt(Named("Desk/Computer"));
     program.Step(2);
     EXPECT_NE(Hands().Focus(), Named("Desk/Computer").Get<Interactable>());
+}
+
+TEST_F(InteractionTest, TheSignAndTheComputerAnswerATapOnThemFromWhereOneStandsButNeverThroughAWall) {
+    const auto storeOpen = [] { return Environment::Instance()->IsSupermarketOpen(); };
+    const auto computerOpen = [&] { return program.Sees("ShopScreen"); };
+    const struct {
+        const char* what;
+        const char* target;
+        Vec3 stand, lookAt;
+        bool answers;
+    } taps[] = {
+        {"the sign from inside", "OpenSign", {2.5f, 0, 2.1f}, {1.2f, 1.2f, 0.2f}, true},
+        {"the sign from the pavement", "OpenSign", {2.5f, 0, -2.1f}, {1.4f, 1.4f, -0.4f}, true},
+        {"the computer from across the room", "Desk/Computer", {-3, 0, 1.2f}, {-5.8f, 1.8f, 3}, true},
+        {"the computer through the window", "Desk/Computer", {-3, 0, -1.2f}, {-3.9f, 1.9f, 0}, false},
+    };
+    for (const auto& tap : taps) {
+        SCOPED_TRACE(tap.what);
+        const SceneObject& target = Named(tap.target);
+        Named("Player").SetPosition(tap.stand);
+        program.AimAt(tap.lookAt);
+        program.Step(2);
+        ASSERT_FALSE(Hands().Focus()) << "the aim is off it";
+        const auto onScreen = [&] {
+            const Vec3 pixel =
+                engine::Camera::Main()->WorldToScreen(target.Get<engine::Collider>()->WorldShape().center);
+            return Vec2{pixel.x, pixel.y};
+        };
+        const Vec2 pixel = onScreen();
+        ASSERT_TRUE((base::Rect{{0, 0}, {1280, 720}}.Contains(pixel))) << "it is in view";
+        const bool wasOpen = storeOpen();
+
+        // A look drag that starts on it is not a tap.
+        program.Drag(pixel, pixel + Vec2{150, 0}, 0.3);
+        program.StepSeconds(0.5);
+        EXPECT_EQ(storeOpen(), wasOpen);
+        EXPECT_FALSE(computerOpen());
+
+        program.AimAt(tap.lookAt);
+        program.Step(2);
+        program.TapAt(onScreen());
+        program.StepSeconds(0.5);
+        const bool answered = target.Name() == "OpenSign" ? storeOpen() != wasOpen : computerOpen();
+        EXPECT_EQ(answered, tap.answers);
+        if (computerOpen())
+            program.Tap("ShopScreen/close");
+    }
 }
 
 TEST_F(InteractionTest, TwoThumbsWalkAndLookInEitherLayout) {
