@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/SpriteRenderer.h"
+#include "engine/scene/Application.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
@@ -417,6 +418,22 @@ TEST_F(MessagesEndWithTheirMoment, TheBinSaysNothingOnceTheBoxIsIn) {
     program.StepSeconds(0.5);
     EXPECT_FALSE(empty);
     EXPECT_FALSE(program.Sees("MessageScreen/line"));
+}
+
+TEST_F(MessagesEndWithTheirMoment, TheSignsPromptTurnsWithTheSign) {
+    const Ref<SceneObject> sign = engine::Scene::Find("OpenSign");
+    program.WalkTo(*sign, 1.8f);
+    program.AimAt(*sign);
+    program.StepSeconds(0.2);
+    ASSERT_EQ(program.TextOf("MessageScreen/message"), Localized("ACTION_OPEN_SHOP"));
+    const Vec2 middle = Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2;
+    for (const bool open : {true, false}) {
+        program.Press(middle);
+        EXPECT_EQ(Building().IsOpen(), open);
+        EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized(open ? "ACTION_CLOSE_SHOP" : "ACTION_OPEN_SHOP"));
+        program.Release();
+        program.StepSeconds(0.5);
+    }
 }
 
 TEST_F(MessagesEndWithTheirMoment, ThePriceEditorsHintGoesWithIt) {
