@@ -154,9 +154,10 @@ void Shelf::HandleLongClick() {
     InteractionSystem::Instance()->HandleLongClicked(cupboard);
 }
 
-// The hint teaches the long press once the tutorial is far enough, even to a player whose hands are full.
+// The hint teaches the long press once the tutorial is far enough, and only while a long press would move the shelf:
+// with anything in hand it would not.
 bool Shelf::ShouldDisplayLongClickInteractionHint() {
-    return DataSaver::Instance()->GetTutorialStep() > LastStepWithoutMoveHint;
+    return SupportsLongClick() && DataSaver::Instance()->GetTutorialStep() > LastStepWithoutMoveHint;
 }
 
 } // namespace game

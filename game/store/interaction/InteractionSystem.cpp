@@ -167,10 +167,15 @@ void InteractionSystem::Tap() {
         if (touched != toInteract || !touched->IsReadyForInteraction(*this))
             return;
         Use(*touched);
-        if (touched->AutoLoseFocusOnInteraction())
+        if (touched->AutoLoseFocusOnInteraction()) {
             ClearFocus();
-        else
+            // The tap may have changed what the object offers, as a sign turned to open now offers to close: the
+            // bottom line follows at once, and no frame names the action that has just been done.
+            if (!inputLocked && aimShowing)
+                UpdateAim();
+        } else {
             HideInteractionInfo();
+        }
     } else if (!currentGrabbedObject && touched->CanInteractWithoutAim() && inSight) {
         Use(*touched);
     }

@@ -117,20 +117,31 @@ TEST_F(Shelves, ARefusalSaysWhy) {
     EXPECT_EQ(DropBox(*Product(Bread), 4, {0, 1, -2})->GetCanPlaceInfo(Board(1)), "");
 }
 
-TEST_F(Shelves, AShelfThatCannotTakeWhatIsCarriedTeachesTheLongPressAfterTheTutorialsStep11) {
+TEST_F(Shelves, AShelfTeachesTheLongPressAfterTheTutorialsStep11OnlyToEmptyHands) {
+    enum class Carried { Nothing, FullBox, EmptyOpenBox };
     const struct {
-        bool carrying;
+        Carried carried;
         int tutorialStep;
         bool hint;
-    } cases[] = {{false, 12, true}, {true, 12, true}, {false, 11, false}, {true, 11, false}};
+    } cases[] = {{Carried::Nothing, 12, true},
+                 {Carried::FullBox, 12, false},
+                 {Carried::EmptyOpenBox, 12, false},
+                 {Carried::Nothing, 11, false}};
     for (const auto& c : cases) {
         Save().SetTutorialStep(c.tutorialStep);
-        const Ref<CardboxGeneral> box = c.carrying ? HoldBox(Product(Milk)) : nullptr;
+        Ref<CardboxGeneral> box;
+        if (c.carried == Carried::FullBox)
+            box = HoldBox(Product(Milk));
+        if (c.carried == Carried::EmptyOpenBox) {
+            box = World().SpawnCardbox(Product(Bread)->CardboxTemplate(), Product(Bread), 0);
+            box->Grab(true);
+            Press(OPEN);
+        }
         Face(Board());
         program.Step(2);
         EXPECT_EQ(program.Sees("MessageScreen/message") && program.TextOf("MessageScreen/message") == "Hold to move",
                   c.hint)
-            << "carrying " << c.carrying << " at step " << c.tutorialStep;
+            << "carrying " << int(c.carried) << " at step " << c.tutorialStep;
         if (box)
             box->Object().Destroy();
         program.Step(2);
