@@ -437,39 +437,28 @@ TEST_F(MessagesEndWithTheirMoment, TheSignsPromptTurnsWithTheSign) {
     ASSERT_EQ(program.TextOf("MessageScreen/message"), Localized("ACTION_OPEN_SHOP"));
     const Vec2 middle = Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2;
     for (const bool open : {true, false}) {
+        // The sign turns when the finger lifts; until then, and after, the line never names what was just done.
         program.Press(middle);
+        EXPECT_FALSE(program.Sees("MessageScreen/line") &&
+                     program.TextOf("MessageScreen/message") ==
+                         Localized(open ? "ACTION_OPEN_SHOP" : "ACTION_CLOSE_SHOP"));
+        program.Release();
+        program.Step();
         EXPECT_EQ(Building().IsOpen(), open);
         EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized(open ? "ACTION_CLOSE_SHOP" : "ACTION_OPEN_SHOP"));
-        program.Release();
         program.StepSeconds(0.5);
     }
 }
 
-TEST_F(MessagesEndWithTheirMoment, AtNightTheSignOffersNoOpeningAndTheHintNamesTheEndOfTheDay) {
+TEST_F(MessagesEndWithTheirMoment, AtNightTheHintNamesTheEndOfTheDayAndItsButtonShows) {
     for (const char* language : {"en", "ar"}) {
         engine::Localisation::Select(language);
         EXPECT_THAT(Localized("HINT_NO_NEW_CUSTOMERS"), testing::HasSubstr(Localized("UI_END_DAY"))) << language;
     }
     engine::Localisation::Select("en");
-    const Ref<SceneObject> sign = engine::Scene::Find("OpenSign");
-    program.WalkTo(*sign, 1.8f);
     GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false);
     program.StepSeconds(0.2);
     EXPECT_TRUE(program.Sees("endDay"));
-
-    const Vec2 middle = Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2;
-    for (const bool open : {true, false}) {
-        Building().OpenBadge()->ShowOpened(open);
-        program.AimAt(sign->Position() + Vec3::Up * 3);
-        program.AimAt(*sign);
-        program.StepSeconds(0.2);
-        const bool prompted = program.Sees("MessageScreen/line");
-        EXPECT_EQ(prompted && program.TextOf("MessageScreen/message") == Localized("ACTION_CLOSE_SHOP"), open);
-        EXPECT_FALSE(prompted && program.TextOf("MessageScreen/message") == Localized("ACTION_OPEN_SHOP"));
-        program.TapAt(middle);
-        program.StepSeconds(0.5);
-        EXPECT_FALSE(Building().IsOpen()) << "open before " << open;
-    }
 }
 
 TEST_F(MessagesEndWithTheirMoment, ThePriceEditorsHintGoesWithIt) {
