@@ -175,13 +175,4 @@ Vec3 Crowd::KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const {
     return to;
 }
 
-std::vector<SolidAgent> Crowd::SolidAgents() const {
-    std::vector<SolidAgent> solids;
-    for (const NavAgent* agent : agents) {
-        if (agent->solid)
-            solids.push_back({agent->Object().Position(), agent->radius});
-    }
-    return solids;
-}
-
 } // namespace engine
