@@ -222,7 +222,7 @@ TEST_F(CheckoutTest, ACustomerCutOffOnItsWayToTheCounterWaitsToGetThere) {
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
 }
 
-TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsBesideThemOnItsSpot) {
+TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsAStepAwayFromThemOnItsSpot) {
     const auto apart = [&](const Ref<StoreClient>& client) {
         return (client->Object().Position() - engine::Scene::Find("Player")->Position()).WithY(0).Length();
     };
@@ -251,7 +251,7 @@ TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsBesideThemOnItsSpot) {
         program.Step();
         closest = std::min(closest, apart(client));
     }
-    EXPECT_GT(closest, 0.5f) << "at the counter";
+    EXPECT_GT(closest, 0.9f) << "at the counter";
     EXPECT_TRUE(Counter().CheckoutedProducts().empty()) << "it waits";
     player.SetPosition(spot + Vec3{-2, 0, 0});
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
