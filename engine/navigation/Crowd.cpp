@@ -13,7 +13,8 @@ constexpr int MostAgents = 128;
 constexpr float LargestRadius = 0.5f;
 constexpr float Awareness = 2.0f; ///< Metres within which others are avoided.
 constexpr float LastStretch = 0.9f;
-constexpr float Patience = 1.0f; ///< Seconds.
+constexpr float Patience = 1.0f;    ///< Seconds.
+constexpr float WaitingRoom = 0.4f; ///< Metres more kept from a solid agent who stands on one's destination.
 
 Vec3 At(const float* point) {
     return {point[0], point[1], point[2]};
@@ -155,14 +156,16 @@ void Crowd::Walk(NavAgent& agent, float seconds) {
 Vec3 Crowd::KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const {
     // A step that would bring it nearer than their two radii, or nearer than it already was when the solid one walked
     // up to it, keeps only its part round the solid one: it slides past someone who stands in a doorway rather than
-    // freeze against them, and waits beside them when it heads straight for where they stand. The avoidance steers
-    // round them well before that.
+    // freeze against them. One that heads for where they stand waits a step away rather than at their elbow, in their
+    // face. The avoidance steers round them well before that.
     for (const NavAgent* other : agents) {
         if (other == &agent || !other->solid)
             continue;
         const Vec3 middle = other->Object().Position();
         const Vec3 away = (from - middle).WithY(0);
-        const float nearest = std::min(agent.radius + other->radius, away.Length());
+        const float clear = agent.radius + other->radius;
+        const bool onTheSpot = agent.destination && (*agent.destination - middle).WithY(0).Length() < clear;
+        const float nearest = std::min(clear + (onTheSpot ? WaitingRoom : 0), away.Length());
         if ((to - middle).WithY(0).Length() >= nearest)
             continue;
         const Vec3 outwards = away.Normalized();
@@ -173,15 +176,6 @@ Vec3 Crowd::KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const {
         to = {round.x, to.y, round.z};
     }
     return to;
-}
-
-std::vector<SolidAgent> Crowd::SolidAgents() const {
-    std::vector<SolidAgent> solids;
-    for (const NavAgent* agent : agents) {
-        if (agent->solid)
-            solids.push_back({agent->Object().Position(), agent->radius});
-    }
-    return solids;
 }
 
 } // namespace engine

@@ -19,7 +19,7 @@ public:
     void Add(NavAgent& agent) { agents.push_back(&agent); }
     void Remove(NavAgent& agent);
     void Update(float seconds);
-    std::vector<SolidAgent> SolidAgents() const;
+    std::span<const NavAgent* const> Agents() const { return agents; }
 
 private:
     void Prepare(NavAgent& agent);

@@ -24,6 +24,7 @@ public:
     float Speed() const { return speed; }
     /// Metres.
     float Radius() const { return radius; }
+    bool IsSolid() const { return solid; }
 
     void OnEnabled() override;
     void OnDisabled() override;

@@ -2,6 +2,7 @@
 
 #include "base/types/TypeBuilder.h"
 #include "engine/navigation/Crowd.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
@@ -18,8 +19,21 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float range) {
     return spot.polygon && Distance(spot.point, point) <= range ? std::optional(spot.point) : std::nullopt;
 }
 
-std::vector<SolidAgent> Navigation::SolidAgents() {
-    return Crowd::Get().SolidAgents();
+SolidAgentList::Iterator::Iterator(const NavAgent* const* at, const NavAgent* const* end) : at(at), end(end) {
+    while (this->at != end && !(*this->at)->IsSolid())
+        ++this->at;
+}
+
+SolidAgent SolidAgentList::Iterator::operator*() const {
+    return {(*at)->Object().Position(), (*at)->Radius()};
+}
+
+SolidAgentList::Iterator& SolidAgentList::Iterator::operator++() {
+    return *this = Iterator(at + 1, end);
+}
+
+SolidAgentList Navigation::SolidAgents() {
+    return SolidAgentList(Crowd::Get().Agents());
 }
 
 void Navigation::Update() {

@@ -4,6 +4,7 @@
 #include "engine/scene/Component.h"
 
 #include <optional>
+#include <span>
 
 namespace engine {
 
@@ -20,6 +21,31 @@ struct SolidAgent {
     float radius = 0; ///< Metres.
 };
 
+class NavAgent;
+
+/// The solid agents as they stand at the moment, read in place rather than copied.
+class SolidAgentList {
+public:
+    class Iterator {
+    public:
+        Iterator(const NavAgent* const* at, const NavAgent* const* end);
+        SolidAgent operator*() const;
+        Iterator& operator++();
+        bool operator==(const Iterator& other) const { return at == other.at; }
+
+    private:
+        const NavAgent* const* at;
+        const NavAgent* const* end;
+    };
+
+    explicit SolidAgentList(std::span<const NavAgent* const> agents) : agents(agents) {}
+    Iterator begin() const { return {agents.data(), agents.data() + agents.size()}; }
+    Iterator end() const { return {agents.data() + agents.size(), agents.data() + agents.size()}; }
+
+private:
+    std::span<const NavAgent* const> agents; ///< All of them, the solid ones among them.
+};
+
 /// Questions about the walkable surface. Before one is built, every path is invalid.
 class Navigation {
 public:
@@ -27,7 +53,8 @@ public:
     static NavPath FindPath(Vec3 from, Vec3 to);
     static std::optional<Vec3> NearestPoint(Vec3 point, float range);
     /// For those who walk off the surface, and so outside the agents' avoidance, but must still keep clear of them.
-    static std::vector<SolidAgent> SolidAgents();
+    /// Good until an agent is enabled or disabled.
+    static SolidAgentList SolidAgents();
 
     /// Moves the agents. The frame loop calls it.
     static void Update();

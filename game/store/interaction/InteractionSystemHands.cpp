@@ -1,5 +1,6 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/tween/PoseTweens.h"
 #include "game/core/Layers.h"
 #include "game/core/catalogue/ProductData.h"
@@ -41,6 +42,25 @@ bool IsClear(const std::vector<engine::Shape>& shapes, Vec3 shift, const SceneOb
         }
     }
     return true;
+}
+
+/// Around what is drawn of the load itself, leaving out the goods that it holds, which may be on their way in or out:
+/// an open box's flaps hang well outside its collider.
+std::optional<engine::Shape> DrawnShape(const GrabbedObject& load) {
+    const base::Affine world = load.Object().World(), toLoad = world.Inverse();
+    Bounds drawn;
+    for (const Ref<engine::MeshRenderer>& renderer : load.Object().GetAllInChildren<engine::MeshRenderer>()) {
+        if (!renderer->IsEnabled() || !renderer->GetMesh() ||
+            renderer->Object().GetInParent<Interactable>().Get() != &load)
+            continue;
+        drawn.Include(renderer->Joints().empty()
+                          ? renderer->GetMesh()->LocalBounds().Transformed(toLoad * renderer->Object().World())
+                          : renderer->WorldBounds().Transformed(toLoad));
+    }
+    if (drawn.IsEmpty())
+        return std::nullopt;
+    const Vec3 scale{world.x.Length(), world.y.Length(), world.z.Length()};
+    return engine::Shape{world.Point(drawn.Center()), load.Object().Rotation(), drawn.Size() / 2 * scale, false};
 }
 
 void LetGo(GrabbedObject& object, Vec3 direction) {
@@ -104,15 +124,17 @@ void InteractionSystem::KeepLoadClear() {
             grabPosition->SetLocalPosition(handRest);
         return;
     }
-    // The shapes as they would stand with the hand at rest. Drawn straight back under the eyes, a box is inside the
-    // body, which the walls and fixtures never enter.
+    // The shapes as they would stand with the hand at rest: its colliders, and what is drawn of it. Drawn straight back
+    // under the eyes, a box is inside the body, which the walls and fixtures never enter.
     const Vec3 fromHand = rest - grabPosition->Position();
     std::vector<engine::Shape> shapes;
+    for (const Ref<engine::Collider>& collider : load->Object().GetAllInChildren<engine::Collider>(true))
+        shapes.push_back(collider->WorldShape());
+    if (const std::optional<engine::Shape> drawn = DrawnShape(*load))
+        shapes.push_back(*drawn);
     Bounds extent;
-    for (const Ref<engine::Collider>& collider : load->Object().GetAllInChildren<engine::Collider>(true)) {
-        engine::Shape shape = collider->WorldShape();
+    for (engine::Shape& shape : shapes) {
         shape.center += fromHand;
-        shapes.push_back(shape);
         extent.Include(shape.WorldBounds());
     }
     if (shapes.empty())

@@ -1,6 +1,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Collider.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/Template.h"
 #include "tests/support/Program.h"
 
 #include <gtest/gtest.h>
@@ -74,6 +75,27 @@ TEST_F(NavigationTest, WalkersAvoidEachOtherYetAlwaysArrive) {
     north->SetPath(north->FindPath(south->Object().Position()));
     EXPECT_TRUE(program.StepUntil([&] { return north->RemainingDistance() < 0.1f; }, 15));
     EXPECT_EQ(idler->Object().Position(), Vec3());
+}
+
+TEST_F(NavigationTest, TheSolidAgentsAreReadWhereTheyStandWhenTheListIsWalked) {
+    program.WriteAsset("Solid.json", R"({"components": [{"type": "NavAgent", "radius": 0.4, "solid": true}]})");
+    Walker({1, 0, 0});
+    const Ref<SceneObject> solid = Template("Solid").Instantiate();
+    const auto positions = [](const auto& agents) {
+        std::vector<Vec3> seen;
+        for (const SolidAgent& agent : agents) {
+            seen.push_back(agent.position);
+            EXPECT_EQ(agent.radius, 0.4f);
+        }
+        return seen;
+    };
+    const auto solids = Navigation::SolidAgents();
+    EXPECT_EQ(positions(solids), std::vector<Vec3>{Vec3()});
+    // Walking it again sees the move, as one frame's walkers see this frame's player.
+    solid->SetPosition({2, 0, 3});
+    EXPECT_EQ(positions(solids), std::vector<Vec3>{Vec3(2, 0, 3)});
+    solid->SetActive(false);
+    EXPECT_TRUE(positions(Navigation::SolidAgents()).empty());
 }
 
 } // namespace

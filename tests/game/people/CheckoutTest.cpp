@@ -1,5 +1,6 @@
 #include "engine/localisation/Localisation.h"
 #include "engine/physics/Collider.h"
+#include "engine/render/Camera.h"
 #include "engine/render/WorldText.h"
 #include "tests/game/people/PeopleTest.h"
 
@@ -141,6 +142,32 @@ TEST_F(CheckoutTest, FourCustomersQueueAndAreServedInTurn) {
     EXPECT_NEAR(Save().GetDollars() - before, float(AppleStock - ApplesLeft()) * ApplePrice, 0.01);
 }
 
+TEST_F(CheckoutTest, FromTheTillTheWaitingCustomersStandOneBehindAnotherBehindTheOneServed) {
+    EnterRegister();
+    Building().SetOpen(true);
+    Await([] { return Counter().GetQueueLength() == 4; }, 120);
+    Building().SetOpen(false);
+    program.StepSeconds(10);
+
+    // Along the line of sight from the till through the spot where the served customer stands, not in front of the
+    // belt beside it.
+    const Vec3 eyes = engine::Camera::Main()->Object().Position().WithY(0);
+    const Vec3 sight = (Counter().GetCheckoutPosition()->Position().WithY(0) - eyes).Normalized();
+    std::vector<float> ahead;
+    for (const Ref<StoreClient>& client : engine::Scene::FindAll<StoreClient>()) {
+        if (client->CurrentDestination() != ClientDestionation::Checkout)
+            continue;
+        const Vec3 offset = client->Object().Position().WithY(0) - eyes;
+        ahead.push_back(Dot(offset, sight));
+        EXPECT_LT((offset - sight * ahead.back()).Length(), 0.3f) << ahead.back() << " m ahead";
+    }
+    ASSERT_EQ(ahead.size(), 4);
+    std::ranges::sort(ahead);
+    EXPECT_GT(ahead.front(), 1.5f) << "the served one stands across the counter";
+    for (std::size_t behind = 1; behind < ahead.size(); ++behind)
+        EXPECT_GT(ahead[behind] - ahead[behind - 1], 0.6f) << "a body apart";
+}
+
 TEST_F(CheckoutTest, AFullBeltIsWithinReachOnEveryScreenShape) {
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1600, 720), std::pair(1280, 960)}) {
         program.SetScreenSize(width, height);
@@ -195,7 +222,7 @@ TEST_F(CheckoutTest, ACustomerCutOffOnItsWayToTheCounterWaitsToGetThere) {
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
 }
 
-TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsBesideThemOnItsSpot) {
+TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsAStepAwayFromThemOnItsSpot) {
     const auto apart = [&](const Ref<StoreClient>& client) {
         return (client->Object().Position() - engine::Scene::Find("Player")->Position()).WithY(0).Length();
     };
@@ -224,7 +251,7 @@ TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsBesideThemOnItsSpot) {
         program.Step();
         closest = std::min(closest, apart(client));
     }
-    EXPECT_GT(closest, 0.5f) << "at the counter";
+    EXPECT_GT(closest, 0.9f) << "at the counter";
     EXPECT_TRUE(Counter().CheckoutedProducts().empty()) << "it waits";
     player.SetPosition(spot + Vec3{-2, 0, 0});
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);

@@ -2,6 +2,7 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/scene/Application.h"
 #include "engine/ui/Widget.h"
 #include "game/core/Layers.h"
@@ -45,6 +46,18 @@ protected:
     static engine::Shape AheadOfTheEyes() {
         const SceneObject& eye = engine::Camera::Main()->Object();
         return {eye.Position() + eye.Forward() * 0.25f, {}, Vec3::One * 0.12f, true};
+    }
+    /// A box around each drawn part of the object, in the part's own space.
+    static std::vector<engine::Shape> DrawnParts(const SceneObject& object) {
+        std::vector<engine::Shape> parts;
+        for (const Ref<engine::MeshRenderer>& renderer : object.GetAllInChildren<engine::MeshRenderer>()) {
+            const SceneObject& part = renderer->Object();
+            const Bounds local = renderer->GetMesh()->LocalBounds();
+            const base::Affine world = part.World();
+            parts.push_back({world.Point(local.Center()), part.Rotation(),
+                             local.Size() / 2 * Vec3{world.x.Length(), world.y.Length(), world.z.Length()}, false});
+        }
+        return parts;
     }
     void Place(Vec3 at, Vec3 facing) {
         Player().SetPosition(at);
@@ -98,6 +111,35 @@ TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPostAndTheViewKee
                 program.Step();
             }
         }
+    }
+}
+
+TEST_F(Bodies, TheFlapsOfAnOpenBoxInHandStayOutOfWallsWindowsAndFurniture) {
+    const struct {
+        const char* what;
+        Vec3 from, facing;
+    } walks[] = {
+        {"into a window", {5, 0, 1}, {0, 0, -1}},
+        {"into a window from the street", {3.75f, 0, -1.5f}, {0, 0, 1}},
+        {"into the produce crates", {-2.6f, 0, 2.4f}, {0, 0, 1}},
+        {"into the shelf", {0.3f, 0, 6}, {0, 0, 1}},
+    };
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.what);
+        const Ref<CardboxGeneral> box = HoldBox(Product(Cereal));
+        Press(ActionType::OPEN);
+        program.StepSeconds(0.6);
+        Place(walk.from, walk.facing);
+        program.SetKey("w", true);
+        for (int frame = 0; frame < 90; ++frame) {
+            program.Step();
+            for (const engine::Shape& part : DrawnParts(box->Object()))
+                ASSERT_THAT(FixedAround(part), testing::IsEmpty()) << "frame " << frame;
+        }
+        program.SetKey("w", false);
+        box->Object().Destroy();
+        Hands().ResetGrabbed();
+        program.Step();
     }
 }
 
