@@ -88,6 +88,8 @@ public:
         window.releaseResources();
     }
 
+    void BeginFrame() { input.FollowHeldPointer(); }
+
     void Draw() {
         window.update();
         QEvent request(QEvent::UpdateRequest);
@@ -136,7 +138,7 @@ private:
         window.endExternalCommands();
     }
 
-    WindowInput input;
+    WindowInput input{window};
     std::optional<WorldRenderer> renderer;
     bool drawing = false;
 };
@@ -174,6 +176,7 @@ void Window::Run() {
     for (Pacer pacer; !endSignalled && !Application::IsQuitting();) {
         QCoreApplication::processEvents();
         Application::SetScreenSize(window.width(), window.height());
+        surface->BeginFrame();
         RunFrame();
         if (window.isExposed())
             surface->Draw();

@@ -6,8 +6,10 @@
 #include "engine/ui/TouchRouter.h"
 #include "engine/ui/qt/Stage.h"
 
+#include <QCursor>
 #include <QKeySequence>
 #include <QMouseEvent>
+#include <QWindow>
 
 namespace engine {
 
@@ -49,6 +51,7 @@ bool WindowInput::Take(QEvent& event) {
         Application::SetFocus(true);
         return false;
     case QEvent::FocusOut:
+        LetGoOfPointer();
         Input::ReleaseAll();
         Application::SetFocus(false);
         return false;
@@ -62,17 +65,59 @@ bool WindowInput::Take(QEvent& event) {
 void WindowInput::OnMouse(const QMouseEvent& event) {
     if (event.deviceType() == QInputDevice::DeviceType::TouchScreen)
         return;
-    const Vec2 point = Stage::ToScreen(event.position());
-    const Vec2 moved = point - std::exchange(lastMousePoint, point);
+    // A held pointer stays where the player last saw it, and so does the finger of the left button.
+    const Vec2 point = heldAt ? lastMousePoint : Stage::ToScreen(event.position());
+    lastMousePoint = point;
+    // The release of a button that the window did not hear, as when another program took the pointer, ends its drag
+    // with the next event that says it is up.
+    if (heldAt && !(event.buttons() & Qt::RightButton))
+        LetGoOfPointer();
+    if (event.type() == QEvent::MouseButtonPress && event.button() == Qt::RightButton)
+        HoldPointer(event.globalPosition().toPoint());
     if (event.type() == QEvent::MouseMove) {
         if (event.buttons() & Qt::LeftButton)
             Input::ReportTouch(Input::MouseFinger, TouchPhase::Moved, point);
-        if (event.buttons() & Qt::RightButton)
-            Input::ReportLookDrag(moved);
     } else if (event.button() == Qt::LeftButton) {
         const bool down = event.type() == QEvent::MouseButtonPress;
         Input::ReportTouch(Input::MouseFinger, down ? TouchPhase::Began : TouchPhase::Ended, point);
     }
+}
+
+// Desktop programs that look round with the mouse keep the pointer in place while a drag goes on and read only how far
+// it was moved, so that the edge of the screen never ends a turn. It waits in the middle of the window, which leaves it
+// room to every side within a frame, hidden, and comes back to where the drag began.
+void WindowInput::HoldPointer(QPoint pressed) {
+    pressedAt = pressed;
+    const QPoint middle = window.mapToGlobal(QPoint(window.width() / 2, window.height() / 2));
+    QCursor::setPos(window.screen(), middle);
+    warps = QCursor::pos(window.screen()) == middle;
+    heldAt = warps ? middle : pressedAt;
+    window.setCursor(Qt::BlankCursor);
+}
+
+void WindowInput::FollowHeldPointer() {
+    if (!heldAt)
+        return;
+    const QPoint now = QCursor::pos(window.screen());
+    if (now == *heldAt)
+        return;
+    const QPoint moved = now - *heldAt;
+    // Where the window system does not let a program move the pointer, it is followed, and stops at the edge.
+    if (warps)
+        QCursor::setPos(window.screen(), *heldAt);
+    else
+        heldAt = now;
+    Input::ReportLookDrag({float(moved.x()), float(-moved.y())});
+}
+
+void WindowInput::LetGoOfPointer() {
+    if (!heldAt)
+        return;
+    FollowHeldPointer();
+    heldAt.reset();
+    if (warps)
+        QCursor::setPos(window.screen(), pressedAt);
+    window.unsetCursor();
 }
 
 void WindowInput::OnTouch(const QTouchEvent& event) {

@@ -2,25 +2,41 @@
 
 #include "engine/scene/Vocabulary.h"
 
+#include <QPoint>
+#include <optional>
+
 class QEvent;
 class QKeyEvent;
 class QMouseEvent;
 class QTouchEvent;
+class QWindow;
 
 namespace engine {
 
 /// Turns the window's events into fingers, keys, look drags and focus changes.
 class WindowInput {
 public:
+    explicit WindowInput(QWindow& window) : window(window) {}
+
     /// True when the toolkit must not see the event as well.
     bool Take(QEvent& event);
+    /// Once a frame, before it runs: reports how far the mouse went while its right button turns the view.
+    void FollowHeldPointer();
 
 private:
     void OnMouse(const QMouseEvent& event);
     static void OnTouch(const QTouchEvent& event);
     static void OnKey(const QKeyEvent& event);
 
+    void HoldPointer(QPoint pressed);
+    void LetGoOfPointer();
+
+    QWindow& window;
     Vec2 lastMousePoint;
+    /// While the right button is down, where the pointer is brought back to after each step, in the desktop's pixels.
+    std::optional<QPoint> heldAt;
+    QPoint pressedAt;   ///< Where the pointer goes when it is let go.
+    bool warps = false; ///< Whether the window system lets a program move the pointer.
 };
 
 } // namespace engine

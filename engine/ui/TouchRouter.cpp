@@ -189,6 +189,8 @@ void TouchRouter::Move(int finger, Vec2 position) {
         touch.dragging = true;
         const Ref<Widget>& handle = touch.dragTarget->mouseHandle;
         touch.looks = finger == Input::MouseFinger && handle && !handle->ScreenRect().Contains(event.pressPosition);
+        if (touch.looks || touch.dragTarget->turnsView)
+            event.delta = position - event.pressPosition;
         if (!touch.looks)
             base::CallAndLog([&] { touch.dragTarget->DragBegan(event); });
     }

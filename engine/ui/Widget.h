@@ -61,6 +61,9 @@ public:
     /// On a desktop, a drag of the mouse that starts on this widget but off the handle turns the view, as a drag of
     /// the right button does, and never reaches the widget; a finger drags the widget wherever it lands.
     void SetMouseHandle(Ref<Widget> handle) { mouseHandle = std::move(handle); }
+    /// Its drags turn the view. The first step of each counts from where the touch landed, so that the way it takes to
+    /// tell a drag from a tap turns the view as well, and a short drag turns as far for its length as a long one.
+    void SetTurnsView(bool turns) { turnsView = turns; }
 
     /// For engine/ui and the host, which know the toolkit.
     WidgetItem& Item() const { return *item; }
@@ -97,6 +100,7 @@ private:
     std::unique_ptr<WidgetItem> item;
     Ref<Widget> host; ///< The widget whose item holds ours; none on the bare screen.
     Ref<Widget> mouseHandle;
+    bool turnsView = false;
 };
 
 } // namespace engine

@@ -37,13 +37,17 @@ std::string DeviceNumber(float value) {
     return platform::Device::Current().numberFormat.Write(base::ToText(value));
 }
 
+float RoundedToCents(float amount) {
+    return base::ParseFloat(base::ToFixed(amount, 2)).value_or(amount);
+}
+
 std::string DollarText(float amount, MoneyForm form) {
     return DollarText("", amount, form);
 }
 
 std::string DollarText(std::string_view sign, float amount, MoneyForm form) {
     return AsAmount(std::string(sign) + "$" +
-                    (form == MoneyForm::Cents ? DeviceNumber(amount, 2) : DeviceNumber(amount)));
+                    (form == MoneyForm::Cents ? DeviceNumber(amount, 2) : DeviceNumber(RoundedToCents(amount))));
 }
 
 std::string DollarText(int amount) {

@@ -15,12 +15,15 @@ std::string DeviceNumber(float value, int decimals);
 /// The shortest form that reads back as the value: "12.5", "750".
 std::string DeviceNumber(float value);
 
+/// The amount to the cent, as DollarText writes it: a sum of amounts so rounded is the sum of what the player reads.
+float RoundedToCents(float amount);
+
 /// How a screen writes an amount of money: totals, balances and prices with cents, and the catalogue's prices, as its
 /// layout was made for, as short as the amount allows.
 enum class MoneyForm { Cents, Shortest };
 
-/// Every amount of dollars that the player reads: "$12.50", "$12.5" or "$750" in the phone's number format, and so
-/// also in a line that runs from the right.
+/// Every amount of dollars that the player reads, to the cent: "$12.50", "$12.5" or "$750" in the phone's number
+/// format, and so also in a line that runs from the right.
 std::string DollarText(float amount, MoneyForm form = MoneyForm::Cents);
 /// With the sign that a screen shows before the "$": "+$200.25", "-$5.60".
 std::string DollarText(std::string_view sign, float amount, MoneyForm form = MoneyForm::Cents);

@@ -24,10 +24,15 @@ class Probe : public Presenter {
             LogInfo("running");
         if (Input::KeyHeld("w") && Input::LookDrag().x > 0 && Input::Stick("<Gamepad>/leftStick").y > 0.9f)
             LogInfo("walked, looked and steered at once");
+        turned += Input::LookDrag();
+        if (Input::KeyPressed("t"))
+            LogInfo("turned {} by {}", std::exchange(turned, {}).x, Input::PointerPosition().x);
     }
 
     void OnFocusChanged(bool focused) override { LogInfo(focused ? "focus gained" : "focus lost"); }
     void OnQuit() override { LogInfo("quit"); }
+
+    Vec2 turned; ///< Pixels of look drags since the last time the t key was pressed.
 };
 
 } // namespace

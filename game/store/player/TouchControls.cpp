@@ -61,7 +61,9 @@ Event<Vec2>& ControllerRotationAreaUI::e_OnPlayerRotationControllerDrag() {
 }
 
 void ControllerRotationAreaUI::OnCreated() {
-    Object().Get<Widget>()->Dragged += {this, &ControllerRotationAreaUI::OnDrag};
+    Widget& area = *Object().Get<Widget>();
+    area.SetTurnsView(true);
+    area.Dragged += {this, &ControllerRotationAreaUI::OnDrag};
 }
 
 void ControllerRotationAreaUI::OnDrag(const PointerEvent& event) {

@@ -70,9 +70,7 @@ void BaseProductEntry::Choose(int boxes) {
 }
 
 void BaseProductEntry::UpdatePrice() {
-    // Through cents, or twelve units at 0.7 would read $8.4000006.
-    totalPrice->SetText(
-        DollarText(std::round(currentProduct->GetBoxPrice() * float(currentAmount) * 100) / 100, MoneyForm::Shortest));
+    totalPrice->SetText(DollarText(currentProduct->GetBoxPrice() * float(currentAmount), MoneyForm::Shortest));
 }
 
 void BaseProductEntry::UpdateAmount() {

@@ -58,8 +58,7 @@ void DaySummaryScreen::Refresh(const BillsRecord& record) {
     ShowChange(*expenses, -record.Expenses);
     ShowChange(*bills, -bill);
     // The difference of the lines as they read: sales under an income bonus leave fractions of a cent in each.
-    const auto cents = [](float amount) { return std::round(amount * 100) / 100; };
-    ShowChange(*totalProfit, cents(record.Income) - cents(record.Expenses) - cents(bill));
+    ShowChange(*totalProfit, RoundedToCents(record.Income) - RoundedToCents(record.Expenses) - RoundedToCents(bill));
     ShowChange(*bonus, earnedBonus);
     balance->SetText(DollarText(std::max(save->GetDollars() - bill + earnedBonus, 0.0f)));
     bonusButton->SetActive(!record.Bonus);

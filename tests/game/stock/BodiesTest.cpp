@@ -238,6 +238,51 @@ TEST_F(Bodies, ALookDragTurnsTheViewByHowFarTheFingerWentWhateverTheFrameRate) {
     EXPECT_LT(program.Clock().Elapsed() - start, 1.0);
 }
 
+TEST_F(Bodies, ALookDragTurnsByItsWholeLengthHoweverShortOrQuickItIs) {
+    const auto yaw = [] { return Player().Rotation().ToEuler().y; };
+    PlayerInputSystem::Instance()->ChangeControllerType(true);
+    program.Step();
+    const struct {
+        const char* what;
+        int finger;
+        Vec2 from;
+    } drags[] = {
+        {"a finger on the look area", 0, {800, 400}},
+        {"the mouse beside the stick", engine::Input::MouseFinger, {400, 400}},
+    };
+    for (const auto& drag : drags) {
+        SCOPED_TRACE(drag.what);
+        const auto turn = [&](float pixels, int steps) {
+            Place({0, 0, 3}, {0, 0, 1});
+            const float before = yaw();
+            program.Press(drag.from, drag.finger);
+            for (int step = 1; step <= steps; ++step)
+                program.Move(drag.from + Vec2(pixels * float(step) / float(steps), 0), drag.finger);
+            program.Release(drag.finger);
+            program.Step(5);
+            return base::DeltaAngle(before, yaw());
+        };
+        const float perPixel = turn(600, 60) / 600;
+        EXPECT_GT(perPixel, 0.1f);
+        // The first pixels of a drag tell it from a tap, and they turn the view as well.
+        const struct {
+            float pixels;
+            int steps;
+        } shorter[] = {{20, 10}, {20, 1}, {-40, 20}};
+        for (const auto& each : shorter)
+            EXPECT_NEAR(turn(each.pixels, each.steps), perPixel * each.pixels, 0.1f) << each.pixels;
+
+        // A flick that lands, moves and lifts between two frames.
+        Place({0, 0, 3}, {0, 0, 1});
+        const float before = yaw();
+        engine::Input::ReportTouch(drag.finger, engine::TouchPhase::Began, drag.from);
+        engine::Input::ReportTouch(drag.finger, engine::TouchPhase::Moved, drag.from + Vec2(30, 0));
+        engine::Input::ReportTouch(drag.finger, engine::TouchPhase::Ended, drag.from + Vec2(30, 0));
+        program.Step(5);
+        EXPECT_NEAR(base::DeltaAngle(before, yaw()), perPixel * 30, 0.1f) << "a flick";
+    }
+}
+
 TEST_F(Bodies, TheMouseDragsToLookRoundUnlessItTakesHoldOfTheStickWhileAFingerWalksFromAnywhereOnItsSide) {
     const auto yaw = [] { return Player().Rotation().ToEuler().y; };
     for (const bool alternative : {false, true}) {

@@ -1,5 +1,6 @@
 #include "app/wiring/Boot.h"
 #include "base/Files.h"
+#include "base/types/JsonReader.h"
 #include "engine/localisation/Localisation.h"
 #include "engine/render/WorldText.h"
 #include "engine/storage/Folders.h"
@@ -237,12 +238,45 @@ TEST_F(Screens, TheWarehouseGivesFullBoxesAndOneForTheRest) {
 
 TEST_F(Screens, TheDaysProfitIsTheDifferenceOfTheAmountsAboveIt) {
     // Sales under an income bonus leave fractions of a cent, and each line is rounded on its own.
-    BillsManager::Instance()->OnIncome(100.006f);
-    BillsManager::Instance()->OnExpenses(50.004f);
-    Game().EndDay();
-    EXPECT_EQ(program.TextOf("DaySummaryScreen/income"), "+$100.01");
-    EXPECT_EQ(program.TextOf("DaySummaryScreen/expenses"), "-$50.00");
-    EXPECT_EQ(program.TextOf("DaySummaryScreen/profit"), "+$50.01");
+    const struct {
+        float income, expenses;
+        const char *incomeLine, *profitLine;
+    } days[] = {
+        {100.006f, 50.004f, "+$100.01", "+$50.01"},
+        // Just under half a cent, which a hundred times the amount rounds up to half a cent.
+        {std::nextafter(100.035f, 0.0f), 50, "+$100.03", "+$50.03"},
+    };
+    for (const auto& day : days) {
+        BillsRecord& today = *BillsManager::Instance()->CurrentBills();
+        today.Income = day.income;
+        today.Expenses = day.expenses;
+        Game().EndDay();
+        EXPECT_EQ(program.TextOf("DaySummaryScreen/income"), day.incomeLine);
+        EXPECT_EQ(program.TextOf("DaySummaryScreen/expenses"), "-$50.00");
+        EXPECT_EQ(program.TextOf("DaySummaryScreen/profit"), day.profitLine);
+    }
+}
+
+TEST_F(Screens, ACatalogueEntrysTotalIsItsPriceTimesTheBoxesToTheCentInItsShortForm) {
+    const struct {
+        float unitPrice;
+        int boxNumber;
+        const char* total;
+    } prices[] = {
+        {0.7f, 12, "$8.4"},
+        {2.5f, 4, "$10"},
+        // Just under half a cent, which a hundred times the amount rounds up to half a cent.
+        {std::nextafter(100.035f, 0.0f), 1, "$100.03"},
+    };
+    Game().OpenComputer();
+    for (const auto& each : prices) {
+        base::Json price;
+        price.Set("unitPrice", each.unitPrice);
+        price.Set("boxNumber", each.boxNumber);
+        base::JsonReader().Read(price, *Apples());
+        Tap({"plus", "minus"});
+        EXPECT_EQ(program.TextOf("totalPrice"), each.total) << each.unitPrice;
+    }
 }
 
 TEST_F(Screens, TheDaySummaryAddsUpAndSettlesOnce) {
