@@ -19,6 +19,8 @@ public:
     virtual void Hide();
 
     Phase CurrentPhase() const { return phase; }
+    /// Whether a dialog, a view that its layout marks as one, is on the screen, coming or going.
+    static bool IsDialogUp();
     /// True from Show until Hide.
     bool IsVisible() const { return phase == Phase::Showing || phase == Phase::Visible; }
 
@@ -36,6 +38,7 @@ private:
     float progress = 0; ///< 0 hidden, 1 visible.
     float duration = 0; ///< Seconds.
     bool everShown = false;
+    bool isDialog = false;
 };
 
 } // namespace engine
