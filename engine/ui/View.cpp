@@ -1,11 +1,15 @@
 #include "engine/ui/View.h"
 
+#include "engine/scene/Scene.h"
 #include "engine/ui/qt/WidgetItem.h"
+
+#include <algorithm>
 
 namespace engine {
 
 void View::OnLoaded() {
     duration = Item().Get("duration").toFloat();
+    isDialog = Item()->property("dialog").toBool();
     if (Item().Get("startsShown").toBool()) {
         phase = Phase::Visible;
         progress = 1;
@@ -19,6 +23,11 @@ void View::OnStarted() {
         return;
     HideBegan();
     Hidden();
+}
+
+bool View::IsDialogUp() {
+    return std::ranges::any_of(Scene::FindAll<View>(),
+                               [](const Ref<View>& view) { return view->isDialog && view->phase != Phase::Hidden; });
 }
 
 void View::Show() {

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 #include "base/MainThread.h"
+#include "base/Wait.h"
 #include "engine/scene/Template.h"
 #include "engine/storage/Folders.h"
 #include "engine/ui/Label.h"
@@ -53,6 +54,16 @@ std::string Question(const SheetWords& words, const std::string& permission) {
     return question;
 }
 
+/// The requester asks once neither the app nor the phone has a dialog up, so that its question never lies on another
+/// one: on a first start it comes after the consent screen, the welcome and the naming of the store. The first frame
+/// lets the sheets that the start has asked for come up.
+base::Routine AskWhenNoDialogIsUp(JavaObjectPtr proxy) {
+    co_await base::NextFrame();
+    co_await base::Until([] { return !engine::View::IsDialogUp(); });
+    for (const char* permission : DeclaredPermissions)
+        AnswerLater(proxy, "RequestPermission", {permission});
+}
+
 class PermissionSheet : public engine::Presenter {
 public:
     PermissionSheet(std::string permission, Answered granted, Answered denied)
@@ -92,8 +103,7 @@ void PermissionsStandIn::Install() {
             const JavaObjectPtr requester = JavaObject::Make();
             requester->Define("requestAllPermissions", [record](const JavaArguments& arguments) {
                 record.Write("requestAllPermissions " + arguments.at(0).AsText());
-                for (const char* permission : DeclaredPermissions)
-                    AnswerLater(arguments.at(1).AsObject(), "RequestPermission", {permission});
+                base::PostToMainThread([proxy = arguments.at(1).AsObject()] { AskWhenNoDialogIsUp(proxy); });
             });
             return requester;
         });

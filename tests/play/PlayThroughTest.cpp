@@ -219,7 +219,13 @@ TEST_F(PlayThroughTest, APlayerAtHalfThatPaceStillServesTheTutorialsCustomersOnT
     slower.degreesPerSecond /= 2;
     slower.wordsPerSecond /= 2;
     program.SetPace(slower);
+    // With the phone's ads on: no interstitial may break into the tutorial.
+    program.Kill();
+    base::ReplaceFile(program.DataFolder() + "/device/settings.json", R"({"crosspromo": {"noInterstitials": true}})");
+    program.Start();
+    program.StepSeconds(2);
     ASSERT_NO_FATAL_FAILURE(OpenAndServeTheTutorialsCustomers());
+    EXPECT_EQ(Save().GetInterstitialShown(), 0);
     // The tutorial's end brings the income bonus, which is of use only while customers still come.
     Press(ActionType::LEAVE);
     Await([&] { return program.Sees("IncomeBonusScreen"); }, 300);

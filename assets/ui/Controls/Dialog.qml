@@ -16,6 +16,7 @@ View {
 
     z: Theme.zPopup
     blocksTouches: true
+    dialog: true
 
     data: [
         Rectangle {

@@ -61,7 +61,12 @@ TEST_F(BankAds, InterstitialsFollowTheCheckoutsAndTheCooldown) {
     SetDevice("{}");
     Play(save);
     program.StepSeconds(2);
-    Idle(31);
+    // None in a run's first ten minutes, which a new player spends in the tutorial.
+    Idle(595);
+    EXPECT_FALSE(AdvertisingManager::Instance()->TryShowInterstitial(30));
+    Game().ShowInterstitialWithoutChecks();
+    EXPECT_FALSE(SawAd());
+    Idle(5);
     for (int checkouts = 26; checkouts <= 30; ++checkouts) {
         AdvertisingManager::Instance()->TryShowInterstitial(checkouts);
         EXPECT_EQ(SawAd(), checkouts == 30) << checkouts;

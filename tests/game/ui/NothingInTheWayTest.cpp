@@ -500,25 +500,51 @@ TEST_F(MessagesEndWithTheirMoment, AGainOfMoneyLeavesWithItsMoment) {
     EXPECT_FALSE(program.Sees("CurrencyCounters/adding"));
 }
 
-TEST(SystemSheets, ComeOneAtATime) {
-    test::Program program{app::Boot};
-    // A new phone whose owner has answered neither the consent screen nor the notification question.
+namespace {
+
+/// A new phone whose owner has answered neither the consent screen nor the notification question.
+void StartOnANewPhone(test::Program& program, const std::string& settings = "") {
     program.Kill();
     std::filesystem::remove_all(program.DataFolder());
     base::CreateFolder(program.DataFolder() + "/device");
+    if (!settings.empty())
+        base::ReplaceFile(program.DataFolder() + "/device/settings.json", settings);
     base::ReplaceFile(program.DataFolder() + "/device/consent.json", "null");
     base::ReplaceFile(program.DataFolder() + "/device/permissions.json", "{}");
     program.Start();
     program.StepSeconds(3);
+}
 
-    const auto shown = [&] { return int(program.Sees("ConsentScreen")) + int(program.Sees("PermissionSheet")); };
-    EXPECT_EQ(shown(), 1);
-    program.Tap(program.Sees("ConsentScreen") ? "ConsentScreen/accept" : "PermissionSheet/allow");
+} // namespace
+
+TEST(SystemSheets, ComeOneAtATimeAndNeverOverAWindowOfTheGame) {
+    test::Program program{app::Boot};
+    StartOnANewPhone(program);
+    const auto up = [&] {
+        std::vector<std::string> shown;
+        for (const char* sheet :
+             {"ConsentScreen", "PermissionSheet", "WelcomeScreen/confirm", "ShopCustomizationScreen/confirm"}) {
+            if (program.Sees(sheet))
+                shown.push_back(sheet);
+        }
+        return shown;
+    };
+    EXPECT_THAT(up(), testing::Contains("ConsentScreen"));
+    EXPECT_THAT(up(), testing::Not(testing::Contains("PermissionSheet")));
+
+    // The notification question waits for the game's first windows as well.
+    program.Tap("ConsentScreen/accept");
     program.StepSeconds(1);
-    EXPECT_EQ(shown(), 1);
-    program.Tap(program.Sees("ConsentScreen") ? "ConsentScreen/accept" : "PermissionSheet/allow");
+    EXPECT_THAT(up(), testing::ElementsAre("WelcomeScreen/confirm"));
+    program.Tap("WelcomeScreen/confirm");
     program.StepSeconds(1);
-    EXPECT_EQ(shown(), 0);
+    EXPECT_THAT(up(), testing::ElementsAre("ShopCustomizationScreen/confirm"));
+    program.Tap("ShopCustomizationScreen/confirm");
+    program.StepSeconds(1);
+    EXPECT_THAT(up(), testing::ElementsAre("PermissionSheet"));
+    program.Tap("PermissionSheet/allow");
+    program.StepSeconds(1);
+    EXPECT_THAT(up(), testing::IsEmpty());
 }
 
 } // namespace game
@@ -535,15 +561,7 @@ TEST(SystemSheets, SpeakThePhonesLanguageAndReadFromItsSide) {
     for (const auto& c : cases) {
         SCOPED_TRACE(c.phone);
         test::Program program{app::Boot};
-        program.Kill();
-        std::filesystem::remove_all(program.DataFolder());
-        base::CreateFolder(program.DataFolder() + "/device");
-        base::ReplaceFile(program.DataFolder() + "/device/settings.json",
-                          fmt::format(R"({{"device": {{"language": "{}"}}}})", c.phone));
-        base::ReplaceFile(program.DataFolder() + "/device/consent.json", "null");
-        base::ReplaceFile(program.DataFolder() + "/device/permissions.json", "{}");
-        program.Start();
-        program.StepSeconds(3);
+        StartOnANewPhone(program, fmt::format(R"({{"device": {{"language": "{}"}}}})", c.phone));
         const auto mirrored = [&](const char* sheet) {
             return std::get<bool>(program.FindAll(sheet).at(0)->Get<engine::View>()->Property("mirrored"));
         };
@@ -553,6 +571,9 @@ TEST(SystemSheets, SpeakThePhonesLanguageAndReadFromItsSide) {
                 EXPECT_EQ(mirrored("ConsentScreen"), c.mirrored);
                 program.Tap("ConsentScreen/accept");
             } else {
+                program.Tap("WelcomeScreen/confirm");
+                program.Tap("ShopCustomizationScreen/confirm");
+                program.StepSeconds(1);
                 EXPECT_EQ(program.TextOf("PermissionSheet/allow"), c.allow);
                 EXPECT_EQ(mirrored("PermissionSheet"), c.mirrored);
                 program.Tap("PermissionSheet/allow");

@@ -543,6 +543,52 @@ TEST_F(Screens, TheDeliveryBannerChargesForEveryHalfMinuteBegun) {
     EXPECT_EQ(program.TextOf("NextDeliveryScreen/time"), "Next delivery 2:05");
 }
 
+TEST_F(Screens, AWindowThatOpensUnderAPressIgnoresIt) {
+    const int cost = PlayerManager::Instance()->GetPremiumIncomeBoostCost();
+    Game().IncreasePremium(cost);
+    const int gems = Save().GetPremium();
+    IncomeBonusScreen& offer = *Hub().incomeBonusScreen;
+    offer.Show();
+    Settle();
+    const Vec2 premium = Named<Widget>(offer.Object(), "premium")->ScreenRect().Center();
+    offer.Hide();
+    Settle();
+
+    // The offer opens by itself while a quick player taps the game where its premium button comes: the finger is
+    // already down when it opens, or lands during its opening.
+    const struct {
+        int framesBeforeThePress; ///< Negative: the press began that many frames before the window opened.
+        int framesHeld;
+    } cases[] = {{-3, 20}, {-1, 2}, {1, 2}, {3, 20}, {6, 2}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.framesBeforeThePress);
+        if (c.framesBeforeThePress < 0) {
+            program.Press(premium);
+            program.Step(-c.framesBeforeThePress - 1);
+            offer.Show();
+        } else {
+            offer.Show();
+            program.Step(c.framesBeforeThePress);
+            program.Press(premium);
+        }
+        program.Step(c.framesHeld);
+        program.Release();
+        Settle();
+        EXPECT_EQ(Save().GetPremium(), gems);
+        EXPECT_EQ(PlayerManager::Instance()->GetIncomeBonusPercentage(), 0);
+        offer.Hide();
+        Settle();
+    }
+
+    // Once it stands still it takes taps.
+    offer.Show();
+    Settle();
+    program.TapAt(premium);
+    Settle();
+    EXPECT_EQ(Save().GetPremium(), gems - cost);
+    EXPECT_EQ(PlayerManager::Instance()->GetIncomeBonusPercentage(), 10);
+}
+
 TEST_F(Screens, KeysDoNotWalkBehindAWindow) {
     const Ref<SceneObject> player = program.FindAll("Player").at(0);
     const Vec3 start = player->Position();
