@@ -478,6 +478,24 @@ TEST_F(MessagesEndWithTheirMoment, ThePriceEditorsHintGoesWithIt) {
                  program.TextOf("MessageScreen/message") == Localized("HINT_SET_PRICE"));
 }
 
+TEST_F(MessagesEndWithTheirMoment, AFullShelfIsNamedOnlyWhileTheOpenBoxCouldGoOnIt) {
+    const Ref<Shelf> shelf = StarterCupboard(StorageType::Shelf)->Shelves()[2];
+    shelf->SpawnInitialProducts(Product(Bread), 4);
+    HoldBox(Product(Bread));
+    Press(ActionType::OPEN);
+    Face(*shelf);
+    program.StepSeconds(0.2);
+    Press(ActionType::PLACE);
+    ASSERT_THAT(program.TextOf("MessageScreen/message"), testing::EndsWith(Localized("HINT_NO_MORE_SPACE")));
+    // Closed, the box is no longer being put anywhere; the line says what the box in the hands needs.
+    Press(ActionType::CLOSE);
+    program.StepSeconds(0.2);
+    EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized("HINT_OPEN_THE_BOX"));
+    Press(ActionType::OPEN);
+    program.StepSeconds(0.2);
+    EXPECT_NE(program.TextOf("MessageScreen/message"), Localized("HINT_OPEN_THE_BOX"));
+}
+
 TEST_F(MessagesEndWithTheirMoment, AGainOfMoneyLeavesWithItsMoment) {
     const Ref<StoreLevelManager> levels = StoreLevelManager::Instance();
     const std::string reward = fmt::format("+${}.00", levels->GetLevelUpScReward(levels->GetStoreLevel()));
