@@ -189,6 +189,16 @@ void Tour::VisitOffers() {
     Hub().ShowLevelUp(4, 100, 5);
     driver.StepSeconds(4);
     Shoot("level-up");
+    driver.Tap("LevelUpWindowScreen/claim");
+    Shoot("level-up-claimed");
+
+    // What a service has done is told over the page, and the money that a window pays shows beside the counter.
+    GameManager::Instance()->OpenComputer();
+    driver.Tap("managementTab");
+    driver.Tap("servicesTab");
+    driver.Tap("StoreServiceEntry#0/buy");
+    driver.StepSeconds(0.3);
+    Shoot("computer-service-bought");
 }
 
 } // namespace game

@@ -14,6 +14,7 @@
 #include "engine/ui/View.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/economy/StoreLevelManager.h"
+#include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/store/fixtures/OpenShop.h"
 #include "game/store/orders/OrdersManager.h"
@@ -115,6 +116,36 @@ protected:
         return Environment::Instance()->GetGiftBoxCardbox();
     }
 };
+
+TEST_F(NothingInTheWay, TheComputersNewsCoversNoEntryNorButtonNorCounter) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        program.SetScreenSize(shape.first, shape.second);
+        Restart();
+        engine::Localisation::Select(language);
+        GameManager::Instance()->OpenComputer();
+        program.Tap("managementTab");
+        program.Tap("servicesTab");
+        // The box collection's own news, then the longest that may come while the computer is open, the dirty floor's.
+        program.Tap("StoreServiceEntry#0/buy");
+        Hub().EnqueueMessage(Localized("MESSAGE_DIRTY_FLOOR"), 3);
+        for (const char* news : {"SERVICE_GARBAGE_DONE", "MESSAGE_DIRTY_FLOOR"}) {
+            program.StepSeconds(news[0] == 'S' ? 0.5 : 3);
+            const std::string seen = fmt::format("{}x{} {} {}", shape.first, shape.second, language, news);
+            ASSERT_EQ(program.TextOf("TimedMessageScreen/message"), Localized(news)) << seen;
+            const Rect banner = RectOf("TimedMessageScreen/banner");
+            EXPECT_THAT(ControlsUnder(banner), testing::IsEmpty()) << seen;
+            std::vector<Ref<engine::Label>> words =
+                program.FindAll("ShopScreen").at(0)->GetAllInChildren<engine::Label>();
+            for (const Ref<engine::Label>& counter :
+                 program.FindAll("CurrencyCounters").at(0)->GetAllInChildren<engine::Label>())
+                words.push_back(counter);
+            for (const Ref<engine::Label>& label : words) {
+                const bool drawn = label->IsOnScreen() && label->Object().Name() != "adding";
+                EXPECT_FALSE(drawn && Overlap(banner, label->ScreenRect())) << seen << " " << label->Object().Path();
+            }
+        }
+    }
+}
 
 TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
