@@ -23,6 +23,7 @@
 #include "game/ui/giftbox/GiftBoxManager.h"
 #include "game/ui/hub/MainUIManager.h"
 #include "game/ui/hud/TopLeftView.h"
+#include "game/ui/quests/QuestsScreen.h"
 #include "game/ui/tutorial/TutorialMessageScreen.h"
 #include "tests/game/people/PeopleTest.h"
 #include <filesystem>
@@ -142,6 +143,38 @@ TEST_F(NothingInTheWay, TheComputersNewsCoversNoEntryNorButtonNorCounter) {
             for (const Ref<engine::Label>& label : words) {
                 const bool drawn = label->IsOnScreen() && label->Object().Name() != "adding";
                 EXPECT_FALSE(drawn && Overlap(banner, label->ScreenRect())) << seen << " " << label->Object().Path();
+            }
+        }
+    }
+}
+
+TEST_F(NothingInTheWay, AGainShowsBesideTheMoneyOnNoButtonNorWords) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        program.SetScreenSize(shape.first, shape.second);
+        Restart();
+        engine::Localisation::Select(language);
+        // A line on its way, so that the delivery banner offers both of its speed-ups below the counters.
+        StoreCart cart;
+        cart.AddToCart(Product(Bread), 1);
+        cart.ConfirmNewOrders();
+        for (const char* where : {"play", "tasks", "computer"}) {
+            if (where == std::string_view("tasks"))
+                Hub().questsScreen->Show();
+            if (where == std::string_view("computer")) {
+                Hub().questsScreen->Hide();
+                GameManager::Instance()->OpenComputer();
+            }
+            program.StepSeconds(0.6);
+            GameManager::Instance()->IncreaseDollars(1029.30f);
+            program.StepSeconds(0.25);
+            const std::string seen = fmt::format("{}x{} {} {}", shape.first, shape.second, language, where);
+            ASSERT_TRUE(program.Sees("CurrencyCounters/adding")) << seen;
+            const Ref<engine::Label> gain = program.FindAll("CurrencyCounters/adding").at(0)->Get<engine::Label>();
+            EXPECT_THAT(ControlsUnder(gain->ScreenRect()), testing::IsEmpty()) << seen;
+            for (const Ref<engine::Label>& label : engine::Scene::FindAll<engine::Label>()) {
+                const bool drawn = label != gain && label->IsOnScreen() && !label->Text().empty();
+                EXPECT_FALSE(drawn && Overlap(gain->ScreenRect(), label->ScreenRect()))
+                    << seen << " " << label->Object().Path();
             }
         }
     }
