@@ -90,6 +90,8 @@ void Tour::VisitComputer() {
     const std::size_t boxes = Environment::Instance()->GetAllCardboxes().size();
     driver.Tap("buyCart");
     Shoot("delivery");
+    GameManager::Instance()->IncreaseDollars(29.3f);
+    Shoot("delivery-gain");
     // The first line arrives while the second is still on its way.
     AwaitOrFail("the first boxes", [&] { return Environment::Instance()->GetAllCardboxes().size() > boxes; });
     driver.StepSeconds(1);
@@ -189,6 +191,19 @@ void Tour::VisitOffers() {
     Hub().ShowLevelUp(4, 100, 5);
     driver.StepSeconds(4);
     Shoot("level-up");
+    driver.Tap("LevelUpWindowScreen/claim");
+    Hub().questsScreen->Show();
+    GameManager::Instance()->IncreaseDollars(45);
+    Shoot("quests-gain");
+    driver.Tap("QuestsScreen/close");
+
+    // What a service has done is told over the page, and the money that a window pays shows beside the counter.
+    GameManager::Instance()->OpenComputer();
+    driver.Tap("managementTab");
+    driver.Tap("servicesTab");
+    driver.Tap("StoreServiceEntry#0/buy");
+    driver.StepSeconds(0.3);
+    Shoot("computer-service-bought");
 }
 
 } // namespace game

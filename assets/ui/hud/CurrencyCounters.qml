@@ -21,7 +21,22 @@ Item {
             Label { objectName: "premium"; anchors { fill: parent; leftMargin: 12; rightMargin: 12 } size: 30; color: "white" }
         }
     }
-    Label { objectName: "adding"; x: counters.x + Theme.start(0, width, counters.width, LayoutMirroring.enabled); y: 100; width: 220; size: Theme.textTitle; outlined: true; color: "#7dff8a"; opacity: 0 }
+    // What was just earned springs out of the money's side, in the bar along the top: below the counters lie the
+    // delivery banner's buttons, the computer's pages and the windows' headers, and beside them no button or title
+    // of the HUD, the computer or a window.
+    Label {
+        objectName: "adding"
+        // No lower than the counters, for the title of a tall window begins a little below them.
+        anchors { right: counters.left; rightMargin: 12; top: counters.top }
+        width: 260
+        height: 40
+        transformOrigin: LayoutMirroring.enabled ? Item.Left : Item.Right
+        align: Text.AlignRight
+        size: Theme.textLarge
+        outlined: true
+        color: "#7dff8a"
+        opacity: 0
+    }
     Pill {
         objectName: "bonusLine"
         visible: false

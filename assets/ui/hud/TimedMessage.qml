@@ -6,13 +6,33 @@ View {
     z: Theme.zDialog - 1
 
     Slab {
+        id: banner
         objectName: "banner"
-        anchors.horizontalCenter: parent.horizontalCenter
-        y: 200
-        width: message.textWidth + 72
-        height: message.height + 38
+        // Set while the computer is open. The banner then keeps to the computer's bar, in the room between its title
+        // and the counters, which is the one place where it covers no entry or button of the page below; a text too
+        // long for that room shrinks to fit. Over the world it stands high in the middle.
+        property bool docked: false
+        // The room in the bar, from the side where the title begins: the title ends before 372 in every language,
+        // and the counters begin 466 from the other edge.
+        readonly property real roomStart: 372
+        readonly property real room: parent.width - 482 - roomStart
+
+        x: docked ? Theme.start(roomStart + (room - width) / 2, width, parent.width, LayoutMirroring.enabled)
+                  : (parent.width - width) / 2
+        y: docked ? 8 : 200
+        width: docked ? Math.min(message.textWidth + 40, room) : message.textWidth + 72
+        height: docked ? 70 : message.height + 38
         tone: Theme.blue
 
-        Label { id: message; objectName: "message"; anchors.centerIn: parent; width: 620; wrap: true; size: 28; outlined: true }
+        Label {
+            id: message
+            objectName: "message"
+            anchors.centerIn: parent
+            width: banner.docked ? banner.room - 40 : 620
+            height: banner.docked ? 54 : implicitHeight
+            wrap: true
+            size: banner.docked ? 24 : 28
+            outlined: true
+        }
     }
 }

@@ -193,6 +193,10 @@ void InteractionSystem::PerformWithCarried(ActionType type) {
     } else if (type == ActionType::OPEN || type == ActionType::CLOSE) {
         type == ActionType::OPEN ? openable->Open() : openable->Close();
         Hub().ShowAvailableActions(currentGrabbedObject->GetAvailableActions(*this));
+        // A refusal such as a full shelf was about the open box; the line now says what the box needs next. A
+        // furniture box leaves the hands as it opens, and says nothing more.
+        if (currentGrabbedObject.As<Cardbox>())
+            ShowInteractionInfo(currentGrabbedObject->GetInfo(*this));
         SoundEngine::Instance()->PlayClip(PlayerEffect::OPEN);
     } else if (type == ActionType::PLACE && furniture) {
         furniture->SetOnPlace();

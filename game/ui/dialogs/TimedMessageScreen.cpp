@@ -1,10 +1,15 @@
 #include "game/ui/dialogs/TimedMessageScreen.h"
 
+#include "game/core/flow/Hub.h"
+#include "game/ui/computer/ShopScreen.h"
+#include "game/ui/hub/MainUIManager.h"
+
 namespace game {
 
 void TimedMessageScreen::OnCreated() {
     BaseUIScreen::OnCreated();
     Bind(root, "banner");
+    Bind(banner, "banner");
     Bind(messageText, "message");
     root->SetActive(false);
 }
@@ -15,7 +20,21 @@ void TimedMessageScreen::Enqueue(const std::string& text, float seconds) {
         ShowMessages();
 }
 
+void TimedMessageScreen::OnUpdate() {
+    // The computer opens and closes under a message as well; the banner moves with it.
+    if (root->IsActive())
+        Place();
+}
+
+void TimedMessageScreen::Place() {
+    if (const bool overComputer = Hub().shopScreen->IsVisible(); overComputer != docked) {
+        docked = overComputer;
+        banner->SetProperty("docked", docked);
+    }
+}
+
 Routine TimedMessageScreen::ShowMessages() {
+    Place();
     root->SetActive(true);
     for (; !messages.empty(); messages.pop_front()) {
         messageText->SetText(messages.front().localizedText);

@@ -13,6 +13,9 @@ public:
     void OnCreated() override;
 
 private:
+    void OnUpdate() override;
+    void Place();
+
     struct Message {
         std::string localizedText;
         float duration = 0;
@@ -21,6 +24,8 @@ private:
     Routine ShowMessages();
 
     Ref<SceneObject> root;
+    Ref<Widget> banner;
+    bool docked = false; ///< Placed in the computer's bar.
     Ref<Label> messageText;
     std::deque<Message> messages; ///< The first is on the screen.
 };

@@ -14,6 +14,7 @@
 #include "engine/ui/View.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/economy/StoreLevelManager.h"
+#include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
 #include "game/store/fixtures/OpenShop.h"
 #include "game/store/orders/OrdersManager.h"
@@ -22,6 +23,7 @@
 #include "game/ui/giftbox/GiftBoxManager.h"
 #include "game/ui/hub/MainUIManager.h"
 #include "game/ui/hud/TopLeftView.h"
+#include "game/ui/quests/QuestsScreen.h"
 #include "game/ui/tutorial/TutorialMessageScreen.h"
 #include "tests/game/people/PeopleTest.h"
 #include <filesystem>
@@ -115,6 +117,68 @@ protected:
         return Environment::Instance()->GetGiftBoxCardbox();
     }
 };
+
+TEST_F(NothingInTheWay, TheComputersNewsCoversNoEntryNorButtonNorCounter) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        program.SetScreenSize(shape.first, shape.second);
+        Restart();
+        engine::Localisation::Select(language);
+        GameManager::Instance()->OpenComputer();
+        program.Tap("managementTab");
+        program.Tap("servicesTab");
+        // The box collection's own news, then the longest that may come while the computer is open, the dirty floor's.
+        program.Tap("StoreServiceEntry#0/buy");
+        Hub().EnqueueMessage(Localized("MESSAGE_DIRTY_FLOOR"), 3);
+        for (const char* news : {"SERVICE_GARBAGE_DONE", "MESSAGE_DIRTY_FLOOR"}) {
+            program.StepSeconds(news[0] == 'S' ? 0.5 : 3);
+            const std::string seen = fmt::format("{}x{} {} {}", shape.first, shape.second, language, news);
+            ASSERT_EQ(program.TextOf("TimedMessageScreen/message"), Localized(news)) << seen;
+            const Rect banner = RectOf("TimedMessageScreen/banner");
+            EXPECT_THAT(ControlsUnder(banner), testing::IsEmpty()) << seen;
+            std::vector<Ref<engine::Label>> words =
+                program.FindAll("ShopScreen").at(0)->GetAllInChildren<engine::Label>();
+            for (const Ref<engine::Label>& counter :
+                 program.FindAll("CurrencyCounters").at(0)->GetAllInChildren<engine::Label>())
+                words.push_back(counter);
+            for (const Ref<engine::Label>& label : words) {
+                const bool drawn = label->IsOnScreen() && label->Object().Name() != "adding";
+                EXPECT_FALSE(drawn && Overlap(banner, label->ScreenRect())) << seen << " " << label->Object().Path();
+            }
+        }
+    }
+}
+
+TEST_F(NothingInTheWay, AGainShowsBesideTheMoneyOnNoButtonNorWords) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        program.SetScreenSize(shape.first, shape.second);
+        Restart();
+        engine::Localisation::Select(language);
+        // A line on its way, so that the delivery banner offers both of its speed-ups below the counters.
+        StoreCart cart;
+        cart.AddToCart(Product(Bread), 1);
+        cart.ConfirmNewOrders();
+        for (const char* where : {"play", "tasks", "computer"}) {
+            if (where == std::string_view("tasks"))
+                Hub().questsScreen->Show();
+            if (where == std::string_view("computer")) {
+                Hub().questsScreen->Hide();
+                GameManager::Instance()->OpenComputer();
+            }
+            program.StepSeconds(0.6);
+            GameManager::Instance()->IncreaseDollars(1029.30f);
+            program.StepSeconds(0.25);
+            const std::string seen = fmt::format("{}x{} {} {}", shape.first, shape.second, language, where);
+            ASSERT_TRUE(program.Sees("CurrencyCounters/adding")) << seen;
+            const Ref<engine::Label> gain = program.FindAll("CurrencyCounters/adding").at(0)->Get<engine::Label>();
+            EXPECT_THAT(ControlsUnder(gain->ScreenRect()), testing::IsEmpty()) << seen;
+            for (const Ref<engine::Label>& label : engine::Scene::FindAll<engine::Label>()) {
+                const bool drawn = label != gain && label->IsOnScreen() && !label->Text().empty();
+                EXPECT_FALSE(drawn && Overlap(gain->ScreenRect(), label->ScreenRect()))
+                    << seen << " " << label->Object().Path();
+            }
+        }
+    }
+}
 
 TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
@@ -476,6 +540,24 @@ TEST_F(MessagesEndWithTheirMoment, ThePriceEditorsHintGoesWithIt) {
     program.StepSeconds(0.5);
     EXPECT_FALSE(program.Sees("MessageScreen/line") &&
                  program.TextOf("MessageScreen/message") == Localized("HINT_SET_PRICE"));
+}
+
+TEST_F(MessagesEndWithTheirMoment, AFullShelfIsNamedOnlyWhileTheOpenBoxCouldGoOnIt) {
+    const Ref<Shelf> shelf = StarterCupboard(StorageType::Shelf)->Shelves()[2];
+    shelf->SpawnInitialProducts(Product(Bread), 4);
+    HoldBox(Product(Bread));
+    Press(ActionType::OPEN);
+    Face(*shelf);
+    program.StepSeconds(0.2);
+    Press(ActionType::PLACE);
+    ASSERT_THAT(program.TextOf("MessageScreen/message"), testing::EndsWith(Localized("HINT_NO_MORE_SPACE")));
+    // Closed, the box is no longer being put anywhere; the line says what the box in the hands needs.
+    Press(ActionType::CLOSE);
+    program.StepSeconds(0.2);
+    EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized("HINT_OPEN_THE_BOX"));
+    Press(ActionType::OPEN);
+    program.StepSeconds(0.2);
+    EXPECT_NE(program.TextOf("MessageScreen/message"), Localized("HINT_OPEN_THE_BOX"));
 }
 
 TEST_F(MessagesEndWithTheirMoment, AGainOfMoneyLeavesWithItsMoment) {

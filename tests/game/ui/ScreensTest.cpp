@@ -1,4 +1,5 @@
 #include "app/wiring/Boot.h"
+#include "base/DateTime.h"
 #include "base/Files.h"
 #include "base/types/JsonReader.h"
 #include "engine/localisation/Localisation.h"
@@ -16,6 +17,7 @@
 #include "game/store/sound/SoundBank.h"
 #include "game/store/sound/SoundEngine.h"
 #include "game/store/world/Environment.h"
+#include "game/ui/Wording.h"
 #include "game/ui/components/RectInterpolatorBasedOnAspectRatio.h"
 #include "game/ui/computer/NextDeliveryScreen.h"
 #include "game/ui/dialogs/WaitingScreenSystem.h"
@@ -219,6 +221,21 @@ TEST_F(Screens, AHighPriceCostsGemsOnlyOnce) {
 
     Game().ShowPriceChangeLabel(Apples());
     EXPECT_EQ(program.TextOf("EditPriceScreen/premiumPrice"), "<sprite index=1> 0");
+}
+
+TEST_F(Screens, EveryProductsMarketPriceCanBeChosen) {
+    // Market prices end in nine cents, so the editor's steps must come down to the cent to reach them.
+    Save().SetIncomeBonus(base::DateTime::Now(), 0);
+    for (const std::shared_ptr<ProductData>& product : ProductManager::Instance()->GetAllProducts()) {
+        product->SetMyStorePrice(product->MarketPrice());
+        Game().ShowPriceChangeLabel(product);
+        EXPECT_EQ(program.TextOf("EditPriceScreen/price"), DollarText(product->MarketPrice())) << product->ProductId();
+        program.Tap("EditPriceScreen/plus");
+        program.Tap("EditPriceScreen/minus");
+        EXPECT_EQ(program.TextOf("EditPriceScreen/price"), DollarText(product->MarketPrice())) << product->ProductId();
+        program.Tap("EditPriceScreen/close");
+        Settle();
+    }
 }
 
 TEST_F(Screens, TheWarehouseGivesFullBoxesAndOneForTheRest) {
