@@ -4,6 +4,7 @@
 #include "game/core/save/DataSaver.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
+#include "game/ui/Wording.h"
 
 namespace game {
 
@@ -38,8 +39,12 @@ float BillsManager::GetBill() const {
     return BillPerStoreSection * static_cast<float>(std::ranges::count_if(sections, &SectionData::IsUnlocked));
 }
 
+float BillsManager::BonusOn(const BillsRecord& record) {
+    return RoundedToCents(record.Income * IncomeBonus);
+}
+
 void BillsManager::OnDayChange() {
-    const float net = (billsRecord->Bonus ? billsRecord->Income * IncomeBonus : 0) - GetBill();
+    const float net = (billsRecord->Bonus ? BonusOn(*billsRecord) : 0) - GetBill();
     *billsRecord = {};
     Store();
     if (net != 0)

@@ -22,6 +22,8 @@ public:
     void OnBonus();
 
     float GetBill() const;
+    /// What the video at the end of the day adds to the day's income, in whole cents.
+    static float BonusOn(const BillsRecord& record);
     /// Pays the bonus less the bill. Neither is booked on the new day.
     void OnDayChange();
 

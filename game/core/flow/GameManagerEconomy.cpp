@@ -7,6 +7,7 @@
 #include "game/core/save/DataSaver.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
+#include "game/ui/Wording.h"
 #include "game/ui/ads/AdvertisingManager.h"
 #include "game/ui/dialogs/AcceptOrRejectGenericDialog.h"
 #include "game/ui/giftbox/GiftBoxManager.h"
@@ -47,7 +48,9 @@ void GameManager::OnCheckoutCompleted(float income, int productCount,
     const DataSaver::Transaction transaction;
     const float boost = Environment::Instance()->CalculateIncomeBoostFromDecorations() +
                         PlayerManager::Instance()->GetIncomeBonusPercentage();
-    IncreaseDollars(boost > 0 ? income * (1 + boost / 100) : income);
+    // A till takes whole cents: what a boost adds is rounded as the amount is written, so the sums a player checks add
+    // up.
+    IncreaseDollars(boost > 0 ? RoundedToCents(income * (1 + boost / 100)) : income);
     const int checkouts = DataSaver::Instance()->IncreaseCheckouts(1);
 
     if (playerInCheckout) {

@@ -48,7 +48,7 @@ void DaySummaryScreen::Hide() {
 void DaySummaryScreen::Refresh(const BillsRecord& record) {
     const auto save = DataSaver::Instance();
     const float bill = BillsManager::Instance()->GetBill();
-    const float offeredBonus = record.Income * BillsManager::IncomeBonus;
+    const float offeredBonus = BillsManager::BonusOn(record);
     const float earnedBonus = record.Bonus ? offeredBonus : 0;
 
     dayNumber->SetText(LocalizationManager::GetLocalizedStringParams("UI_DAY_SUMMARY_DAY", {save->GetDayNumber() + 1}));

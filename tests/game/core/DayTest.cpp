@@ -80,6 +80,27 @@ TEST_F(DayTest, ASaleIsBoostedBookedAndCanRaiseTheLevel) {
     EXPECT_EQ(BillsManager::Instance()->CurrentBills()->Expenses, 500);
 }
 
+TEST_F(DayTest, BoostedSalesAndTheDaysVideoPayWholeCents) {
+    Play(Veteran(100));
+    const auto wholeCents = [](float amount) { return std::abs(amount * 100 - std::round(amount * 100)) < 0.01f; };
+    PlayerManager::Instance()->EnableIncomeBonus(600, 5);
+    // With 5 % each sale of $1.99 comes to $2.0895, which the till takes as $2.09.
+    for (int sale = 0; sale < 3; ++sale) {
+        Game().OnCheckoutCompleted(1.99f, 1, {}, false);
+        EXPECT_TRUE(wholeCents(Save().GetDollars())) << Save().GetDollars();
+    }
+    BillsManager& bills = *BillsManager::Instance();
+    EXPECT_TRUE(wholeCents(bills.CurrentBills()->Income)) << bills.CurrentBills()->Income;
+
+    // The video's tenth of the day's income is paid in whole cents too, as the summary shows it.
+    bills.CurrentBills()->Income = 6.27f;
+    bills.OnBonus();
+    EXPECT_FLOAT_EQ(BillsManager::BonusOn(*bills.CurrentBills()), 0.63f);
+    const float before = Save().GetDollars(), bill = bills.GetBill();
+    bills.OnDayChange();
+    EXPECT_NEAR(Save().GetDollars(), std::max(before + 0.63f - bill, 0.0f), 1e-4);
+}
+
 TEST_F(DayTest, AnOlderSaveIsConvertedAndSeveralLevelsAtOnceAllPay) {
     engine::RecordDatabase save = Veteran(0);
     save.Remove({"PlayerData", "Player", "StoreLevelData"});
