@@ -10,7 +10,8 @@ View {
         objectName: "banner"
         // Set while the computer is open. The banner then keeps to the computer's bar, in the room between its title
         // and the counters, which is the one place where it covers no entry or button of the page below; a text too
-        // long for that room shrinks to fit. Over the world it stands high in the middle.
+        // long for that room shrinks to fit. Over the world it stands high in the middle, under the delivery banner and
+        // above the till's screen, whose amounts a customer at the counter is paying.
         property bool docked: false
         // The room in the bar, from the side where the title begins: the title ends before 372 in every language,
         // and the counters begin 466 from the other edge.
@@ -19,9 +20,9 @@ View {
 
         x: docked ? Theme.start(roomStart + (room - width) / 2, width, parent.width, LayoutMirroring.enabled)
                   : (parent.width - width) / 2
-        y: docked ? 8 : 200
+        y: docked ? 8 : 150
         width: docked ? Math.min(message.textWidth + 40, room) : message.textWidth + 72
-        height: docked ? 70 : message.height + 38
+        height: docked ? 70 : message.height + 24
         tone: Theme.blue
 
         Label {

@@ -283,6 +283,27 @@ TEST_F(NothingInTheWay, TheDeliverySaysOneThingAtATimeAndNothingOverItsBoxes) {
     }
 }
 
+TEST_F(NothingInTheWay, NewsAtTheTillLeavesTheAmountOnItsScreenInView) {
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        Restart();
+        engine::Localisation::Select(language);
+        EnterRegister();
+        InviteToCounter();
+        ScanAll();
+        // The longest news of the store, as a dirty floor brings it while a customer pays.
+        Hub().EnqueueMessage(Localized("MESSAGE_DIRTY_FLOOR"), 3);
+        program.StepSeconds(0.5);
+        const std::string seen = fmt::format("{}x{} {}", width, height, language);
+        ASSERT_TRUE(program.Sees("TimedMessageScreen/banner")) << seen;
+        const Rect banner = RectOf("TimedMessageScreen/banner"),
+                   till = OnScreen(*engine::Scene::Find("ToPay")->Parent());
+        EXPECT_FALSE(Overlap(banner, till)) << seen << " banner " << banner.position.y << "+" << banner.size.y
+                                            << " till " << till.position.y << "+" << till.size.y;
+    }
+}
+
 TEST_F(NothingInTheWay, TheEndOfTheDayIsOfferedBesideTheThumbAndNotOverTheTill) {
     for (const auto& [width, height] : ScreenShapes) {
         program.SetScreenSize(width, height);
