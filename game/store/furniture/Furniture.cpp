@@ -46,14 +46,23 @@ void Furniture::StartMoving(bool isNew, bool anywhere) {
     FurnitureManager::Instance()->SetFurnitureMoving(this, isNew);
 }
 
-void Furniture::ShowForPlacing() {
-    // Gathered anew each time, since goods and price labels come and go.
-    for (const Ref<engine::MeshRenderer>& renderer : Object().GetAllInChildren<engine::MeshRenderer>()) {
-        if (std::ranges::count(placingHintRenderers, renderer) > 0)
-            continue;
-        previewed.push_back(renderer->Object().GetOrAdd<MaterialSaver>());
-        previewed.back()->Init(renderer);
+void Furniture::ShowPlacingLook() {
+    // Gathered anew for each move, since goods and price labels come and go; but only once a move, or the savers
+    // would take the placing colours for the piece's own.
+    if (previewed.empty()) {
+        for (const Ref<engine::MeshRenderer>& renderer : Object().GetAllInChildren<engine::MeshRenderer>()) {
+            if (std::ranges::count(placingHintRenderers, renderer) > 0)
+                continue;
+            previewed.push_back(renderer->Object().GetOrAdd<MaterialSaver>());
+            previewed.back()->Init(renderer);
+        }
     }
+    ShowHints(true);
+    ChangeMaterial(Environment::Instance()->PlacingMaterial(canPlace));
+}
+
+void Furniture::ShowForPlacing() {
+    ShowPlacingLook();
     for (const Ref<engine::Collider>& collider : Object().GetAllInChildren<engine::Collider>()) {
         if (!collider->IsTrigger())
             solidColliders.push_back(collider);
@@ -63,7 +72,6 @@ void Furniture::ShowForPlacing() {
     body->SetKinematic(true);
     body->SetUsesGravity(false);
 
-    ShowHints(true);
     checkingStay = true;
     ShowCanPlace();
 }

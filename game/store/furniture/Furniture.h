@@ -32,6 +32,8 @@ public:
     /// With anywhere, it need not stand between the store's walls.
     void StartMoving(bool isNew, bool anywhere);
     virtual void ShowForPlacing();
+    /// Wears the placing colours and hints alone, so that a new piece looks placeable while it jumps out of its box.
+    void ShowPlacingLook();
     virtual void SetOnPlace();
     bool CanPlace() const { return canPlace; }
     bool CheckInsideShop() const;

@@ -103,6 +103,7 @@ Ref<SceneObject> FurnitureManager::SpawnFurnitureForPlacement(const std::shared_
         boxPosition + forward * 0.1f, Quat::Euler(0, static_cast<float>(quarterTurns * 90), 0), Object());
     piece->SetFurnitureData(data);
     piece->SetCanInteract(false);
+    piece->ShowPlacingLook();
 
     SceneObject& object = piece->Object();
     engine::TweenJump(object, (Player().Position() + forward * forwardDifference).WithY(0), 0.6f, JumpTime);

@@ -82,6 +82,9 @@ void OrdersManager::Tick() {
             Hub().ShowDeliveryReady();
         }
     });
+    // The banner goes with the news of the last arrival; told a tick later, it would outlast it with a bare "0:00".
+    if (orders.empty())
+        ShowNextDelivery();
     SaveData(true);
 }
 

@@ -45,15 +45,31 @@ void ActioneDoneWithArrowObjective::SetActive() {
     std::vector<Ref<SceneObject>> children = objectsParent->Children();
     if (!fromFirst)
         std::ranges::reverse(children);
-    const auto target =
+    const auto found =
         std::ranges::find_if(children, [&](const auto& child) { return child->Name().starts_with(objectNameLike); });
-    if (target != children.end())
-        PointArrowAt(**target, arrowPosDiff);
+    if (found == children.end())
+        return;
+    target = *found;
+    PointArrowAt(*target, arrowPosDiff);
+    InteractionSystem::Instance()->OnObjectGrabbed += {this, &ActioneDoneWithArrowObjective::OnTargetGrabbed};
+    InteractionSystem::Instance()->OnGrabbedThrowed += {this, &ActioneDoneWithArrowObjective::OnTargetLetGo};
 }
 
 void ActioneDoneWithArrowObjective::HandleDone() {
     ActioneDoneObjective::HandleDone();
+    InteractionSystem::Instance()->OnObjectGrabbed -= {this, &ActioneDoneWithArrowObjective::OnTargetGrabbed};
+    InteractionSystem::Instance()->OnGrabbedThrowed -= {this, &ActioneDoneWithArrowObjective::OnTargetLetGo};
     TutorialManager::Instance()->HideArrow();
+}
+
+void ActioneDoneWithArrowObjective::OnTargetGrabbed(Ref<GrabbedObject> object) {
+    if (object && target && &object->Object() == target.Get())
+        TutorialManager::Instance()->HideArrow();
+}
+
+void ActioneDoneWithArrowObjective::OnTargetLetGo(Ref<GrabbedObject> object) {
+    if (object && target && &object->Object() == target.Get() && !IsCompleted())
+        PointArrowAt(*target, arrowPosDiff);
 }
 
 } // namespace game

@@ -34,7 +34,12 @@ public:
     void HandleDone() override;
 
 private:
+    // An arrow over what the player carries would only stand in the view; it rests until that is put down.
+    void OnTargetGrabbed(Ref<GrabbedObject> object);
+    void OnTargetLetGo(Ref<GrabbedObject> object);
+
     Ref<SceneObject> objectsParent;
+    Ref<SceneObject> target;
     std::string objectNameLike = "Cupboard"; ///< How the name begins.
     Vec3 arrowPosDiff{0, 0.2f, 0};
     bool fromFirst = true;

@@ -1,6 +1,7 @@
 #include "engine/localisation/Localisation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
 #include "tests/game/people/PeopleTest.h"
 
@@ -181,6 +182,49 @@ TEST_F(CheckoutTest, AFullBeltIsWithinReachOnEveryScreenShape) {
         program.StepSeconds(0.6);
         ScanAll();
         EXPECT_TRUE(Counter().IsPaymentDue() && Counter().PlayerInCheckout()) << width << "x" << height;
+    }
+}
+
+// A full basket of the bulkiest goods: none stands in another, and each is scanned by a tap where it shows, in the
+// order it was laid, not the last laid first.
+TEST_F(CheckoutTest, TheBulkiestBasketLiesApartAndEachGoodIsTappedWhereItShows) {
+    std::vector<std::shared_ptr<ProductData>> bulkiest = ProductManager::Instance()->GetAllProducts();
+    const auto footprint = [](const std::shared_ptr<ProductData>& product) {
+        const Ref<ShopProduct> unit = ProductManager::Instance()->SpawnProduct(product);
+        const Vec3 size = engine::VisibleBounds(unit->Object()).Size();
+        unit->Object().Destroy();
+        return std::max(size.x, size.z) * 10 + std::min(size.x, size.z);
+    };
+    std::ranges::sort(bulkiest, std::greater<>{}, footprint);
+
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1600, 720), std::pair(1280, 960)}) {
+        program.SetScreenSize(width, height);
+        Restart();
+        EnterRegister();
+        InviteToCounter();
+        for (std::size_t next = 0; Counter().CheckoutedProducts().size() < 10; ++next)
+            Counter().AddProductToCheckout(ProductManager::Instance()->SpawnProduct(bulkiest.at(next)));
+        program.StepSeconds(0.6);
+
+        const std::vector<Ref<ShopProduct>> laid = Counter().CheckoutedProducts();
+        for (std::size_t one = 0; one < laid.size(); ++one) {
+            const auto a = engine::VisibleBounds(laid[one]->Object());
+            for (std::size_t other = one + 1; other < laid.size(); ++other) {
+                const auto b = engine::VisibleBounds(laid[other]->Object());
+                const bool apart = a.max.x <= b.min.x || b.max.x <= a.min.x || a.max.z <= b.min.z || b.max.z <= a.min.z;
+                EXPECT_TRUE(apart) << one << " and " << other << " at " << width << "x" << height;
+            }
+        }
+        for (const Ref<ShopProduct>& unit : laid) {
+            // Low on the good, where the buttons at the side of the screen leave it in view.
+            const auto bounds = engine::VisibleBounds(unit->Object());
+            const Vec3 point =
+                engine::Camera::Main()->WorldToScreen(bounds.Center() - Vec3::Up * (bounds.Size().y * 0.3f));
+            program.Reach({point.x, point.y});
+            program.TapAt({point.x, point.y});
+            EXPECT_EQ(std::ranges::count(Counter().CheckoutedProducts(), unit), 0) << width << "x" << height;
+        }
+        EXPECT_TRUE(Counter().IsPaymentDue()) << width << "x" << height;
     }
 }
 

@@ -1,6 +1,7 @@
 #include "tests/game/people/FirstRunTest.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "game/store/orders/StoreCart.h"
 
 namespace game {
 
@@ -90,6 +91,42 @@ TEST_F(TutorialTest, ResumingPassesOverWhatIsDoneOrCannotBeDone) {
     Building().RemoveFurniture(Crates());
     TutorialManager::Instance()->ShowTutorial();
     EXPECT_EQ(Save().GetTutorialStep(), 8) << "There are neither crates nor goods.";
+}
+
+// Once the first order is in, the arrow stands over its box wherever on the pavement it came to rest, and rests while
+// the box is carried.
+TEST_F(TutorialTest, TheArrowLeadsToTheDeliveredBoxAndRestsWhileItIsCarried) {
+    Save().SetTutorialStep(7);
+    Restart();
+    StoreCart cart;
+    cart.AddToCart(Product(Bread), 1);
+    cart.ConfirmNewOrders();
+    Await([] { return !World().GetAllCardboxes().empty(); }, 60);
+    program.StepSeconds(1);
+    ASSERT_EQ(Save().GetTutorialStep(), 10);
+
+    const Ref<CardboxGeneral> box = World().GetAllCardboxes().front();
+    const auto arrow = [] {
+        const Ref<SceneObject> found = engine::Scene::Find("TutorialArrow");
+        return found && found->IsActive() ? found : nullptr;
+    };
+    const auto overTheBox = [&] {
+        const Vec3 top = engine::VisibleBounds(box->Object()).Center();
+        const Vec3 at = arrow()->Position();
+        return Distance(at.WithY(0), top.WithY(0)) < 0.2f && at.y > engine::VisibleBounds(box->Object()).max.y;
+    };
+    ASSERT_TRUE(arrow());
+    EXPECT_TRUE(overTheBox());
+    program.StepSeconds(2);
+    EXPECT_TRUE(overTheBox()) << "it keeps to the box as the box settles";
+
+    box->Grab(true);
+    program.StepSeconds(0.5);
+    EXPECT_FALSE(arrow());
+    Hands().LeaveGrabbed(box);
+    program.StepSeconds(1);
+    ASSERT_TRUE(arrow());
+    EXPECT_TRUE(overTheBox());
 }
 
 TEST_F(TutorialTest, AStepWithNothingToTapDoesNotStall) {

@@ -87,13 +87,16 @@ protected:
         ASSERT_FALSE(Hands().CurrentGrabbedObject());
     }
 
+    /// Waits as long as a line of an order may take, which grows with the orders placed to three minutes.
     void FetchDelivery() {
         Ref<CardboxGeneral> box;
-        Await([&] {
-            for (const Ref<CardboxGeneral>& each : World().GetAllCardboxes())
-                box = each->IsGiftBox() ? box : each;
-            return bool(box);
-        });
+        Await(
+            [&] {
+                for (const Ref<CardboxGeneral>& each : World().GetAllCardboxes())
+                    box = each->IsGiftBox() ? box : each;
+                return bool(box);
+            },
+            200);
         program.StepSeconds(1.5);
         Use(box->Object());
     }

@@ -1,4 +1,5 @@
 #include "engine/navigation/Navigation.h"
+#include "engine/render/MeshRenderer.h"
 #include "game/store/cardboxes/CardboxFurniture.h"
 #include "game/store/furniture/DecorationObject.h"
 #include "game/ui/hud/ActionButton.h"
@@ -43,6 +44,39 @@ TEST_F(Furnishing, ANewCupboardIsPlacedWalkedAroundAndSavedWithoutItsBox) {
     EXPECT_LT(Distance(restored.Object().Position(), place), 0.001f);
     EXPECT_NEAR(base::DeltaAngle(Yaw(restored), 0), 0, 0.01f);
     EXPECT_TRUE(World().GetAllCardboxes().empty());
+}
+
+// From the moment it leaves its box the piece wears the placing colours, and after it is put down its own again.
+TEST_F(Furnishing, ANewPieceLooksPlaceableFromItsFirstFrame) {
+    const auto piece = [] { return FurnitureManager::Instance()->SpawnedFurniture(); };
+    const auto wears = [](const Furniture& furniture, const engine::Material& material) {
+        const auto renderers = furniture.Object().GetAllInChildren<engine::MeshRenderer>();
+        return std::ranges::any_of(renderers,
+                                   [&](const auto& renderer) { return &renderer->MaterialOf(0) == &material; });
+    };
+    const auto flying = [] {
+        const auto pieces = engine::Scene::FindAll<Furniture>();
+        const auto found = std::ranges::find_if(pieces, [](const Ref<Furniture>& furniture) {
+            return furniture->Object().Parent().Get() == &FurnitureManager::Instance()->Object();
+        });
+        return found == pieces.end() ? Ref<Furniture>() : *found;
+    };
+    Stand(Middle, Vec3::Forward);
+    HoldBox(Piece(NarrowShelf));
+    Press(OPEN);
+    int frames = 0;
+    for (; !piece() && frames < 60; ++frames, program.Step()) {
+        if (const Ref<Furniture> jumping = flying()) {
+            EXPECT_TRUE(wears(*jumping, *World().PlacingMaterial(true))) << "frame " << frames;
+        }
+    }
+    ASSERT_TRUE(piece());
+    EXPECT_GT(frames, 10) << "the jump out of the box was seen";
+    EXPECT_TRUE(wears(*piece(), *World().PlacingMaterial(piece()->CanPlace())));
+
+    const Ref<Furniture> placed = piece();
+    Press(PLACE);
+    EXPECT_FALSE(wears(*placed, *World().PlacingMaterial(true)) || wears(*placed, *World().PlacingMaterial(false)));
 }
 
 TEST_F(Furnishing, APieceCannotBePutDownOutsideOrAgainstAnything) {

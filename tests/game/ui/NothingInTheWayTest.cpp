@@ -514,6 +514,26 @@ TEST_F(MessagesEndWithTheirMoment, TheBinSaysNothingOnceTheBoxIsIn) {
     EXPECT_FALSE(program.Sees("MessageScreen/line"));
 }
 
+// The last box's arrival is the banner's last word: no bare "0:00" once the news has gone.
+TEST_F(MessagesEndWithTheirMoment, TheBannerLeavesWithTheNewsOfTheLastArrival) {
+    const auto drawn = [](std::string_view path) {
+        return drive::Driver::Sees(path) && drive::Driver::FindAll(path).at(0)->Get<Widget>()->Opacity() > 0.5f;
+    };
+    StoreCart cart;
+    cart.AddToCart(Product(Bread), 1);
+    cart.ConfirmNewOrders();
+    Await([] { return !World().GetAllCardboxes().empty(); }, 60);
+    int news = 0, countdown = 0;
+    for (int frame = 0; frame < 60 * 5; ++frame) {
+        program.Step();
+        news += drawn("NextDeliveryScreen/ready");
+        countdown += news > 0 && drawn("NextDeliveryScreen/time");
+    }
+    EXPECT_GT(news, 60);
+    EXPECT_EQ(countdown, 0);
+    EXPECT_FALSE(program.Sees("NextDeliveryScreen"));
+}
+
 TEST_F(MessagesEndWithTheirMoment, TheSignsPromptTurnsWithTheSign) {
     const Ref<SceneObject> sign = engine::Scene::Find("OpenSign");
     program.WalkTo(*sign, 1.8f);
