@@ -169,8 +169,9 @@ void InteractionSystem::Tap() {
         Use(*touched);
         if (touched->AutoLoseFocusOnInteraction()) {
             ClearFocus();
-            // The tap may have changed what the object offers, as a sign turned to open now offers to close: the
-            // bottom line follows at once, and no frame names the action that has just been done.
+            // The tap may have changed what the aim offers: a box just picked up looks for where it may go, and an
+            // object that acts when the finger lifts, such as the sign, refuses until then. The bottom line follows at
+            // once, and no frame names an action that has just been done or is under way.
             if (!inputLocked && aimShowing)
                 UpdateAim();
         } else {
