@@ -14,6 +14,7 @@
 #include "game/store/furniture/Shelf.h"
 #include "game/store/interaction/Interfaces.h"
 #include "game/ui/hud/ProductPreview.h"
+#include "game/ui/tutorial/ControlsTutorialScreen.h"
 
 namespace game {
 namespace {
@@ -177,9 +178,15 @@ void InteractionSystem::Tap() {
         } else {
             HideInteractionInfo();
         }
-    } else if (!currentGrabbedObject && touched->CanInteractWithoutAim() && inSight) {
+    } else if (!currentGrabbedObject && touched->CanInteractWithoutAim() && inSight && !InControlsLesson()) {
         Use(*touched);
     }
+}
+
+// The first lesson's hands ask for drags, and the door sign lies under the one for looking round from the pavement: a
+// new player's first touch there would open the store before anything is on its shelves.
+bool InteractionSystem::InControlsLesson() {
+    return Hub().controlsTutorialScreen->IsVisible();
 }
 
 void InteractionSystem::Use(Interactable& target) {
