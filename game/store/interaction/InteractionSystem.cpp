@@ -14,6 +14,7 @@
 #include "game/store/furniture/Shelf.h"
 #include "game/store/interaction/Interfaces.h"
 #include "game/ui/hud/ProductPreview.h"
+#include "game/ui/tutorial/ControlsTutorialScreen.h"
 
 namespace game {
 namespace {
@@ -169,16 +170,23 @@ void InteractionSystem::Tap() {
         Use(*touched);
         if (touched->AutoLoseFocusOnInteraction()) {
             ClearFocus();
-            // The tap may have changed what the object offers, as a sign turned to open now offers to close: the
-            // bottom line follows at once, and no frame names the action that has just been done.
+            // The tap may have changed what the aim offers: a box just picked up looks for where it may go, and an
+            // object that acts when the finger lifts, such as the sign, refuses until then. The bottom line follows at
+            // once, and no frame names an action that has just been done or is under way.
             if (!inputLocked && aimShowing)
                 UpdateAim();
         } else {
             HideInteractionInfo();
         }
-    } else if (!currentGrabbedObject && touched->CanInteractWithoutAim() && inSight) {
+    } else if (!currentGrabbedObject && touched->CanInteractWithoutAim() && inSight && !InControlsLesson()) {
         Use(*touched);
     }
+}
+
+// The first lesson's hands ask for drags, and the door sign lies under the one for looking round from the pavement: a
+// new player's first touch there would open the store before anything is on its shelves.
+bool InteractionSystem::InControlsLesson() {
+    return Hub().controlsTutorialScreen->IsVisible();
 }
 
 void InteractionSystem::Use(Interactable& target) {

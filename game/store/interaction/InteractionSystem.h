@@ -92,6 +92,7 @@ private:
     };
     Touch Touched() const;
     static bool IsHidden(const Ray& ray, float distance);
+    static bool InControlsLesson();
     void Tap();
     void Use(Interactable& target);
 

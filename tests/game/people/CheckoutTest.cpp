@@ -169,6 +169,25 @@ TEST_F(CheckoutTest, FromTheTillTheWaitingCustomersStandOneBehindAnotherBehindTh
         EXPECT_GT(ahead[behind] - ahead[behind - 1], 0.6f) << "a body apart";
 }
 
+TEST_F(CheckoutTest, BehindTheCounterATapOnTheComputerFarBehindTheCustomerLeavesItShut) {
+    EnterRegister();
+    InviteToCounter();
+    ScanAll();
+    TouchOnScreen(Money()->Object());
+    program.StepSeconds(0.5);
+    ASSERT_TRUE(program.Sees("GiveChangeScreen"));
+    const Vec3 computer = engine::Camera::Main()->WorldToScreen(
+        engine::Scene::Find("Desk/Computer")->Get<engine::Collider>()->WorldShape().center);
+    ASSERT_TRUE((base::Rect{{0, 0}, {1280, 720}}.Contains({computer.x, computer.y}))) << "it is in view";
+    program.TapAt({computer.x, computer.y});
+    program.StepSeconds(1);
+    EXPECT_FALSE(program.Sees("ShopScreen"));
+    LayOutChange(Counter().RequiredChange());
+    program.Tap("GiveChangeScreen/confirm");
+    program.StepSeconds(0.6);
+    EXPECT_EQ(Save().GetCheckouts(), 1);
+}
+
 TEST_F(CheckoutTest, AFullBeltIsWithinReachOnEveryScreenShape) {
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1600, 720), std::pair(1280, 960)}) {
         program.SetScreenSize(width, height);

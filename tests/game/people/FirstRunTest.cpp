@@ -1,6 +1,8 @@
 #include "tests/game/people/FirstRunTest.h"
+#include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Widget.h"
 #include "game/store/orders/StoreCart.h"
 
 namespace game {
@@ -42,6 +44,22 @@ TEST_F(FirstRunTest, ARestartBringsNoSecondStarterBox) {
     EXPECT_EQ(World().GetAllCardboxes().size(), 1u);
     Use(World().GetAllCardboxes().front()->Object());
     ExpectStep(1);
+}
+
+TEST_F(FirstRunTest, ATapWhereTheLessonSaysToLookLeavesTheSignClosed) {
+    NameTheStore();
+    const Vec3 sign =
+        engine::Camera::Main()->WorldToScreen(Find("OpenSign")->Get<engine::Collider>()->WorldShape().center);
+    ASSERT_TRUE(engine::Scene::Find("ControlsTutorialScreen/look")
+                    ->Get<engine::Widget>()
+                    ->ScreenRect()
+                    .Contains({sign.x, sign.y}))
+        << "under the lesson's hand for looking round";
+    program.TapAt({sign.x, sign.y});
+    program.StepSeconds(1);
+    EXPECT_FALSE(Building().IsOpen());
+    ASSERT_NO_FATAL_FAILURE(LearnTheControls());
+    EXPECT_FALSE(Building().IsOpen());
 }
 
 TEST_F(FirstRunTest, TheStarterBoxLiesAheadHoweverLongTheLessonWalks) {
