@@ -310,11 +310,8 @@ template <class T>
 Records<T> DataSaver::LoadGenericList(const List& list) {
     Records<T> items;
     const auto* stored = data.FindEntry(list.table, list.entry);
-    // A list that was never written has no count, even where its entry already holds another list's (the floor's trash
-    // is written long before its first blot): it is simply empty, and nothing is missing.
-    const std::shared_ptr<int> written = data.Find<int>(list.CountKey());
     // However damaged the count is, it is no reason to look far beyond the values that there are.
-    const int count = std::min(written ? *written : 0, stored ? 2 * static_cast<int>(stored->size()) : 0);
+    const int count = std::min(*Stored<int>(list.CountKey()), stored ? 2 * static_cast<int>(stored->size()) : 0);
     for (int index = 0; index < count; ++index) {
         if (auto item = data.Find<T>({list.table, list.entry, list.Name(index)}))
             items.push_back(std::move(item));

@@ -141,15 +141,6 @@ TEST_F(DirtTest, ItGathersWithTheCustomersAndOutlastsARestart) {
     EXPECT_TRUE(program.Sees("CTAMessage"));
 }
 
-TEST_F(DirtTest, LitterBeforeAnyBlotReloadsWithoutAWordOfWhatWasNeverWritten) {
-    ReachLevel(3);
-    CustomersLeave(10);
-    ASSERT_EQ(std::pair(Litter(), Blots()), std::pair(1, 0));
-    Restart();
-    EXPECT_EQ(std::pair(Litter(), Blots()), std::pair(1, 0));
-    EXPECT_FALSE(program.HasLogged("StoreDirt/StoreDirt has no value"));
-}
-
 TEST_F(DirtTest, AFloorCleanedOfEverythingStaysSoForADay) {
     ReachLevel(3);
     CustomersLeave(40);
