@@ -19,6 +19,7 @@
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/services/StoreServicesManager.h"
 #include "game/store/sound/SoundEngine.h"
+#include "game/store/workers/WorkerManager.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
 #include "game/ui/ads/AdvertisingManager.h"
@@ -137,6 +138,8 @@ Routine GameManager::InitData() {
     world->GetSupermarket()->ReturnGoodsLeftWithCustomers();
     UpdateTimePassed();
     StoreServicesManager::Instance()->Init();
+    if (const Ref<WorkerManager> workers = WorkerManager::Instance())
+        workers->RestoreShift();
     StoreItemsManager::Instance()->Init();
     BillsManager::Instance()->InitData();
     RateUsManager::Instance()->InitData();

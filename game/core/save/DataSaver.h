@@ -88,6 +88,11 @@ public:
     int IncreaseCheckouts(int count);
     int GetHireCount();
     void IncreaseHireCount();
+    /// The running shift of a hired cashier; none when nobody was hired, or an old save.
+    std::shared_ptr<WorkerShiftRecord> FindWorkerShift() const;
+    /// Written with the next write, so that a hire lands in the same file as its salary.
+    void SetWorkerShift(std::shared_ptr<WorkerShiftRecord> shift);
+    void ClearWorkerShift(bool force);
     /// 0 until the player has set one.
     float GetProductPrice(int id);
     void SetProductPrice(int id, float price);

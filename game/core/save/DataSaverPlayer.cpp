@@ -16,6 +16,7 @@ using Prices = base::OrderedMap<std::string, std::string>;
 constexpr std::uint64_t LocalDateBit = 1ull << 63;
 constexpr std::uint64_t DateTicksMask = (1ull << 62) - 1;
 constexpr DataSaver::Key PurchaseGrantsKey{"PlayerData", "Player", "PurchaseGrants"};
+constexpr DataSaver::Key WorkerShiftKey{"PlayerData", "Player", "WorkerShift"};
 
 bool LacksReceipt(const std::string& productId) {
     const Ref<IAPsManager> purchases = IAPsManager::Instance();
@@ -65,6 +66,21 @@ int DataSaver::GetHireCount() {
 
 void DataSaver::IncreaseHireCount() {
     IncreaseNow(Player("HireCount"), 1);
+}
+
+std::shared_ptr<WorkerShiftRecord> DataSaver::FindWorkerShift() const {
+    return data.Find<WorkerShiftRecord>(WorkerShiftKey);
+}
+
+void DataSaver::SetWorkerShift(std::shared_ptr<WorkerShiftRecord> shift) {
+    AddOrReplace(WorkerShiftKey, std::move(shift));
+}
+
+void DataSaver::ClearWorkerShift(bool force) {
+    if (!FindWorkerShift())
+        return;
+    data.Remove(WorkerShiftKey);
+    SaveNowOrLater(force);
 }
 
 int DataSaver::GetTutorialStep() {

@@ -56,7 +56,9 @@ const base::OrderedMap<std::string, SaveLimit>& Limits() {
         {"LastSeenCheckouts", {0, Totals}},
         {"SpawnDay", {0, 1'000'000}},
         {"NextSpawnDay", {0, 1'000'000}},
-        {"Day", {0, 1'000'000}}, // Of a moment on the store's clock.
+        {"HiredOnDay", {0, 1'000'000}},
+        {"Seed", {0, 1'000'000}}, // A worker's; it picks the name.
+        {"Day", {0, 1'000'000}},  // Of a moment on the store's clock.
         {"LastSeenTimestamp", {0, LatestUnixSecond}},
         {"ticks", {0, LatestTicks}},
         {"newQuestsTimeTicks", {0, LatestTicks}},

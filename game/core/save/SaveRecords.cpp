@@ -138,6 +138,14 @@ std::string BillsRecord::ToString() const {
                        ToText(Income), ToText(Expenses), ToText(Bonus));
 }
 
+void WorkerShiftRecord::Describe(TypeBuilder<WorkerShiftRecord>& type) {
+    type.Field("HiredOnDay", &WorkerShiftRecord::HiredOnDay)
+        .Field("Seed", &WorkerShiftRecord::Seed)
+        .Field("WorkSpeed", &WorkerShiftRecord::WorkSpeed)
+        .Field("Look", &WorkerShiftRecord::Look)
+        .Field("HomePosition", &WorkerShiftRecord::HomePosition);
+}
+
 void RegisterSaveRecords() {
     base::RegisterType<SaveInfoRecord>("SaveInfoRecord");
     base::RegisterType<SettingsRecord>("SettingsRecord");
@@ -157,6 +165,7 @@ void RegisterSaveRecords() {
     base::RegisterType<ActiveStoreServiceRecord>("ActiveStoreServiceRecord");
     base::RegisterType<StoreLevelRecord>("StoreLevelRecord");
     base::RegisterType<BillsRecord>("BillsRecord");
+    base::RegisterType<WorkerShiftRecord>("WorkerShiftRecord");
 }
 
 } // namespace game

@@ -154,6 +154,17 @@ struct ActiveStoreServiceRecord {
     GameTimeSpan End;
 };
 
+/// A cashier's shift that was paid for, so that a start on the same day brings the same worker back to work.
+struct WorkerShiftRecord {
+    static void Describe(TypeBuilder<WorkerShiftRecord>& type);
+
+    int HiredOnDay = 0; ///< The day number of the hire; the shift ends with that day.
+    int Seed = 0;       ///< Gives the worker's name.
+    float WorkSpeed = 1;
+    int Look = 0;      ///< Which of the worker templates.
+    Vec3 HomePosition; ///< Where the worker walks when the shift ends.
+};
+
 struct StoreLevelRecord {
     static void Describe(TypeBuilder<StoreLevelRecord>& type);
     /// The level and the experience, a line each.

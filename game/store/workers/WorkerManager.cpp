@@ -2,8 +2,12 @@
 
 #include "base/types/TypeBuilder.h"
 #include "game/core/clock/GameTimeManager.h"
+#include "game/core/save/DataSaver.h"
+#include "game/store/checkout/Checkout.h"
 #include "game/store/workers/WorkerNPC.h"
 #include "game/store/workers/WorkerSpawner.h"
+#include "game/store/world/Environment.h"
+#include "game/store/world/Supermarket.h"
 
 namespace game {
 
@@ -40,6 +44,21 @@ bool WorkerManager::IsAnyWorkerHired() const {
 
 void WorkerManager::ResetSpawnTimer() {
     spawnTimer = Random::Range(minMaxSpawnTime.x, minMaxSpawnTime.y);
+}
+
+void WorkerManager::RestoreShift() {
+    DataSaver& save = *DataSaver::Instance();
+    const std::shared_ptr<WorkerShiftRecord> shift = save.FindWorkerShift();
+    if (!shift)
+        return;
+    const GameTimeManager& clock = *GameTimeManager::Instance();
+    if (shift->HiredOnDay != clock.CurrentDayNumber() || clock.CurrentDayState() != DayStateType::Day) {
+        save.ClearWorkerShift(false);
+        return;
+    }
+    const Ref<Checkout> counter = Environment::Instance()->GetSupermarket()->GetCheckouts().at(0);
+    workerSpawner->Return(*cashierBrain, *shift, counter->PlayerPosition()->Position())->WorkerWasHired +=
+        {this, &WorkerManager::OnWorkerWasHired};
 }
 
 void WorkerManager::OnDayStateChanged(DayStateType state) {

@@ -18,6 +18,8 @@ public:
     void SetAllowWorkersSpawn(bool allow);
     bool IsAnyWorkerHired() const;
     void ResetSpawnTimer();
+    /// Brings back the cashier whose salary was paid today, while it is still day.
+    void RestoreShift();
 
     void OnStarted() override;
 

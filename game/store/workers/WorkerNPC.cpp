@@ -44,6 +44,13 @@ void WorkerNPC::Setup(const WorkerNPCBaseData& data, std::unique_ptr<IWorkerBrai
     Walk(data.LookingForJobPosition, {this, &WorkerNPC::FaceOpenSign});
 }
 
+void WorkerNPC::ReturnToWork(const WorkerNPCBaseData& data, std::unique_ptr<IWorkerBrain> workerBrain) {
+    baseData = data;
+    brain = std::move(workerBrain);
+    SetCanInteract(true);
+    StartWork();
+}
+
 void WorkerNPC::FaceOpenSign() {
     walkingClient->LookTowards(Environment::Instance()->GetSupermarket()->OpenBadge()->Object().Position());
 }
@@ -95,6 +102,13 @@ void WorkerNPC::StartNegotiations() {
 
 void WorkerNPC::OnNegotiationsCompleted(const WorkerNegotiationsContext& context) {
     if (context.Success) {
+        // The salary is paid for the rest of the day, so the shift is kept for a start later that day.
+        DataSaver::Instance()->SetWorkerShift(std::make_shared<WorkerShiftRecord>(
+            WorkerShiftRecord{.HiredOnDay = GameTimeManager::Instance()->CurrentDayNumber(),
+                              .Seed = baseData.Seed,
+                              .WorkSpeed = baseData.WorkSpeed,
+                              .Look = look,
+                              .HomePosition = baseData.HomePosition}));
         DataSaver::Instance()->IncreaseHireCount();
         StartWork();
     } else {
@@ -120,8 +134,10 @@ Routine WorkerNPC::Work() {
 void WorkerNPC::GoHome() {
     if (state == WorkerState::GoingHome)
         return;
-    if (state == WorkerState::Working)
+    if (state == WorkerState::Working) {
         brain->Shutdown();
+        DataSaver::Instance()->ClearWorkerShift(true);
+    }
     state = WorkerState::GoingHome;
     SetCanInteract(false);
     HideDollars();

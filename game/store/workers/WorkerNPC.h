@@ -30,8 +30,13 @@ public:
 
     /// Sends it to the waiting line.
     void Setup(const WorkerNPCBaseData& data, std::unique_ptr<IWorkerBrain> workerBrain);
+    /// Starts the shift that a start on the day of the hire found in the save: no talk, nothing paid.
+    void ReturnToWork(const WorkerNPCBaseData& data, std::unique_ptr<IWorkerBrain> workerBrain);
     WorkerState State() const { return state; }
     float WorkSpeed() const { return baseData.WorkSpeed; }
+    /// Which of the spawner's templates it was made from.
+    int Look() const { return look; }
+    void SetLook(int index) { look = index; }
 
     /// It stays where it is when there is no way there.
     void Walk(Vec3 destination, Callback<> arrived);
@@ -70,6 +75,7 @@ private:
     WorkerNPCBaseData baseData;
     std::unique_ptr<IWorkerBrain> brain;
     WorkerState state = WorkerState::LookingForJob;
+    int look = 0;
 };
 
 } // namespace game

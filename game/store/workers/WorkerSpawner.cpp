@@ -2,6 +2,7 @@
 
 #include "base/types/TypeBuilder.h"
 #include "game/core/Utils.h"
+#include "game/core/save/SaveRecords.h"
 #include "game/store/workers/WorkerNPC.h"
 
 namespace game {
@@ -15,9 +16,7 @@ void WorkerSpawner::Describe(TypeBuilder<WorkerSpawner>& type) {
 
 Ref<WorkerNPC> WorkerSpawner::Spawn(const WorkerBrainProvider& provider) {
     const Vec3 home = NextSpawnPosition();
-    const Ref<WorkerNPC> worker = Random::Pick(templates).Instantiate<WorkerNPC>(home, {}, Object());
-    worker->WorkerWentHome += {this, &WorkerSpawner::OnWorkerWentHome};
-    spawnedNPCs.push_back(worker);
+    const Ref<WorkerNPC> worker = Create(Random::Range(0, int(templates.size())), home);
 
     const WorkerNPCBaseData data{.Seed = int(Random::Range(0.0f, 1'000'000.0f)),
                                  .WorkSpeed = Random::Range(minMaxWorkerSpeed.x, minMaxWorkerSpeed.y),
@@ -25,6 +24,27 @@ Ref<WorkerNPC> WorkerSpawner::Spawn(const WorkerBrainProvider& provider) {
                                  .LookingForJobPosition = DrawWaitingPosition()};
     worker->Setup(data, provider.Get(*worker));
     LogInfo("Spawned worker!");
+    return worker;
+}
+
+Ref<WorkerNPC> WorkerSpawner::Return(const WorkerBrainProvider& provider, const WorkerShiftRecord& shift, Vec3 at) {
+    const Ref<WorkerNPC> worker = Create(std::clamp(shift.Look, 0, int(templates.size()) - 1), at);
+    const WorkerNPCBaseData data{
+        .Seed = shift.Seed,
+        .WorkSpeed = std::clamp(shift.WorkSpeed, minMaxWorkerSpeed.x, minMaxWorkerSpeed.y),
+        .HomePosition = shift.HomePosition,
+        .LookingForJobPosition = at,
+    };
+    worker->ReturnToWork(data, provider.Get(*worker));
+    LogInfo("Worker is back at work");
+    return worker;
+}
+
+Ref<WorkerNPC> WorkerSpawner::Create(int look, Vec3 position) {
+    const Ref<WorkerNPC> worker = templates.at(std::size_t(look)).Instantiate<WorkerNPC>(position, {}, Object());
+    worker->SetLook(look);
+    worker->WorkerWentHome += {this, &WorkerSpawner::OnWorkerWentHome};
+    spawnedNPCs.push_back(worker);
     return worker;
 }
 

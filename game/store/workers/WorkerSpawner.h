@@ -6,6 +6,7 @@ namespace game {
 
 class WorkerBrainProvider;
 class WorkerNPC;
+struct WorkerShiftRecord;
 
 /// Creates candidates and keeps track of them until they are home again.
 class WorkerSpawner : public Component {
@@ -13,12 +14,15 @@ public:
     static void Describe(TypeBuilder<WorkerSpawner>& type);
 
     Ref<WorkerNPC> Spawn(const WorkerBrainProvider& provider);
+    /// The hired worker of that shift, at work where it stands.
+    Ref<WorkerNPC> Return(const WorkerBrainProvider& provider, const WorkerShiftRecord& shift, Vec3 at);
     /// Hired or not.
     int SpawnedNPCCount() const { return static_cast<int>(spawnedNPCs.size()); }
     bool IsAnyWorkerHired() const;
     void SendWorkersWithoutJobHome();
 
 private:
+    Ref<WorkerNPC> Create(int look, Vec3 position);
     Vec3 NextSpawnPosition();
     Vec3 DrawWaitingPosition() const;
     void OnWorkerWentHome(Ref<WorkerNPC> worker);

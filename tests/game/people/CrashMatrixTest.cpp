@@ -94,6 +94,8 @@ std::string Holdings() {
         fmt::format("blots {}, trash {}, dirt {}, full {}, cleaned {}", save.LoadBlots().size(),
                     save.LoadTrash().size(), dirt->FloorDirtCounter, dirt->ReachedFullDirtyFloor,
                     dirt->FloorFullyCleanedCounter)};
+    if (const auto shift = save.FindWorkerShift())
+        lines.push_back(fmt::format("a cashier's shift of day {}", shift->HiredOnDay));
     // An order that is due is as good as its boxes: the first second of a start delivers it.
     Records<CardboxRecord> boxes = save.LoadCardboxes();
     Records<CartEntry> orders = save.LoadOrders();

@@ -92,6 +92,7 @@ TEST_F(WorkersTest, ADismissedCashierFinishesTheSaleAndLeavesNothingToTap) {
     EXPECT_EQ(Save().GetCheckouts(), 1);
     EXPECT_FALSE(Counter().IsOccupiedByWorker());
     EXPECT_FALSE(Money()->CanInteractWithoutAim() || Money()->CanBeInteracted(Hands()));
+    EXPECT_FALSE(Save().FindWorkerShift()) << "a start would bring the dismissed cashier back";
     Await([&] { return !worker; });
 }
 
@@ -105,6 +106,58 @@ TEST_F(WorkersTest, AFireEndsTheCashiersSaleUnpaid) {
 
     EXPECT_EQ(Save().GetCheckouts(), 0);
     EXPECT_EQ(worker->State(), WorkerState::GoingHome);
+}
+
+TEST_F(WorkersTest, ACrashOnTheDayOfTheHireBringsThePaidCashierBackToTheCounter) {
+    Hire();
+    const float paid = Save().GetDollars();
+    program.Kill();
+    Restart();
+    GameTimeManager::Instance()->Pause();
+
+    const Ref<WorkerNPC> worker = engine::Scene::FindFirst<WorkerNPC>();
+    ASSERT_TRUE(worker);
+    EXPECT_EQ(worker->State(), WorkerState::Working);
+    EXPECT_TRUE(Counter().IsOccupiedByWorker());
+    EXPECT_FALSE(program.Sees("WorkerNegotiationsScreen/hire"));
+    EXPECT_EQ(Save().GetDollars(), paid);
+    EXPECT_EQ(Save().GetHireCount(), 1);
+
+    Crates()->SpawnOnShelv(Product(Apples), 0, AppleStock);
+    const Ref<StoreClient> client = Invite();
+    Await([] { return Save().GetCheckouts() == 1; });
+    EXPECT_NEAR(Save().GetDollars() - paid, float(client->ProductsData().size()) * ApplePrice, 0.002);
+    EXPECT_EQ(engine::Scene::FindAll<WorkerNPC>().size(), 1u);
+}
+
+TEST_F(WorkersTest, NoCashierComesBackAfterTheDayOfTheHireNorFromASaveThatKeptNoShift) {
+    // Each start makes a new clock.
+    const auto clock = [] { return GameTimeManager::Instance(); };
+    const struct {
+        const char* when;
+        std::function<void()> beforeTheCrash;
+    } cases[] = {
+        {"a save without the shift", [] { Save().ClearWorkerShift(true); }},
+        {"the next day", [&] { clock()->PrepareNextDay(); }},
+        // Killed in the frame in which night falls, before the cashier has left.
+        {"at night",
+         [&] {
+             clock()->SetCurrentTime(clock()->CurrentTime() + float(clock()->HoursToNight()) * 3600);
+             clock()->SaveData(true);
+         }},
+    };
+    for (const auto& c : cases) {
+        Hire();
+        const float paid = Save().GetDollars();
+        c.beforeTheCrash();
+        program.Kill();
+        Restart();
+        GameTimeManager::Instance()->Pause();
+
+        EXPECT_FALSE(engine::Scene::FindFirst<WorkerNPC>()) << c.when;
+        EXPECT_FALSE(Counter().IsOccupiedByWorker()) << c.when;
+        EXPECT_EQ(Save().GetDollars(), paid) << c.when;
+    }
 }
 
 TEST_F(WorkersTest, TheSalaryFollowsSpeedHoursAndHiresAndDisturbsNoOtherDraw) {
