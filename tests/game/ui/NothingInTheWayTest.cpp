@@ -67,6 +67,11 @@ std::vector<std::string> ControlsUnder(const Rect& cover, const SceneObject* spa
     return under;
 }
 
+/// On the screen and more than half opaque: a banner that is fading out no longer counts.
+bool Drawn(std::string_view path) {
+    return drive::Driver::Sees(path) && drive::Driver::FindAll(path).at(0)->Get<Widget>()->Opacity() > 0.5f;
+}
+
 Rect RectOf(std::string_view path) {
     return drive::Driver::FindAll(path).at(0)->Get<Widget>()->ScreenRect();
 }
@@ -230,9 +235,6 @@ TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
 }
 
 TEST_F(NothingInTheWay, TheDeliverySaysOneThingAtATimeAndNothingOverItsBoxes) {
-    const auto drawn = [](std::string_view path) {
-        return drive::Driver::Sees(path) && drive::Driver::FindAll(path).at(0)->Get<Widget>()->Opacity() > 0.5f;
-    };
     const std::string_view news[] = {"NextDeliveryScreen/time", "NextDeliveryScreen/ready"};
     for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
@@ -253,13 +255,13 @@ TEST_F(NothingInTheWay, TheDeliverySaysOneThingAtATimeAndNothingOverItsBoxes) {
         int arrival = 0, both = 0;
         for (int frame = 0; frame < 60 * 3; ++frame) {
             program.Step();
-            arrival += drawn(news[1]);
-            both += drawn(news[0]) && drawn(news[1]);
+            arrival += Drawn(news[1]);
+            both += Drawn(news[0]) && Drawn(news[1]);
         }
         EXPECT_GT(arrival, 60) << seen;
         EXPECT_EQ(both, 0) << seen;
         program.StepSeconds(0.5);
-        EXPECT_TRUE(drawn(news[0]) && !drawn(news[1])) << seen << ": the countdown to the second line comes back";
+        EXPECT_TRUE(Drawn(news[0]) && !Drawn(news[1])) << seen << ": the countdown to the second line comes back";
 
         // Looking out at the boxes as they come, straight at them and down at the floor on the way to them.
         Await([] { return OrdersManager::Instance()->Orders().empty(); }, 60);
@@ -274,7 +276,7 @@ TEST_F(NothingInTheWay, TheDeliverySaysOneThingAtATimeAndNothingOverItsBoxes) {
             program.AimAt(aim);
             program.Step();
             for (const std::string_view message : news) {
-                if (!drawn(message))
+                if (!Drawn(message))
                     continue;
                 for (const Ref<CardboxGeneral>& box : boxes)
                     EXPECT_FALSE(Overlap(RectOf(message), OnScreen(box->Object()))) << seen << " " << message;
@@ -516,9 +518,6 @@ TEST_F(MessagesEndWithTheirMoment, TheBinSaysNothingOnceTheBoxIsIn) {
 
 // The last box's arrival is the banner's last word: no bare "0:00" once the news has gone.
 TEST_F(MessagesEndWithTheirMoment, TheBannerLeavesWithTheNewsOfTheLastArrival) {
-    const auto drawn = [](std::string_view path) {
-        return drive::Driver::Sees(path) && drive::Driver::FindAll(path).at(0)->Get<Widget>()->Opacity() > 0.5f;
-    };
     StoreCart cart;
     cart.AddToCart(Product(Bread), 1);
     cart.ConfirmNewOrders();
@@ -526,8 +525,8 @@ TEST_F(MessagesEndWithTheirMoment, TheBannerLeavesWithTheNewsOfTheLastArrival) {
     int news = 0, countdown = 0;
     for (int frame = 0; frame < 60 * 5; ++frame) {
         program.Step();
-        news += drawn("NextDeliveryScreen/ready");
-        countdown += news > 0 && drawn("NextDeliveryScreen/time");
+        news += Drawn("NextDeliveryScreen/ready");
+        countdown += news > 0 && Drawn("NextDeliveryScreen/time");
     }
     EXPECT_GT(news, 60);
     EXPECT_EQ(countdown, 0);
