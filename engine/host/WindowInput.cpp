@@ -8,7 +8,9 @@
 
 #include <QCursor>
 #include <QKeySequence>
+#include <QMargins>
 #include <QMouseEvent>
+#include <QRect>
 #include <QWindow>
 
 namespace engine {
@@ -83,16 +85,29 @@ void WindowInput::OnMouse(const QMouseEvent& event) {
     }
 }
 
-// Desktop programs that look round with the mouse keep the pointer in place while a drag goes on and read only how far
-// it was moved, so that the edge of the screen never ends a turn. It waits in the middle of the window, which leaves it
-// room to every side within a frame, hidden, and comes back to where the drag began.
+// Desktop programs that look round with the mouse read only how far the pointer moves while a drag goes on, and bring
+// it back to the middle of the window before the edge of the screen can end a turn. Until it nears an edge it stays
+// where it was moved, so that a pointing device that reports places rather than motion, as a pen or a remote desktop
+// does, turns the view by as much as it was moved. It is hidden meanwhile, and comes back to where the drag began.
 void WindowInput::HoldPointer(QPoint pressed) {
     pressedAt = pressed;
-    const QPoint middle = window.mapToGlobal(QPoint(window.width() / 2, window.height() / 2));
-    QCursor::setPos(window.screen(), middle);
-    warps = QCursor::pos(window.screen()) == middle;
-    heldAt = warps ? middle : pressedAt;
+    heldAt = pressed;
     window.setCursor(Qt::BlankCursor);
+    KeepPointerInward();
+}
+
+// The middle half of the window leaves the pointer a quarter of the window to every side within a frame.
+void WindowInput::KeepPointerInward() {
+    const QPoint corner = window.mapToGlobal(QPoint(0, 0));
+    const QMargins quarter(window.width() / 4, window.height() / 4, window.width() / 4, window.height() / 4);
+    const QRect inward = QRect(corner, window.size()).marginsRemoved(quarter);
+    if (inward.contains(*heldAt))
+        return;
+    // Where the window system does not let a program move the pointer, it is followed, and stops at the edge.
+    const QPoint middle = corner + QPoint(window.width() / 2, window.height() / 2);
+    QCursor::setPos(window.screen(), middle);
+    if (QCursor::pos(window.screen()) == middle)
+        heldAt = middle;
 }
 
 void WindowInput::FollowHeldPointer() {
@@ -102,11 +117,8 @@ void WindowInput::FollowHeldPointer() {
     if (now == *heldAt)
         return;
     const QPoint moved = now - *heldAt;
-    // Where the window system does not let a program move the pointer, it is followed, and stops at the edge.
-    if (warps)
-        QCursor::setPos(window.screen(), *heldAt);
-    else
-        heldAt = now;
+    heldAt = now;
+    KeepPointerInward();
     Input::ReportLookDrag({float(moved.x()), float(-moved.y())});
 }
 
@@ -115,8 +127,7 @@ void WindowInput::LetGoOfPointer() {
         return;
     FollowHeldPointer();
     heldAt.reset();
-    if (warps)
-        QCursor::setPos(window.screen(), pressedAt);
+    QCursor::setPos(window.screen(), pressedAt);
     window.unsetCursor();
 }
 

@@ -29,14 +29,14 @@ private:
     static void OnKey(const QKeyEvent& event);
 
     void HoldPointer(QPoint pressed);
+    void KeepPointerInward();
     void LetGoOfPointer();
 
     QWindow& window;
     Vec2 lastMousePoint;
-    /// While the right button is down, where the pointer is brought back to after each step, in the desktop's pixels.
+    /// While the right button is down, where the pointer was last seen, in the desktop's pixels.
     std::optional<QPoint> heldAt;
-    QPoint pressedAt;   ///< Where the pointer goes when it is let go.
-    bool warps = false; ///< Whether the window system lets a program move the pointer.
+    QPoint pressedAt; ///< Where the pointer goes when it is let go.
 };
 
 } // namespace engine

@@ -66,4 +66,31 @@ TEST(WindowInput, TheRightButtonHoldsThePointerUntilItIsUpHoweverTheWindowHearsO
     }
 }
 
+TEST(WindowInput, APointerThatIsPutInPlacesTurnsTheViewByHowFarItWasPutUntilItNearsTheEdge) {
+    test::Program program;
+    Stage::Get();
+    QWindow window;
+    window.resize(1280, 720);
+    WindowInput input(window);
+    QCursor::setPos(500, 300);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(500, 300), QPointF(500, 300), Qt::RightButton, Qt::RightButton,
+                      {});
+    input.Take(press);
+    // A pen or a remote desktop says where the pointer is now, not how far it went.
+    const auto putAt = [&](int x) {
+        QCursor::setPos(x, 300);
+        input.FollowHeldPointer();
+        program.Step();
+        return Input::LookDrag().x;
+    };
+    EXPECT_EQ(QCursor::pos(), QPoint(500, 300)) << "A press well inside the window leaves the pointer where it is.";
+    float turned = 0;
+    for (const int x : {600, 700, 800, 900})
+        turned += putAt(x);
+    EXPECT_EQ(turned, 400);
+    EXPECT_EQ(QCursor::pos(), QPoint(900, 300));
+    EXPECT_EQ(putAt(1100), 200);
+    EXPECT_EQ(QCursor::pos(), QPoint(640, 360)) << "Near the edge it goes back to the middle of the window.";
+}
+
 } // namespace
