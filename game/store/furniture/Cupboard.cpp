@@ -39,7 +39,17 @@ std::vector<std::shared_ptr<ProductData>> Cupboard::GetAvailableProducts() const
 }
 
 bool Cupboard::TryPlaceProductOnAnyShelf(Ref<ShopProduct> unit) {
+    return TryPlaceProduct(unit, false);
+}
+
+bool Cupboard::TryPlaceProductBesideItsKind(Ref<ShopProduct> unit) {
+    return TryPlaceProduct(unit, true);
+}
+
+bool Cupboard::TryPlaceProduct(Ref<ShopProduct> unit, bool onlyBesideItsKind) {
     for (const Ref<Shelf>& shelf : allShelves) {
+        if (onlyBesideItsKind && !shelf->HasProducts())
+            continue;
         if (shelf->CanPlaceProduct(*unit) && shelf->Receive(unit, Object().Position().y)) {
             unit->Object().SetActive(true);
             return true;

@@ -27,6 +27,8 @@ public:
     std::vector<std::shared_ptr<ProductData>> GetAvailableProducts() const;
     /// Takes back a unit that was not sold after all.
     bool TryPlaceProductOnAnyShelf(Ref<ShopProduct> unit);
+    /// The same, but only onto a shelf that already holds its product.
+    bool TryPlaceProductBesideItsKind(Ref<ShopProduct> unit);
     /// Restores a saved row. A product that has left the catalogue is skipped.
     void AddProducts(int productId, int count, int shelfIndex);
     void SpawnOnShelv(const std::shared_ptr<ProductData>& product, int shelfIndex, int count);
@@ -42,6 +44,7 @@ public:
 private:
     bool CanBePacked() const override { return !HasProducts(); }
     bool RequireFireComponent() const;
+    bool TryPlaceProduct(Ref<ShopProduct> unit, bool onlyBesideItsKind);
 
     std::vector<Ref<ShelvesList>> shelvesParts;
     Ref<FireComponent> fireComponent;

@@ -183,6 +183,14 @@ void Supermarket::ReturnGoodsLeftWithCustomers() {
         if (const auto product = ProductManager::Instance()->GetProductData(productId))
             units.push_back(ProductManager::Instance()->SpawnProduct(product));
     }
+    // The file does not say which shelf each unit came from, but a row of its product is where the player keeps it;
+    // a row that the player had left empty is not to fill up with it.
+    std::erase_if(units, [this](const Ref<ShopProduct>& unit) {
+        unit->ShowOutline(false);
+        unit->SetCanInteract(false);
+        return std::ranges::any_of(cupboards,
+                                   [&](auto& cupboard) { return cupboard->TryPlaceProductBesideItsKind(unit); });
+    });
     MoveClientBoughtProductsBackToCupboards(units);
     // The same write takes in that nobody holds them any longer.
     DataSaver::Instance()->SaveData(false);

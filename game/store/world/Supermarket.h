@@ -65,8 +65,8 @@ public:
     /// What no shelf takes goes to the warehouse.
     void MoveClientBoughtProductsBackToCupboards(const std::vector<Ref<ShopProduct>>& units);
     void MoveProductsBackToCupboardsFromCheckouts();
-    /// Customers do not outlast a run: what they had taken and not paid for at the last write is put back as they
-    /// would have put it back on leaving.
+    /// Customers do not outlast a run: what they had taken and not paid for at the last write goes back beside the
+    /// units of its product where there is room, and else as they would have put it back on leaving.
     void ReturnGoodsLeftWithCustomers();
     /// For development: puts a box's worth on the second shelf of the first cupboard.
     void SpawnTestProducts(const std::shared_ptr<ProductData>& product);

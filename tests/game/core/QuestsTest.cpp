@@ -117,6 +117,32 @@ TEST_F(QuestsTest, EachNewMinuteOfRealTimeCountsOnceHoweverFarItJumps) {
     EXPECT_EQ(minutes(), counted + 2);
 }
 
+TEST_F(QuestsTest, MinutesInOneSittingStartAgainAtEachStartUnlessTheTaskWasDone) {
+    MoveTo(DateTime::From(2026, 12, 31));
+    engine::RecordDatabase save = Veteran();
+    Put(save, "StoreLevelData", StoreLevelRecord{.SaveVersion = 2, .Level = 1});
+    constexpr int PlayInOneSitting = 102;
+    save.Set({"Quests", "Quests", "QuestsNumber"}, std::make_shared<int>(1));
+    save.Add({"Quests", "QuestsList", "Quest_0"}, std::make_shared<QuestRecord>(QuestRecord{PlayInOneSitting, 1}));
+    Play(save);
+    const auto minutes = [] { return Manager().GetQuestCompletedTargetsAmount_DB(PlayInOneSitting); };
+    const float goal = Manager().QuestsData().GetQuest(PlayInOneSitting)->targetsAmount;
+
+    program.StepSeconds(5 * 60);
+    ASSERT_EQ(minutes(), 5);
+    program.Kill();
+    Restart();
+    EXPECT_EQ(minutes(), 0) << "a crash ends the sitting";
+    program.StepSeconds(3 * 60);
+    Restart();
+    EXPECT_EQ(minutes(), 0) << "so does leaving";
+
+    program.StepSeconds((goal + 1) * 60);
+    ASSERT_EQ(minutes(), goal);
+    Restart();
+    EXPECT_EQ(minutes(), goal) << "a done task waits for its reward";
+}
+
 TEST_F(QuestsTest, ChristmasDressesTheStoreAndNeverLeavesItSilent) {
     Play();
     const std::string chosen = Save().LoadSelectedSongID();

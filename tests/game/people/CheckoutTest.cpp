@@ -69,6 +69,36 @@ TEST_F(CheckoutTest, GoodsThatShoppersHoldAtAKillComeBackOnce) {
     }
 }
 
+// The file keeps which products the shoppers held, not which row each came from: they go back to a row of their own
+// product, and a row that the player had left empty stays empty unless their own has no room left.
+TEST_F(CheckoutTest, AfterAKillTheShoppersGoodsGoBackToTheRowOfTheirProductWhileItHasRoom) {
+    const auto row = [](int index) { return Crates()->Shelves().at(index); };
+    ASSERT_GE(Crates()->Shelves().size(), 2u);
+    while (const Ref<ShopProduct> unit = row(0)->RemoveLastProduct())
+        unit->DestroyProduct();
+    Crates()->SpawnOnShelv(Product(Apples), 1, AppleStock);
+    Crates()->SaveData(false);
+
+    for (const bool ownRowFull : {false, true}) {
+        const Ref<StoreClient> client = Invite();
+        Await([&] { return !client->BoughtProducts().empty(); });
+        const std::size_t taken = client->ProductsData().size();
+        if (ownRowFull) {
+            while (row(1)->GetNextSpot(*Product(Apples)))
+                row(1)->SpawnInitialProducts(Product(Apples), 1);
+            Crates()->SaveData(false);
+        }
+        const std::size_t onOwnRow = row(1)->Products().size();
+        Save().SaveData(false);
+        program.Kill();
+        Restart();
+
+        EXPECT_EQ(row(0)->Products().size(), ownRowFull ? taken : 0) << "own row full: " << ownRowFull;
+        EXPECT_EQ(row(1)->Products().size(), ownRowFull ? onOwnRow : onOwnRow + taken)
+            << "own row full: " << ownRowFull;
+    }
+}
+
 TEST_F(CheckoutTest, TooLittleOrRuinousChangeIsRefused) {
     EnterRegister();
     InviteToCounter();
