@@ -70,8 +70,7 @@ void StackOnTop(CardboxGeneral& box, const engine::Shape& shape) {
 }
 
 /// Whether the box stands level and still on the ground or on another box, so that one more can be set square on top.
-/// A box that has only just come to rest on a stack counts, or a delivery that comes in quick succession would find
-/// none.
+/// It need not have gone to sleep yet: boxes that come 0.1 s apart would find none that had.
 bool CanCarryAnother(const CardboxGeneral& below) {
     constexpr float Level = 0.999f, Still = 0.05f, Touching = 0.02f;
     const Ref<engine::RigidBody> body = below.Object().Get<engine::RigidBody>();
@@ -105,12 +104,13 @@ bool StackSquarely(CardboxGeneral& box, const engine::Shape& shape, const std::v
     };
     std::optional<Spot> best;
     for (const Ref<CardboxGeneral>& below : lying) {
-        if (!below || below == Ref(box) || !CanCarryAnother(*below))
+        if (!below || below == Ref(box))
             continue;
         const engine::Shape base = below->Object().Get<engine::Collider>()->WorldShape();
         const float top = base.WorldBounds().max.y;
         const float distance = (base.center - shape.center).WithY(0).Length();
-        if (distance > reach)
+        if (distance > reach || (best && std::pair(best->top, best->distance) <= std::pair(top, distance)) ||
+            !CanCarryAnother(*below))
             continue;
         const Quat rotation = below->Object().Rotation();
         const Vec3 center = base.center.WithY(top + 0.01f + ownHeight / 2);
@@ -120,7 +120,7 @@ bool StackSquarely(CardboxGeneral& box, const engine::Shape& shape, const std::v
             if (!other->Object().IsWithin(box.Object()))
                 free = false;
         }
-        if (!free || (best && std::pair(best->top, best->distance) <= std::pair(top, distance)))
+        if (!free)
             continue;
         best = Spot{top, distance, center - rotation * (box.Object().Rotation().Inverse() * ownOffset), rotation};
     }
@@ -130,9 +130,9 @@ bool StackSquarely(CardboxGeneral& box, const engine::Shape& shape, const std::v
     return true;
 }
 
-/// Moves a delivered box to the nearest place on a grid around where it came in whose ground it has to itself, and
-/// within the area's depth across the pavement. When the ground all round is taken,
-/// as by a long order line, it is stacked on a box lying there, or else set on top of what stands where it came in.
+/// Moves a delivered box to the nearest place on a grid around where it came in whose ground it has to itself, within
+/// the area's depth across the pavement. When the ground all round is taken, as by a long order line, it is stacked on
+/// one of the boxes lying there, or else set on top of what stands where it came in.
 void SetDownApart(CardboxGeneral& box, Vec3 middle, const std::vector<Ref<CardboxGeneral>>& lying) {
     const engine::Shape shape = box.Object().Get<engine::Collider>()->WorldShape();
     const Vec3 pitch = shape.WorldBounds().Size() + Vec3::One * DeliveryGap;
@@ -224,9 +224,11 @@ void Environment::DeliverTogether(const std::function<void()>& deliveries) {
         deliveries();
     } catch (...) {
         deliveringTogether = false;
+        fallingTogether.clear();
         throw;
     }
     deliveringTogether = false;
+    fallingTogether.clear();
     if (std::exchange(mustSettleTogether, false))
         Physics::Simulate(InstantSteps);
 }
@@ -242,7 +244,12 @@ void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float 
     const Ref<CardboxGeneral> box = SpawnCardbox(product->CardboxTemplate(), product, product->AmountInBox());
     box->Object().SetPosition(box->Object().Position() + Vec3::Right * shift);
     // Boxes that came in one inside another would burst apart and scatter.
-    SetDownApart(*box, cardboxSpawner->SpawnCenter() + Vec3::Right * shift, GetAllCardboxes());
+    // Those delivered together with it hang where they came in until they all fall, so none can carry it yet.
+    std::vector<Ref<CardboxGeneral>> lying = GetAllCardboxes();
+    std::erase_if(lying, [&](const Ref<CardboxGeneral>& each) { return fallingTogether.contains(each.Get()); });
+    SetDownApart(*box, cardboxSpawner->SpawnCenter() + Vec3::Right * shift, lying);
+    if (deliveringTogether)
+        fallingTogether.insert(box.Get());
     OnCardboxSpawned(box);
 }
 
@@ -250,7 +257,7 @@ void Environment::LoadCardboxes() {
     for (const auto& record : DataSaver::Instance()->LoadCardboxes()) {
         const Ref<CardboxGeneral> box = SpawnCardbox(*record);
         if (box && IsInAnotherBox(*box))
-            SetDownApart(*box, box->Object().Position(), GetAllCardboxes());
+            SetDownApart(*box, box->Object().Position(), {});
     }
     Physics::Simulate(50);
 }

@@ -98,15 +98,27 @@ TEST_F(Deliveries, DeliveriesOntoACrowdedPavementComeToRestApartUprightAndInReac
         World().SpawnCardbox({ProductType::StoreProduct, Bread, 4, {x, 0, -2.8f + x / 10}, {0, 25 * x, 0}, false});
     const float passersBy = engine::Scene::Find("StrollStart")->Position().z + 0.24f;
     std::size_t expected = 3;
-    for (const int boxes : {10, 20, 30}) {
-        SCOPED_TRACE(std::to_string(boxes) + " boxes");
-        StoreCart cart;
+    // The last comes in all at once, as orders that arrived while the game was closed do when it starts.
+    const struct {
+        int boxes;
+        bool together;
+    } rounds[] = {{10, false}, {20, false}, {30, false}, {20, true}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(std::to_string(round.boxes) + (round.together ? " boxes together" : " boxes"));
         const int mix[] = {Bread, Cereal, Apples, Milk};
-        for (int box = 0; box < boxes - 1; ++box)
-            cart.AddToCart(Product(mix[box % 4]), 1);
-        cart.AddToCart(Piece(NarrowShelf), 1);
-        cart.ConfirmNewOrders();
-        expected += boxes;
+        expected += round.boxes;
+        if (round.together) {
+            World().DeliverTogether([&] {
+                for (int box = 0; box < round.boxes; ++box)
+                    World().SpawnSingleCardbox(Product(mix[box % 4]), true, box);
+            });
+        } else {
+            StoreCart cart;
+            for (int box = 0; box < round.boxes - 1; ++box)
+                cart.AddToCart(Product(mix[box % 4]), 1);
+            cart.AddToCart(Piece(NarrowShelf), 1);
+            cart.ConfirmNewOrders();
+        }
         ASSERT_TRUE(program.StepUntil(
             [&] {
                 OrdersManager::Instance()->SpeedUpOrders();
