@@ -9,11 +9,15 @@ namespace {
 
 constexpr float SteepestGround = 0.5f; ///< The height of a unit normal.
 constexpr int Passes = 3;              ///< Leaving one side of a corner can mean entering the other.
+/// Seconds out of touch after which walking into a body again is a new walk into it.
+constexpr double NewWalkAfter = 0.25;
 
 } // namespace
 
 void CharacterController::Describe(base::TypeBuilder<CharacterController>& type) {
-    type.Base<CapsuleCollider>().Field("pushSpeed", &CharacterController::pushSpeed);
+    type.Base<CapsuleCollider>()
+        .Field("pushSpeed", &CharacterController::pushSpeed)
+        .Field("pushReach", &CharacterController::pushReach);
 }
 
 void CharacterController::SimpleMove(Vec3 velocity) {
@@ -58,6 +62,7 @@ void CharacterController::StepOutOf(Collider& obstacle, Shape& capsule, Vec3 vel
     const Vec3 normal = out->Normalized();
     const Ref<RigidBody> body = obstacle.Body();
     const bool loose = body && !body->IsKinematic();
+    const bool pushed = loose && MayPush(body);
     if (normal.y > SteepestGround && !loose) {
         capsule.center.y += out->Length() / normal.y;
         grounded = true;
@@ -66,9 +71,19 @@ void CharacterController::StepOutOf(Collider& obstacle, Shape& capsule, Vec3 vel
 
     capsule.center += out->WithY(0);
     const Vec3 push = -normal.WithY(0).Normalized();
-    const float lacking = loose ? std::min(Dot(velocity, push), pushSpeed) - Dot(body->Velocity(), push) : 0;
+    const float lacking = pushed ? std::min(Dot(velocity, push), pushSpeed) - Dot(body->Velocity(), push) : 0;
     if (lacking > 0)
         body->SetVelocity(body->Velocity() + push * lacking);
+}
+
+bool CharacterController::MayPush(const Ref<RigidBody>& body) {
+    const double now = Clock::Time();
+    std::erase_if(pushes, [&](const Push& each) { return !each.body || now - each.lastTouch > NewWalkAfter; });
+    auto push = std::ranges::find(pushes, body, &Push::body);
+    if (push == pushes.end())
+        push = pushes.insert(pushes.end(), {body, body->Object().Position()});
+    push->lastTouch = now;
+    return (body->Object().Position() - push->from).WithY(0).Length() < pushReach;
 }
 
 } // namespace engine

@@ -6,6 +6,7 @@
 
 #include <deque>
 #include <map>
+#include <unordered_set>
 
 namespace engine {
 class Atmosphere;
@@ -144,6 +145,8 @@ private:
     double lastCardboxSpawnTime = 0;
     bool deliveringTogether = false;
     bool mustSettleTogether = false; ///< An instant box came in while delivering together.
+    /// The boxes delivered together that are still where they came in, before they fall together.
+    std::unordered_set<const CardboxGeneral*> fallingTogether;
     std::deque<WaitingBox> waitingBoxes;
     std::map<const ProductData*, std::vector<Ref<PriceLabel>>> priceLabels;
     bool priceCollidersOn = true;

@@ -30,19 +30,25 @@ constexpr int InstantSteps = 30;
 
 /// Metres left between the boxes of a delivery.
 constexpr float DeliveryGap = 0.08f;
-/// Places tried on each side of the drop point, along each axis of the ground.
-constexpr int DeliveryReach = 3;
+/// Places tried on each side of the drop point, along the pavement and across it.
+constexpr int DeliveryReachAlong = 3, DeliveryReachAcross = 2;
+/// Metres across the pavement from the middle of the delivery area to the far side of any box set down there. Further
+/// out, a box would stand in the passers-by's way.
+constexpr float DeliveryHalfDepth = 1.2f;
+/// Metres of room looked for above a place, where a box delivered before may still be falling.
+constexpr float RoomAbove = 3;
 
 /// The upright room of the shape's footprint between two heights.
 engine::Shape Column(const engine::Shape& shape, float bottom, float top) {
     return {shape.center.WithY((top + bottom) / 2), shape.rotation, shape.halfSize.WithY((top - bottom) / 2), false};
 }
 
-/// Whether the ground is below the shape, and nothing else stands anywhere below it, down to the ground, or in it. A
-/// trigger counts too: a box set down on the warehouse pallet would be stored away.
+/// Whether the ground is below the shape, and nothing else stands anywhere below it, down to the ground, in it or above
+/// it. A trigger counts too: a box set down on the warehouse pallet would be stored away.
 bool IsFreeColumn(const engine::Shape& shape, const SceneObject& self) {
     bool ground = false;
-    for (const Ref<engine::Collider>& other : Physics::Overlap(Column(shape, -0.05f, shape.WorldBounds().max.y))) {
+    for (const Ref<engine::Collider>& other :
+         Physics::Overlap(Column(shape, -0.05f, shape.WorldBounds().max.y + RoomAbove))) {
         if (other->Object().Layer() == layers::Floor)
             ground = true;
         else if (!other->Object().IsWithin(self) && other->WorldBounds().max.y > 0.02f)
@@ -63,24 +69,89 @@ void StackOnTop(CardboxGeneral& box, const engine::Shape& shape) {
     box.Object().SetPosition(box.Object().Position() + Vec3::Up * (top - bounds.min.y));
 }
 
-/// Moves a delivered box to the nearest place on a grid around where it came in whose ground it has to itself. When the
-/// ground all round is taken, as by a long order line, it is set on top of what stands where it came in.
-void SetDownApart(CardboxGeneral& box) {
+/// Whether the box stands level and still on the ground or on another box, so that one more can be set square on top.
+/// It need not have gone to sleep yet: boxes that come 0.1 s apart would find none that had.
+bool CanCarryAnother(const CardboxGeneral& below) {
+    constexpr float Level = 0.999f, Still = 0.05f, Touching = 0.02f;
+    const Ref<engine::RigidBody> body = below.Object().Get<engine::RigidBody>();
+    if (!below.Object().IsActive() || below.IsGone() || !body || body->IsKinematic() ||
+        Dot(below.Object().Up(), Vec3::Up) < Level)
+        return false;
+    if (body->IsResting())
+        return true;
+    if (body->Velocity().Length() > Still)
+        return false;
+    const engine::Shape shape = below.Object().Get<engine::Collider>()->WorldShape();
+    const float bottom = shape.WorldBounds().min.y;
+    for (const Ref<engine::Collider>& other : Physics::Overlap(Column(shape, bottom - Touching, bottom))) {
+        if (!other->Object().IsWithin(below.Object()) && !other->IsTrigger())
+            return true;
+    }
+    return false;
+}
+
+/// Sets the box square on top of the lowest stack near where it came in, as boxes are stacked by hand, so that the
+/// stacks grow evenly and stay in reach. False when there is none.
+bool StackSquarely(CardboxGeneral& box, const engine::Shape& shape, const std::vector<Ref<CardboxGeneral>>& lying) {
+    const float reach = (shape.WorldBounds().Size().WithY(0).Length() + DeliveryGap) *
+                        float(std::max(DeliveryReachAlong, DeliveryReachAcross) + 1);
+    const Vec3 ownOffset = shape.center - box.Object().Position();
+    const float ownHeight = shape.WorldBounds().Size().y;
+    struct Spot {
+        float top, distance;
+        Vec3 position;
+        Quat rotation;
+    };
+    std::optional<Spot> best;
+    for (const Ref<CardboxGeneral>& below : lying) {
+        if (!below || below == Ref(box))
+            continue;
+        const engine::Shape base = below->Object().Get<engine::Collider>()->WorldShape();
+        const float top = base.WorldBounds().max.y;
+        const float distance = (base.center - shape.center).WithY(0).Length();
+        if (distance > reach || (best && std::pair(best->top, best->distance) <= std::pair(top, distance)) ||
+            !CanCarryAnother(*below))
+            continue;
+        const Quat rotation = below->Object().Rotation();
+        const Vec3 center = base.center.WithY(top + 0.01f + ownHeight / 2);
+        const engine::Shape placed{center, rotation, shape.halfSize, false};
+        bool free = true;
+        for (const Ref<engine::Collider>& other : Physics::Overlap(Column(placed, top + 0.005f, top + RoomAbove))) {
+            if (!other->Object().IsWithin(box.Object()))
+                free = false;
+        }
+        if (!free)
+            continue;
+        best = Spot{top, distance, center - rotation * (box.Object().Rotation().Inverse() * ownOffset), rotation};
+    }
+    if (!best)
+        return false;
+    box.Object().SetPose(best->position, best->rotation);
+    return true;
+}
+
+/// Moves a delivered box to the nearest place on a grid around where it came in whose ground it has to itself, within
+/// the area's depth across the pavement. When the ground all round is taken, as by a long order line, it is stacked on
+/// one of the boxes lying there, or else set on top of what stands where it came in.
+void SetDownApart(CardboxGeneral& box, Vec3 middle, const std::vector<Ref<CardboxGeneral>>& lying) {
     const engine::Shape shape = box.Object().Get<engine::Collider>()->WorldShape();
     const Vec3 pitch = shape.WorldBounds().Size() + Vec3::One * DeliveryGap;
     std::vector<Vec3> places;
-    for (int across = -DeliveryReach; across <= DeliveryReach; ++across) {
-        for (int along = -DeliveryReach; along <= DeliveryReach; ++along)
-            places.push_back(Vec3::Right * (pitch.x * float(across)) + Vec3::Forward * (pitch.z * float(along)));
+    for (int across = -DeliveryReachAcross; across <= DeliveryReachAcross; ++across) {
+        for (int along = -DeliveryReachAlong; along <= DeliveryReachAlong; ++along)
+            places.push_back(Vec3::Right * (pitch.x * float(along)) + Vec3::Forward * (pitch.z * float(across)));
     }
     std::ranges::stable_sort(places, {}, &Vec3::SquaredLength);
     for (const Vec3 shift : places) {
         engine::Shape moved = shape;
         moved.center += shift;
-        if (IsFreeColumn(moved, box.Object()))
+        const Bounds bounds = moved.WorldBounds();
+        const bool inArea = std::max(middle.z - bounds.min.z, bounds.max.z - middle.z) <= DeliveryHalfDepth;
+        if (inArea && IsFreeColumn(moved, box.Object()))
             return box.Object().SetPosition(box.Object().Position() + shift);
     }
-    StackOnTop(box, shape);
+    if (!StackSquarely(box, shape, lying))
+        StackOnTop(box, shape);
 }
 
 /// Whether it stands inside another box, as boxes that were still on their way when the game was left are saved.
@@ -153,9 +224,11 @@ void Environment::DeliverTogether(const std::function<void()>& deliveries) {
         deliveries();
     } catch (...) {
         deliveringTogether = false;
+        fallingTogether.clear();
         throw;
     }
     deliveringTogether = false;
+    fallingTogether.clear();
     if (std::exchange(mustSettleTogether, false))
         Physics::Simulate(InstantSteps);
 }
@@ -171,7 +244,12 @@ void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float 
     const Ref<CardboxGeneral> box = SpawnCardbox(product->CardboxTemplate(), product, product->AmountInBox());
     box->Object().SetPosition(box->Object().Position() + Vec3::Right * shift);
     // Boxes that came in one inside another would burst apart and scatter.
-    SetDownApart(*box);
+    // Those delivered together with it hang where they came in until they all fall, so none can carry it yet.
+    std::vector<Ref<CardboxGeneral>> lying = GetAllCardboxes();
+    std::erase_if(lying, [&](const Ref<CardboxGeneral>& each) { return fallingTogether.contains(each.Get()); });
+    SetDownApart(*box, cardboxSpawner->SpawnCenter() + Vec3::Right * shift, lying);
+    if (deliveringTogether)
+        fallingTogether.insert(box.Get());
     OnCardboxSpawned(box);
 }
 
@@ -179,7 +257,7 @@ void Environment::LoadCardboxes() {
     for (const auto& record : DataSaver::Instance()->LoadCardboxes()) {
         const Ref<CardboxGeneral> box = SpawnCardbox(*record);
         if (box && IsInAnotherBox(*box))
-            SetDownApart(*box);
+            SetDownApart(*box, box->Object().Position(), {});
     }
     Physics::Simulate(50);
 }

@@ -4,11 +4,13 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Application.h"
+#include "engine/ui/Stick.h"
 #include "engine/ui/Widget.h"
 #include "game/core/Layers.h"
 #include "game/store/checkout/Checkout.h"
 #include "game/store/customers/ClientSpawner.h"
 #include "game/store/player/PlayerInputSystem.h"
+#include "game/ui/giftbox/GiftBoxManager.h"
 #include "tests/game/stock/StockTest.h"
 
 #include <gmock/gmock.h>
@@ -27,6 +29,20 @@ protected:
              engine::Physics::Overlap(shape, engine::Physics::CollidingWith(layers::Player))) {
             const Ref<engine::RigidBody> body = each->Body();
             if (!each->IsTrigger() && !each->IsCharacter() && (!body || body->IsKinematic()))
+                names.push_back(each->Object().Name());
+        }
+        return names;
+    }
+    /// The walls, fixtures and furniture that a loose box has sunk into, the ground aside.
+    static std::vector<std::string> WallsAround(const CardboxGeneral& box) {
+        const engine::Shape shape = box.Object().Get<engine::Collider>()->WorldShape();
+        std::vector<std::string> names;
+        for (const Ref<engine::Collider>& each : engine::Physics::Overlap(shape)) {
+            const Ref<engine::RigidBody> body = each->Body();
+            const auto depth = engine::Penetration(shape, each->WorldShape());
+            if (!each->IsTrigger() && !each->IsCharacter() && (!body || body->IsKinematic()) &&
+                each->Object().Layer() != layers::Floor && !each->Object().IsWithin(box.Object()) && depth &&
+                depth->Length() > 0.01f)
                 names.push_back(each->Object().Name());
         }
         return names;
@@ -179,6 +195,73 @@ TEST_F(Bodies, WalkingIntoALooseBoxNudgesItAlongAndNoFurther) {
             held->Object().Destroy();
             Hands().ResetGrabbed();
         }
+        program.Step();
+    }
+}
+
+TEST_F(Bodies, OneWalkIntoALooseBoxOrTheGiftMovesItAFewCentimetresAtMost) {
+    // Headings are degrees from straight into the shop; a tilt below 1 is a stick held part of the way over.
+    const struct {
+        const char* what;
+        Vec3 box;
+        float heading, tilt;
+        const char* key;
+        bool gift;
+    } walks[] = {
+        {"head on", {0, 0, 4}, 0, 1, "w", false},
+        {"head on, slowly", {0, 0, 4}, 0, 0.4f, nullptr, false},
+        {"at 30 degrees", {0, 0, 4}, 30, 1, "w", false},
+        {"at 60 degrees, half speed", {0, 0, 4}, 60, 0.5f, nullptr, false},
+        {"sideways", {0, 0, 4}, 90, 1, "d", false},
+        {"backing into it", {0, 0, 4}, 180, 1, "s", false},
+        {"into the front wall", {3.5f, 0, 0.45f}, 180, 1, "w", false},
+        {"towards the street", {-1, 0, -3.9f}, 180, 1, "w", false},
+        {"the gift, head on", {}, 180, 1, "w", true},
+        {"the gift, glancing", {}, 150, 0.7f, nullptr, true},
+    };
+    program.UseTouchControls(false);
+    for (const auto& walk : walks) {
+        SCOPED_TRACE(walk.what);
+        Player().SetPosition({0, 0, 8});
+        program.Step();
+        Ref<CardboxGeneral> box;
+        if (walk.gift) {
+            GiftBoxManager::Instance()->SpawnInitialGiftBox();
+            box = World().GetGiftBoxCardbox();
+            program.StepSeconds(0.5);
+        } else {
+            box = DropBox(*Product(Bread), 6, walk.box);
+        }
+        ASSERT_TRUE(box);
+        const Vec3 before = box->Object().Position();
+        const Vec3 along = Quat::Euler(0, walk.heading, 0) * Vec3::Forward;
+        // Backing or stepping sideways into it, the body faces away or across.
+        const std::string key = walk.key ? walk.key : "w";
+        const float facing = walk.heading + (key == "s" ? 180.0f : key == "d" ? -90.0f : 0.0f);
+        Player().SetPosition(before - along * 1.4f);
+        Player().SetRotation(Quat::Euler(0, facing, 0));
+        program.Step();
+        const Vec3 inside = before;
+        if (walk.key) {
+            program.SetKey(walk.key, true);
+            program.StepSeconds(3);
+            program.SetKey(walk.key, false);
+        } else {
+            const engine::Widget& stick = *program.FindAll("moveStick").at(0)->Get<engine::Widget>();
+            const Vec2 centre = stick.ScreenRect().Center();
+            program.Press(centre);
+            program.Move(centre + Vec2(0, 30));
+            const float perUnit = 30 / stick.Object().Get<engine::Stick>()->Value().Length();
+            program.Move(centre + Vec2(0, walk.tilt * perUnit));
+            program.StepSeconds(3);
+            program.Release();
+        }
+        program.StepSeconds(3);
+        const Vec3 after = box->Object().Position();
+        EXPECT_LE((after - before).WithY(0).Length(), 0.35f);
+        EXPECT_THAT(WallsAround(*box), testing::IsEmpty());
+        EXPECT_EQ(after.z > 0, inside.z > 0) << "it stays on its side of the front wall";
+        box->Object().Destroy();
         program.Step();
     }
 }

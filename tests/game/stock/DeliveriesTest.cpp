@@ -1,8 +1,11 @@
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
 #include "engine/render/SpriteRenderer.h"
 #include "engine/render/Texture.h"
 #include "engine/scene/Application.h"
+#include "game/core/Layers.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/orders/StoreCart.h"
 #include "tests/game/stock/StockTest.h"
@@ -30,6 +33,20 @@ protected:
     }
     static std::size_t Boxes() { return World().GetAllCardboxes().size(); }
     static SceneObject& Pallet() { return *engine::Scene::Find("WarehousePallet"); }
+    /// The pairs of boxes whose bodies are in each other.
+    static std::vector<std::string> Overlapping() {
+        std::vector<std::string> pairs;
+        const auto boxes = World().GetAllCardboxes();
+        for (std::size_t i = 0; i < boxes.size(); ++i) {
+            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
+                const auto out = engine::Penetration(boxes[i]->Object().Get<engine::Collider>()->WorldShape(),
+                                                     boxes[j]->Object().Get<engine::Collider>()->WorldShape());
+                if (out && out->Length() > 0.01f)
+                    pairs.push_back(std::to_string(i) + "-" + std::to_string(j));
+            }
+        }
+        return pairs;
+    }
 };
 
 TEST_F(Deliveries, LinesQueueUpAndSpeedingUpKeepsTheirSpacing) {
@@ -61,22 +78,9 @@ TEST_F(Deliveries, BoxesDropOneByOneAndComeToRestOnThePavement) {
 }
 
 TEST_F(Deliveries, TheBoxesOfADeliveryAreSetDownApart) {
-    const auto overlapping = [] {
-        std::vector<std::string> pairs;
-        const auto boxes = World().GetAllCardboxes();
-        for (std::size_t i = 0; i < boxes.size(); ++i) {
-            for (std::size_t j = i + 1; j < boxes.size(); ++j) {
-                const auto out = engine::Penetration(boxes[i]->Object().Get<engine::Collider>()->WorldShape(),
-                                                     boxes[j]->Object().Get<engine::Collider>()->WorldShape());
-                if (out && out->Length() > 0.01f)
-                    pairs.push_back(std::to_string(i) + "-" + std::to_string(j));
-            }
-        }
-        return pairs;
-    };
     std::vector<std::string> onArrival;
     World().OnCardboxSpawned +=
-        [&](const Ref<CardboxGeneral>&) { std::ranges::copy(overlapping(), back_inserter(onArrival)); };
+        [&](const Ref<CardboxGeneral>&) { std::ranges::copy(Overlapping(), back_inserter(onArrival)); };
     // At once, as when a run begins with orders that came while the game was closed, and one after another.
     for (int box = 0; box < 4; ++box)
         World().SpawnSingleCardbox(Piece(NarrowShelf), true, box);
@@ -84,7 +88,67 @@ TEST_F(Deliveries, TheBoxesOfADeliveryAreSetDownApart) {
     ASSERT_TRUE(program.StepUntil([] { return Boxes() == 13; }, 60));
     EXPECT_THAT(onArrival, testing::IsEmpty());
     program.StepSeconds(3);
-    EXPECT_THAT(overlapping(), testing::IsEmpty());
+    EXPECT_THAT(Overlapping(), testing::IsEmpty());
+}
+
+// Each delivery comes down on the boxes of the last ones, which nobody cleared away, and on a few that the player
+// nudged askew.
+TEST_F(Deliveries, DeliveriesOntoACrowdedPavementComeToRestApartUprightAndInReach) {
+    for (const float x : {-2.6f, -1.9f, -3.3f})
+        World().SpawnCardbox({ProductType::StoreProduct, Bread, 4, {x, 0, -2.8f + x / 10}, {0, 25 * x, 0}, false});
+    const float passersBy = engine::Scene::Find("StrollStart")->Position().z + 0.24f;
+    std::size_t expected = 3;
+    // The last comes in all at once, as orders that arrived while the game was closed do when it starts.
+    const struct {
+        int boxes;
+        bool together;
+    } rounds[] = {{10, false}, {20, false}, {30, false}, {20, true}};
+    for (const auto& round : rounds) {
+        SCOPED_TRACE(std::to_string(round.boxes) + (round.together ? " boxes together" : " boxes"));
+        const int mix[] = {Bread, Cereal, Apples, Milk};
+        expected += round.boxes;
+        if (round.together) {
+            World().DeliverTogether([&] {
+                for (int box = 0; box < round.boxes; ++box)
+                    World().SpawnSingleCardbox(Product(mix[box % 4]), true, box);
+            });
+        } else {
+            StoreCart cart;
+            for (int box = 0; box < round.boxes - 1; ++box)
+                cart.AddToCart(Product(mix[box % 4]), 1);
+            cart.AddToCart(Piece(NarrowShelf), 1);
+            cart.ConfirmNewOrders();
+        }
+        ASSERT_TRUE(program.StepUntil(
+            [&] {
+                OrdersManager::Instance()->SpeedUpOrders();
+                return Boxes() == expected;
+            },
+            120));
+        ASSERT_TRUE(program.StepUntil(
+            [] {
+                return std::ranges::all_of(World().GetAllCardboxes(), [](const Ref<CardboxGeneral>& box) {
+                    return box->Object().Get<engine::RigidBody>()->Velocity().Length() < 0.01f;
+                });
+            },
+            20));
+
+        EXPECT_THAT(Overlapping(), testing::IsEmpty());
+        for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes()) {
+            const engine::Shape shape = box->Object().Get<engine::Collider>()->WorldShape();
+            const Bounds bounds = shape.WorldBounds();
+            EXPECT_GT(Dot(box->Object().Up(), Vec3::Up), 0.998f)
+                << "upright, at " << bounds.Center().x << ", " << bounds.Center().z;
+            EXPECT_TRUE(World().IsSafeCardboxPosition(box->Object().Position()));
+            EXPECT_GT(bounds.min.z, passersBy) << "out of the passers-by's way";
+            for (const Ref<engine::Collider>& other : engine::Physics::Overlap(shape)) {
+                const auto depth = engine::Penetration(shape, other->WorldShape());
+                if (other->Object().Layer() != layers::Floor && !other->Object().GetInParent<CardboxGeneral>() &&
+                    !other->IsTrigger() && depth && depth->Length() > 0.01f)
+                    ADD_FAILURE() << "in " << other->Object().Name();
+            }
+        }
+    }
 }
 
 // A long order line starts again from the left of its row, and stacks where the ground is taken: no box is set down

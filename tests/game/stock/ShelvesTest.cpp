@@ -223,6 +223,10 @@ TEST_F(Shelves, ACrashAfterAnyWriteNeitherDoublesNorLosesAUnit) {
         program.Kill();
         Restart();
         EXPECT_EQ(bread(), before) << c.placed << " placed, " << c.takenBack << " taken back";
+        // The box comes back where it was carried, in front of the shelf, and would stand in the next walk there.
+        for (const Ref<CardboxGeneral>& left : World().GetAllCardboxes())
+            left->Object().Destroy();
+        program.Step();
     }
 }
 
