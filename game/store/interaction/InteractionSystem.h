@@ -92,7 +92,7 @@ private:
     };
     Touch Touched() const;
     static bool IsHidden(const Ray& ray, float distance);
-    static bool InControlsLesson();
+    bool AnswersOffTheAim(const Touch& touch) const;
     void Tap();
     void Use(Interactable& target);
 
