@@ -66,9 +66,16 @@ void Crowd::SetMesh(std::unique_ptr<NavMesh> built) {
     }
 }
 
+void Crowd::Add(NavAgent& agent) {
+    agents.push_back(&agent);
+    if (agent.solid)
+        solids.push_back(&agent);
+}
+
 void Crowd::Remove(NavAgent& agent) {
     Leave(agent);
     std::erase(agents, &agent);
+    std::erase(solids, &agent);
 }
 
 void Crowd::Update(float seconds) {
@@ -158,8 +165,8 @@ Vec3 Crowd::KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const {
     // up to it, keeps only its part round the solid one: it slides past someone who stands in a doorway rather than
     // freeze against them. One that heads for where they stand waits a step away rather than at their elbow, in their
     // face. The avoidance steers round them well before that.
-    for (const NavAgent* other : agents) {
-        if (other == &agent || !other->solid)
+    for (const NavAgent* other : solids) {
+        if (other == &agent)
             continue;
         const Vec3 middle = other->Object().Position();
         const Vec3 away = (from - middle).WithY(0);

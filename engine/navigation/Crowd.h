@@ -16,10 +16,10 @@ public:
     const NavMesh* Mesh() const { return mesh.get(); }
     void SetMesh(std::unique_ptr<NavMesh> built);
 
-    void Add(NavAgent& agent) { agents.push_back(&agent); }
+    void Add(NavAgent& agent);
     void Remove(NavAgent& agent);
     void Update(float seconds);
-    std::span<const NavAgent* const> Agents() const { return agents; }
+    std::span<const NavAgent* const> SolidAgents() const { return solids; }
 
 private:
     void Prepare(NavAgent& agent);
@@ -31,6 +31,7 @@ private:
     std::unique_ptr<NavMesh> mesh;
     std::unique_ptr<dtCrowd> crowd;
     std::vector<NavAgent*> agents;
+    std::vector<const NavAgent*> solids; ///< Those among the agents that are solid.
 };
 
 } // namespace engine

@@ -19,21 +19,8 @@ std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float range) {
     return spot.polygon && Distance(spot.point, point) <= range ? std::optional(spot.point) : std::nullopt;
 }
 
-SolidAgentList::Iterator::Iterator(const NavAgent* const* at, const NavAgent* const* end) : at(at), end(end) {
-    while (this->at != end && !(*this->at)->IsSolid())
-        ++this->at;
-}
-
-SolidAgent SolidAgentList::Iterator::operator*() const {
-    return {(*at)->Object().Position(), (*at)->Radius()};
-}
-
-SolidAgentList::Iterator& SolidAgentList::Iterator::operator++() {
-    return *this = Iterator(at + 1, end);
-}
-
-SolidAgentList Navigation::SolidAgents() {
-    return SolidAgentList(Crowd::Get().Agents());
+std::span<const NavAgent* const> Navigation::SolidAgents() {
+    return Crowd::Get().SolidAgents();
 }
 
 void Navigation::Update() {

@@ -15,36 +15,7 @@ struct NavPath {
     std::vector<Vec3> corners; ///< From the start to as near the goal as one can get.
 };
 
-/// An agent that others never walk through.
-struct SolidAgent {
-    Vec3 position;
-    float radius = 0; ///< Metres.
-};
-
 class NavAgent;
-
-/// The solid agents as they stand at the moment, read in place rather than copied.
-class SolidAgentList {
-public:
-    class Iterator {
-    public:
-        Iterator(const NavAgent* const* at, const NavAgent* const* end);
-        SolidAgent operator*() const;
-        Iterator& operator++();
-        bool operator==(const Iterator& other) const { return at == other.at; }
-
-    private:
-        const NavAgent* const* at;
-        const NavAgent* const* end;
-    };
-
-    explicit SolidAgentList(std::span<const NavAgent* const> agents) : agents(agents) {}
-    Iterator begin() const { return {agents.data(), agents.data() + agents.size()}; }
-    Iterator end() const { return {agents.data() + agents.size(), agents.data() + agents.size()}; }
-
-private:
-    std::span<const NavAgent* const> agents; ///< All of them, the solid ones among them.
-};
 
 /// Questions about the walkable surface. Before one is built, every path is invalid.
 class Navigation {
@@ -52,9 +23,10 @@ public:
     /// Each end is first moved to the surface, if that is within a metre.
     static NavPath FindPath(Vec3 from, Vec3 to);
     static std::optional<Vec3> NearestPoint(Vec3 point, float range);
-    /// For those who walk off the surface, and so outside the agents' avoidance, but must still keep clear of them.
-    /// Good until an agent is enabled or disabled.
-    static SolidAgentList SolidAgents();
+    /// The agents that others never walk through, where the navigation keeps them: each is read where it stands at
+    /// the moment. For those who walk off the surface, and so outside the agents' avoidance, but must still keep clear
+    /// of them. Good until an agent is enabled or disabled.
+    static std::span<const NavAgent* const> SolidAgents();
 
     /// Moves the agents. The frame loop calls it.
     static void Update();

@@ -122,6 +122,16 @@ public:
     std::vector<Ref<T>> GetAllInChildren(bool includeInactive = false) const {
         return All<T>(includeInactive ? Reach::AllDescendants : Reach::ActiveDescendants);
     }
+    /// Calls the function with each of them in that order, without gathering them first, for a walk that runs every
+    /// frame. The function must leave the hierarchy below as it is.
+    template <class T, class Function>
+    void ForEachInChildren(Function&& function, bool includeInactive = false) const {
+        Visit(includeInactive ? Reach::AllDescendants : Reach::ActiveDescendants, [&](base::Tracked& component) {
+            if (const auto match = Ref<T>::From(&component))
+                function(match);
+            return false;
+        });
+    }
 
     /// Calls the function for each active component of this object and logs what escapes.
     void Notify(const std::function<void(Component&)>& call);

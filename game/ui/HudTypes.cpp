@@ -46,7 +46,7 @@ void RegisterHudTypes() {
     base::RegisterType<GameUIView, View>("GameUIView");
     base::RegisterType<WelcomeScreen, BaseUIScreen>("WelcomeScreen");
     base::RegisterType<MessageScreen, BaseUIScreen>("MessageScreen");
-    base::RegisterType<TimedMessageScreen, BaseUIScreen>("TimedMessageScreen");
+    base::RegisterType<TimedMessageScreen>("TimedMessageScreen");
     base::RegisterType<ModalWindowScreen, BaseUIScreen>("ModalWindowScreen");
     base::RegisterType<AcceptOrRejectGenericDialog, BaseUIScreen>("AcceptOrRejectGenericDialog");
     base::RegisterType<CTAMessagesView>("CTAMessagesView");

@@ -2,6 +2,7 @@
 
 #include "base/text/Numbers.h"
 #include "game/core/LocalizationManager.h"
+#include "game/core/economy/Cents.h"
 #include "platform/Device.h"
 
 namespace game {
@@ -35,10 +36,6 @@ std::string DeviceNumber(float value, int decimals) {
 
 std::string DeviceNumber(float value) {
     return platform::Device::Current().numberFormat.Write(base::ToText(value));
-}
-
-float RoundedToCents(float amount) {
-    return base::ParseFloat(base::ToFixed(amount, 2)).value_or(amount);
 }
 
 std::string DollarText(float amount, MoneyForm form) {

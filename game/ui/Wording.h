@@ -15,9 +15,6 @@ std::string DeviceNumber(float value, int decimals);
 /// The shortest form that reads back as the value: "12.5", "750".
 std::string DeviceNumber(float value);
 
-/// The amount to the cent, as DollarText writes it: a sum of amounts so rounded is the sum of what the player reads.
-float RoundedToCents(float amount);
-
 /// How a screen writes an amount of money: totals, balances and prices with cents, and the catalogue's prices, as its
 /// layout was made for, as short as the amount allows.
 enum class MoneyForm { Cents, Shortest };

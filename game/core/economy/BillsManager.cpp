@@ -1,10 +1,10 @@
 #include "game/core/economy/BillsManager.h"
 
 #include "game/core/catalogue/SectionData.h"
+#include "game/core/economy/Cents.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/world/Environment.h"
 #include "game/store/world/Supermarket.h"
-#include "game/ui/Wording.h"
 
 namespace game {
 

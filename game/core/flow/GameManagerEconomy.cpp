@@ -1,4 +1,5 @@
 #include "game/core/economy/BillsManager.h"
+#include "game/core/economy/Cents.h"
 #include "game/core/economy/PlayerManager.h"
 #include "game/core/economy/StoreLevelManager.h"
 #include "game/core/flow/GameManager.h"
@@ -7,7 +8,6 @@
 #include "game/core/save/DataSaver.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
-#include "game/ui/Wording.h"
 #include "game/ui/ads/AdvertisingManager.h"
 #include "game/ui/dialogs/AcceptOrRejectGenericDialog.h"
 #include "game/ui/giftbox/GiftBoxManager.h"

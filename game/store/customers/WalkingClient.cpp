@@ -67,8 +67,8 @@ void WalkingClient::OnLateUpdate() {
     // The tween has put it on the straight way; it stands aside from there, turning no faster than it walks.
     const Vec3 onTheWay = Object().Position();
     Vec3 wanted;
-    for (const engine::SolidAgent& solid : engine::Navigation::SolidAgents()) {
-        if (const Vec3 aside = SidestepFor(solid, onTheWay); aside.Length() > wanted.Length())
+    for (const engine::NavAgent* solid : engine::Navigation::SolidAgents()) {
+        if (const Vec3 aside = SidestepFor(*solid, onTheWay); aside.Length() > wanted.Length())
             wanted = aside;
     }
     sidestep = MoveTowards(sidestep, wanted, agentSpeed * Clock::DeltaTime());
@@ -76,10 +76,10 @@ void WalkingClient::OnLateUpdate() {
         Object().SetPosition(onTheWay + sidestep);
 }
 
-Vec3 WalkingClient::SidestepFor(const engine::SolidAgent& solid, Vec3 onTheWay) const {
-    const float clear = agent->Radius() + solid.radius;
+Vec3 WalkingClient::SidestepFor(const engine::NavAgent& solid, Vec3 onTheWay) const {
+    const float clear = agent->Radius() + solid.Radius();
     const Vec3 across{straightWay->z, 0, -straightWay->x};
-    const Vec3 offset = (onTheWay - solid.position).WithY(0);
+    const Vec3 offset = (onTheWay - solid.Object().Position()).WithY(0);
     const float along = Dot(offset, *straightWay), beside = Dot(offset, across);
     // It starts to step aside one clearance before it would come near, which at its own pace is soon enough.
     if (std::abs(along) >= 2 * clear || std::abs(beside) >= clear)

@@ -4,7 +4,6 @@
 
 namespace engine {
 class NavAgent;
-struct SolidAgent;
 } // namespace engine
 
 namespace game {
@@ -34,7 +33,7 @@ private:
     void OnUpdate() override;
     void OnLateUpdate() override;
     /// How far to the side of the straight way it must stand to keep clear of a solid agent there.
-    Vec3 SidestepFor(const engine::SolidAgent& solid, Vec3 onTheWay) const;
+    Vec3 SidestepFor(const engine::NavAgent& solid, Vec3 onTheWay) const;
 
     float agentSpeed = 3.5f; ///< Metres a second, of the straight walk only.
 

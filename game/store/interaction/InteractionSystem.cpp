@@ -10,6 +10,8 @@
 #include "game/core/flow/Hub.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
 #include "game/store/checkout/Checkout.h"
+#include "game/store/checkout/ShopProduct.h"
+#include "game/store/customers/PaymentObject.h"
 #include "game/store/furniture/Furniture.h"
 #include "game/store/furniture/Shelf.h"
 #include "game/store/interaction/Interfaces.h"
@@ -156,12 +158,12 @@ InteractionSystem::Touch InteractionSystem::Touched() const {
 }
 
 void InteractionSystem::Tap() {
-    // What answers a touch off the aim still answers only where the aim could reach it, never through a wall.
-    const auto [touched, inSight] = Touched();
+    const Touch touch = Touched();
+    const Ref<Interactable> touched = touch.object;
     if (!touched)
         return;
     if (Tool()) {
-        const bool reachable = touched == toInteract || (touched->CanInteractWithoutAim() && inSight);
+        const bool reachable = touched == toInteract || AnswersOffTheAim(touch);
         if (reachable && Tool()->CanInteractWith(*touched))
             Tool()->HandleInteractionOn(*touched);
     } else if (toInteract && toInteract->CanBeInteracted(*this)) {
@@ -178,15 +180,20 @@ void InteractionSystem::Tap() {
         } else {
             HideInteractionInfo();
         }
-    } else if (!currentGrabbedObject && touched->CanInteractWithoutAim() && inSight && !InControlsLesson()) {
+    } else if (!currentGrabbedObject && AnswersOffTheAim(touch)) {
         Use(*touched);
     }
 }
 
-// The first lesson's hands ask for drags, and the door sign lies under the one for looking round from the pavement: a
-// new player's first touch there would open the store before anything is on its shelves.
-bool InteractionSystem::InControlsLesson() {
-    return Hub().controlsTutorialScreen->IsVisible();
+// A touch off the aim answers only where the aim could reach, never through a wall, and only where the player plainly
+// means it. Behind the counter that is the sale, the goods on the belt and the payment in the customer's hand: the
+// computer or the door sign, drawn far off behind the customer, would take the taps that missed them. The first
+// lesson's hands ask for drags, and the door sign lies under the one for looking round from the pavement: a new
+// player's first touch there would open the store before anything is on its shelves.
+bool InteractionSystem::AnswersOffTheAim(const Touch& touch) const {
+    if (!touch.object->CanInteractWithoutAim() || !touch.inSight || Hub().controlsTutorialScreen->IsVisible())
+        return false;
+    return !currentCheckout || touch.object.As<ShopProduct>() || touch.object.As<PaymentObject>();
 }
 
 void InteractionSystem::Use(Interactable& target) {

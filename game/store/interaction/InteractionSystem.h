@@ -1,5 +1,6 @@
 #pragma once
 
+#include "engine/physics/Shape.h"
 #include "game/core/Singleton.h"
 #include "game/store/interaction/GrabbedObject.h"
 
@@ -92,7 +93,7 @@ private:
     };
     Touch Touched() const;
     static bool IsHidden(const Ray& ray, float distance);
-    static bool InControlsLesson();
+    bool AnswersOffTheAim(const Touch& touch) const;
     void Tap();
     void Use(Interactable& target);
 
@@ -124,6 +125,7 @@ private:
     Ref<Checkout> currentCheckout;
     Vec3 handRest;           ///< Where the hand is held when nothing is in the way, in the eyes' space.
     bool loadAtHand = false; ///< What is carried sits at the hand point, rather than in a pose of its own.
+    std::vector<engine::Shape> loadShapes; ///< What is carried, as it would stand with the hand at rest.
     bool inputLocked = false;
     bool aimShowing = true;
     bool foundInteracted = false;

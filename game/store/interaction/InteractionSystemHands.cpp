@@ -49,14 +49,14 @@ bool IsClear(const std::vector<engine::Shape>& shapes, Vec3 shift, const SceneOb
 std::optional<engine::Shape> DrawnShape(const GrabbedObject& load) {
     const base::Affine world = load.Object().World(), toLoad = world.Inverse();
     Bounds drawn;
-    for (const Ref<engine::MeshRenderer>& renderer : load.Object().GetAllInChildren<engine::MeshRenderer>()) {
+    load.Object().ForEachInChildren<engine::MeshRenderer>([&](const Ref<engine::MeshRenderer>& renderer) {
         if (!renderer->IsEnabled() || !renderer->GetMesh() ||
             renderer->Object().GetInParent<Interactable>().Get() != &load)
-            continue;
+            return;
         drawn.Include(renderer->Joints().empty()
                           ? renderer->GetMesh()->LocalBounds().Transformed(toLoad * renderer->Object().World())
                           : renderer->WorldBounds().Transformed(toLoad));
-    }
+    });
     if (drawn.IsEmpty())
         return std::nullopt;
     const Vec3 scale{world.x.Length(), world.y.Length(), world.z.Length()};
@@ -127,23 +127,24 @@ void InteractionSystem::KeepLoadClear() {
     // The shapes as they would stand with the hand at rest: its colliders, and what is drawn of it. Drawn straight back
     // under the eyes, a box is inside the body, which the walls and fixtures never enter.
     const Vec3 fromHand = rest - grabPosition->Position();
-    std::vector<engine::Shape> shapes;
-    for (const Ref<engine::Collider>& collider : load->Object().GetAllInChildren<engine::Collider>(true))
-        shapes.push_back(collider->WorldShape());
+    // The list is kept from frame to frame, so that carrying takes no fresh memory each frame.
+    loadShapes.clear();
+    load->Object().ForEachInChildren<engine::Collider>(
+        [&](const Ref<engine::Collider>& collider) { loadShapes.push_back(collider->WorldShape()); }, true);
     if (const std::optional<engine::Shape> drawn = DrawnShape(*load))
-        shapes.push_back(*drawn);
+        loadShapes.push_back(*drawn);
     Bounds extent;
-    for (engine::Shape& shape : shapes) {
+    for (engine::Shape& shape : loadShapes) {
         shape.center += fromHand;
         extent.Include(shape.WorldBounds());
     }
-    if (shapes.empty())
+    if (loadShapes.empty())
         return grabPosition->SetLocalPosition(handRest);
     const Vec3 inward = (rayStart->Position() - extent.Center()).WithY(0);
     Vec3 shift = inward;
     for (int step = 0; step < HandPullSteps; ++step) {
         const Vec3 tried = inward * (static_cast<float>(step) / HandPullSteps);
-        if (IsClear(shapes, tried, load->Object())) {
+        if (IsClear(loadShapes, tried, load->Object())) {
             shift = tried;
             break;
         }

@@ -3,6 +3,7 @@
 #include "base/text/Numbers.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/economy/BillsManager.h"
+#include "game/core/economy/Cents.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
 #include "game/ui/Wording.h"

@@ -1,17 +1,23 @@
 #include "game/ui/dialogs/TimedMessageScreen.h"
 
-#include "game/core/flow/Hub.h"
-#include "game/ui/computer/ShopScreen.h"
-#include "game/ui/hub/MainUIManager.h"
-
 namespace game {
+
+void TimedMessageScreen::Describe(TypeBuilder<TimedMessageScreen>& type) {
+    type.Base<BaseUIScreen>().Field("computer", &TimedMessageScreen::computer);
+}
 
 void TimedMessageScreen::OnCreated() {
     BaseUIScreen::OnCreated();
-    Bind(root, "banner");
     Bind(banner, "banner");
     Bind(messageText, "message");
-    root->SetActive(false);
+    banner->Object().SetActive(false);
+    // The computer opens and closes under a message as well; the banner moves with it.
+    computer->ShowBegan += {this, &TimedMessageScreen::FollowComputer};
+    computer->HideBegan += {this, &TimedMessageScreen::FollowComputer};
+}
+
+void TimedMessageScreen::FollowComputer() {
+    banner->SetProperty("docked", computer->IsVisible());
 }
 
 void TimedMessageScreen::Enqueue(const std::string& text, float seconds) {
@@ -20,27 +26,13 @@ void TimedMessageScreen::Enqueue(const std::string& text, float seconds) {
         ShowMessages();
 }
 
-void TimedMessageScreen::OnUpdate() {
-    // The computer opens and closes under a message as well; the banner moves with it.
-    if (root->IsActive())
-        Place();
-}
-
-void TimedMessageScreen::Place() {
-    if (const bool overComputer = Hub().shopScreen->IsVisible(); overComputer != docked) {
-        docked = overComputer;
-        banner->SetProperty("docked", docked);
-    }
-}
-
 Routine TimedMessageScreen::ShowMessages() {
-    Place();
-    root->SetActive(true);
+    banner->Object().SetActive(true);
     for (; !messages.empty(); messages.pop_front()) {
         messageText->SetText(messages.front().localizedText);
         co_await Seconds(messages.front().duration);
     }
-    root->SetActive(false);
+    banner->Object().SetActive(false);
 }
 
 } // namespace game

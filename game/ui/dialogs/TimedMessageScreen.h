@@ -8,13 +8,14 @@ namespace game {
 /// A banner that shows messages one after another, each for its full time.
 class TimedMessageScreen : public BaseUIScreen {
 public:
+    static void Describe(TypeBuilder<TimedMessageScreen>& type);
+
     void Enqueue(const std::string& text, float seconds);
 
     void OnCreated() override;
 
 private:
-    void OnUpdate() override;
-    void Place();
+    void FollowComputer();
 
     struct Message {
         std::string localizedText;
@@ -23,9 +24,8 @@ private:
 
     Routine ShowMessages();
 
-    Ref<SceneObject> root;
+    Ref<View> computer; ///< While it is open, the banner keeps to its bar.
     Ref<Widget> banner;
-    bool docked = false; ///< Placed in the computer's bar.
     Ref<Label> messageText;
     std::deque<Message> messages; ///< The first is on the screen.
 };

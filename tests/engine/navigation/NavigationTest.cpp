@@ -83,9 +83,9 @@ TEST_F(NavigationTest, TheSolidAgentsAreReadWhereTheyStandWhenTheListIsWalked) {
     const Ref<SceneObject> solid = Template("Solid").Instantiate();
     const auto positions = [](const auto& agents) {
         std::vector<Vec3> seen;
-        for (const SolidAgent& agent : agents) {
-            seen.push_back(agent.position);
-            EXPECT_EQ(agent.radius, 0.4f);
+        for (const NavAgent* agent : agents) {
+            seen.push_back(agent->Object().Position());
+            EXPECT_EQ(agent->Radius(), 0.4f);
         }
         return seen;
     };

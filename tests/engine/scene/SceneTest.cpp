@@ -126,6 +126,26 @@ TEST_F(SceneTest, ABadAssetIsNamedWithThePlaceAndTheReason) {
     EXPECT_EQ(trace, "");
 }
 
+TEST_F(SceneTest, AWalkBelowAnObjectMeetsWhatItsListHoldsInTheSameOrder) {
+    program.WriteAsset("Tree.json", R"({"components": [{"type": "Probe", "number": 1}], "children": [
+        {"name": "off", "active": false, "components": [{"type": "Probe", "number": 2}]},
+        {"name": "on", "components": [{"type": "Probe", "number": 3}], "children": [
+            {"name": "leaf", "components": [{"type": "Probe", "number": 4}, {"type": "Probe", "number": 5}]}]}]})");
+    const Ref<SceneObject> tree = Template("Tree").Instantiate();
+    const auto numbers = [](const std::vector<Ref<Probe>>& probes) {
+        std::vector<int> seen;
+        for (const Ref<Probe>& probe : probes)
+            seen.push_back(probe->number);
+        return seen;
+    };
+    for (const bool includeInactive : {false, true}) {
+        std::vector<Ref<Probe>> walked;
+        tree->ForEachInChildren<Probe>([&](const Ref<Probe>& probe) { walked.push_back(probe); }, includeInactive);
+        EXPECT_EQ(numbers(walked), numbers(tree->GetAllInChildren<Probe>(includeInactive)));
+        EXPECT_EQ(walked.size(), includeInactive ? 5u : 4u);
+    }
+}
+
 TEST_F(SceneTest, ReparentingKeepsTheWorldPoseAndSurvivesZeroScale) {
     const Ref<SceneObject> hand = SceneObject::Create("hand"), box = SceneObject::Create("box");
     hand->SetPose({1, 2, 3}, Quat::Euler(0, 90, 0));

@@ -218,6 +218,17 @@ TEST_F(CheckoutTest, BehindTheCounterATapOnTheComputerFarBehindTheCustomerLeaves
     EXPECT_EQ(Save().GetCheckouts(), 1);
 }
 
+TEST_F(CheckoutTest, BehindTheCounterATapOnTheDoorSignInViewLeavesItAsItWas) {
+    EnterRegister();
+    const Vec3 sign = engine::Camera::Main()->WorldToScreen(
+        engine::Scene::Find("OpenSign")->Get<engine::Collider>()->WorldShape().center);
+    ASSERT_TRUE((base::Rect{{0, 0}, {1280, 720}}.Contains({sign.x, sign.y}))) << "it is in view";
+    const bool open = Building().IsOpen();
+    program.TapAt({sign.x, sign.y});
+    program.StepSeconds(1);
+    EXPECT_EQ(Building().IsOpen(), open);
+}
+
 TEST_F(CheckoutTest, AFullBeltIsWithinReachOnEveryScreenShape) {
     for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1600, 720), std::pair(1280, 960)}) {
         program.SetScreenSize(width, height);
