@@ -11,6 +11,8 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
+#include "game/store/checkout/Checkout.h"
+#include "game/store/customers/StoreClient.h"
 #include "game/store/furniture/Furniture.h"
 #include "game/store/interaction/InteractionSystem.h"
 #include "game/store/world/Environment.h"
@@ -74,7 +76,13 @@ Shopkeeper::Day Shopkeeper::PlayDay() {
     std::string lastMishap;
     for (bool failed = false; DataSaver::Instance()->GetDayNumber() == number;) {
         try {
-            std::exchange(failed, false) ? Recover(lastMishap.starts_with("The walk got stuck")) : DoNextJob();
+            if (std::exchange(failed, false)) {
+                Recover(lastMishap.starts_with("The walk got stuck"));
+            } else {
+                DoNextJob();
+                // What went wrong before a job that went right no longer says why the day drags on.
+                lastMishap.clear();
+            }
         } catch (const base::InvalidOperationError& error) {
             // A window came up, or something stood in the way. Jobs follow from the state, so it is simply tried again.
             lastMishap = error.what();
@@ -84,7 +92,8 @@ Shopkeeper::Day Shopkeeper::PlayDay() {
         if (!firstError.empty())
             throw std::runtime_error("The game logged an error: " + firstError);
         if (watch.Seconds() > LongestDay)
-            throw std::runtime_error("The day does not end. " + lastMishap);
+            throw std::runtime_error(
+                fmt::format("The day does not end. {}{}", lastMishap.empty() ? "" : lastMishap + " ", WhoIsStillIn()));
     }
     today.minutes = watch.Seconds() / 60;
     today.profit += StockValue();
@@ -93,6 +102,11 @@ Shopkeeper::Day Shopkeeper::PlayDay() {
     if (const auto goal = NextGoal())
         today.goal = fmt::format("{} (${:.0f})", NameOf(*goal), goal->GetPrice());
     return today;
+}
+
+std::string Shopkeeper::WhoIsStillIn() {
+    return fmt::format("{} customers are still in the store, and {} goods lie on the counter.",
+                       engine::Scene::FindAll<StoreClient>().size(), Counter().CheckoutedProducts().size());
 }
 
 void Shopkeeper::DoNextJob() {

@@ -50,6 +50,8 @@ private:
     void DoNextJob();
     /// After a job went wrong: from being stuck on the way, or anything else.
     void Recover(bool stuck);
+    /// What keeps the day from ending.
+    static std::string WhoIsStillIn();
     void DismissWindows();
     void OpenStore();
     void EndDay();

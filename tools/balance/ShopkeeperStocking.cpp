@@ -67,8 +67,10 @@ Ref<CardboxGeneral> Shopkeeper::FindBoxToUnpack() {
 }
 
 std::optional<Vec3> Shopkeeper::FindFloorSpace() {
-    // Rows across the store that leave the queue's aisle free.
-    std::vector<Vec3> places{{-0.2f, 0, 4.2f}};
+    // Rows across the store that leave the queue's aisle free. The first place, behind the queue, keeps a wide piece
+    // well clear of the produce crates that a new store has: an aisle a body wide between them fills with customers
+    // from both ends, and whoever stands in it is walled in.
+    std::vector<Vec3> places{{0.4f, 0, 4.2f}};
     for (int row = 0; row <= DataSaver::Instance()->GetStoreEnlargements(); ++row) {
         for (const float x : {-4.75f, -2.4f, 0.0f, 4.75f})
             places.push_back({x, 0, 7.25f + 3 * static_cast<float>(row)});

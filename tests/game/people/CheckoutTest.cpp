@@ -275,11 +275,23 @@ TEST_F(CheckoutTest, TheBulkiestBasketLiesApartAndEachGoodIsTappedWhereItShows) 
                 EXPECT_TRUE(apart) << one << " and " << other << " at " << width << "x" << height;
             }
         }
+        // No button of the register lies over a good, so that a tap anywhere on it scans it.
+        const base::Rect leave = program.FindAll("action").at(0)->Get<engine::Widget>()->ScreenRect();
         for (const Ref<ShopProduct>& unit : laid) {
-            // Low on the good, where the buttons at the side of the screen leave it in view.
             const auto bounds = engine::VisibleBounds(unit->Object());
-            const Vec3 point =
-                engine::Camera::Main()->WorldToScreen(bounds.Center() - Vec3::Up * (bounds.Size().y * 0.3f));
+            base::Bounds shown;
+            for (int corner = 0; corner < 8; ++corner) {
+                const Vec3 point = engine::Camera::Main()->WorldToScreen({corner & 1 ? bounds.max.x : bounds.min.x,
+                                                                          corner & 2 ? bounds.max.y : bounds.min.y,
+                                                                          corner & 4 ? bounds.max.z : bounds.min.z});
+                shown.Include(Vec3{point.x, point.y, 0});
+            }
+            const Vec2 far = leave.position + leave.size;
+            EXPECT_FALSE(shown.Overlaps({{leave.position.x, leave.position.y, 0}, {far.x, far.y, 0}}))
+                << width << "x" << height;
+        }
+        for (const Ref<ShopProduct>& unit : laid) {
+            const Vec3 point = engine::Camera::Main()->WorldToScreen(engine::VisibleBounds(unit->Object()).Center());
             program.Reach({point.x, point.y});
             program.TapAt({point.x, point.y});
             EXPECT_EQ(std::ranges::count(Counter().CheckoutedProducts(), unit), 0) << width << "x" << height;
