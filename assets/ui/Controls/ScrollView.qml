@@ -3,6 +3,9 @@ import QtQuick
 // Holds one child, usually a named Column, Row or Grid that rows are instantiated under.
 Item {
     id: root
+    // Only a named item becomes a widget, and only the widget takes drags and the wheel: without a name of its own a
+    // list would never scroll.
+    objectName: "scroll"
     property string widgetKind: "ScrollView"
     property bool horizontal: false
     property real offset: 0 // Driven by the widget.

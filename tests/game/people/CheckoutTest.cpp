@@ -3,6 +3,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/ui/Button.h"
 #include "tests/game/people/PeopleTest.h"
 
 #include <set>
@@ -297,6 +298,56 @@ TEST_F(CheckoutTest, TheBulkiestBasketLiesApartAndEachGoodIsTappedWhereItShows) 
             EXPECT_EQ(std::ranges::count(Counter().CheckoutedProducts(), unit), 0) << width << "x" << height;
         }
         EXPECT_TRUE(Counter().IsPaymentDue()) << width << "x" << height;
+    }
+}
+
+TEST_F(CheckoutTest, FromTheTillEveryGoodOnEveryPlaceOfTheBeltIsInViewAndClearOfEveryButton) {
+    const auto onScreen = [](const SceneObject& object) {
+        const base::Bounds bounds = engine::VisibleBounds(object);
+        Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                             corner & 4 ? bounds.max.z : bounds.min.z};
+            const Vec3 pixel = engine::Camera::Main()->WorldToScreen(point);
+            low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+            high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+        }
+        return base::Rect{low, high - low};
+    };
+    const auto overlap = [](const base::Rect& a, const base::Rect& b) {
+        return std::max(a.position.x, b.position.x) < std::min(a.position.x + a.size.x, b.position.x + b.size.x) &&
+               std::max(a.position.y, b.position.y) < std::min(a.position.y + a.size.y, b.position.y + b.size.y);
+    };
+
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1600, 720), std::pair(1024, 768)}) {
+        program.SetScreenSize(width, height);
+        Restart();
+        EnterRegister();
+        InviteToCounter();
+        ASSERT_TRUE(Offers(ActionType::LEAVE));
+        std::vector<Ref<engine::Widget>> buttons;
+        for (const Ref<engine::Widget>& widget : engine::Scene::FindAll<engine::Widget>()) {
+            if (widget.As<engine::Button>() && widget->TakesInput())
+                buttons.push_back(widget);
+        }
+        const base::Rect screen{{}, {float(width), float(height)}};
+
+        for (int index = 0;; ++index) {
+            const Ref<SceneObject> place = Counter().Object().Find(fmt::format("Product{}", index));
+            if (!place)
+                break;
+            for (const std::shared_ptr<ProductData>& product : ProductManager::Instance()->GetAllProducts()) {
+                const Ref<ShopProduct> unit = ProductManager::Instance()->SpawnProduct(product);
+                unit->PlaceOnSpot(place, ShopProduct::Location::OnCheckout, 0, true, false);
+                const base::Rect drawn = onScreen(unit->Object());
+                unit->Object().Destroy();
+                const std::string seen =
+                    fmt::format("{} on place {} at {}x{}", product->ProductId(), index, width, height);
+                EXPECT_TRUE(screen.Contains(drawn.position) && screen.Contains(drawn.position + drawn.size)) << seen;
+                for (const Ref<engine::Widget>& button : buttons)
+                    EXPECT_FALSE(overlap(drawn, button->ScreenRect())) << seen << " under " << button->Object().Path();
+            }
+        }
     }
 }
 

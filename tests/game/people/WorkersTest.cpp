@@ -1,3 +1,4 @@
+#include "engine/navigation/NavAgent.h"
 #include "game/store/workers/WorkerManager.h"
 #include "game/store/workers/WorkerNPC.h"
 #include "game/store/workers/WorkerSalaryGenerator.h"
@@ -41,6 +42,36 @@ TEST_F(WorkersTest, HiringCostsTheSalaryAndPremiumByTheSlider) {
     EXPECT_EQ(Save().GetPremium(), premium - 5);
     EXPECT_EQ(Save().GetHireCount(), 1);
     EXPECT_TRUE(Counter().IsOccupiedByWorker());
+}
+
+TEST_F(WorkersTest, ACandidateWaitsBesideTheDoorOutOfTheCustomersWayAndIsTalkedToFromTheDoorstep) {
+    const Vec3 doorstep{0, 0, -0.5f};
+    Building().SetOpen(true);
+    WorkerManager::Instance()->SetAllowWorkersSpawn(true);
+    Await([] {
+        const Ref<WorkerNPC> worker = engine::Scene::FindFirst<WorkerNPC>();
+        return worker && !worker->Object().Get<engine::NavAgent>()->HasPath();
+    });
+    const Ref<WorkerNPC> worker = engine::Scene::FindFirst<WorkerNPC>();
+    const Vec3 waits = worker->Object().Position().WithY(0);
+    EXPECT_LT(Distance(waits, doorstep), 4);
+    EXPECT_LT(waits.z, 0) << "outside";
+    EXPECT_GT(std::abs(waits.x), 1.5f) << "beside the doorway, not in it";
+
+    // Customers come from both ends of the street and go in and out while the candidate waits.
+    float closest = 100;
+    for (int frame = 0; frame < 60 * 90; ++frame) {
+        program.Step();
+        for (const auto& client : engine::Scene::Find("ClientManager/Clients")->GetAllInChildren<StoreClient>())
+            closest = std::min(closest, Distance(client->Object().Position().WithY(0), waits));
+    }
+    EXPECT_GT(closest, 0.6f);
+    EXPECT_EQ(worker->Object().Position().WithY(0), waits);
+
+    Building().SetOpen(false);
+    program.WalkTo(doorstep);
+    Touch(worker->Object().Position() + Vec3::Up);
+    EXPECT_TRUE(program.Sees("WorkerNegotiationsScreen/hire"));
 }
 
 TEST_F(WorkersTest, TheCandidatesDollarSignFacesThePlayerWhereverTheyStand) {

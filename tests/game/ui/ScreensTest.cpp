@@ -164,6 +164,35 @@ TEST_F(Screens, ARunningServiceCountsDownAndOffersItsAction) {
     EXPECT_TRUE(program.Sees("SelectMusicScreen/close"));
 }
 
+TEST_F(Screens, TheSongListIsDraggedToItsLastSong) {
+    StoreLevelManager::Instance()->DebugIncreaseLevel();
+    program.Restart();
+    AwaitStart();
+    SetDollars(1000);
+    Save().IncreasePremium(100);
+    Game().OpenComputer();
+    Tap({"managementTab", "servicesTab", "StoreServiceEntry#2/buy", "StoreServiceEntry#2/action"});
+    Settle();
+    const std::vector<Ref<SceneObject>> songs = program.FindAll("SelectMusicScreen/SongEntry");
+    const Ref<Widget> last = Named<Widget>(*songs.back(), "buy");
+    const auto wholeInView = [&] {
+        const base::Rect rect = last->ScreenRect();
+        return std::ranges::all_of(std::array{rect.position + Vec2{2, 2}, rect.position + rect.size - Vec2{2, 2}},
+                                   [&](Vec2 corner) {
+                                       const std::vector<Ref<Widget>> hit = Widget::AllAt(corner);
+                                       return !hit.empty() && hit.front() == last;
+                                   });
+    };
+    ASSERT_FALSE(wholeInView()) << "the list fits without scrolling";
+
+    const Vec2 grip = Named<Widget>(*songs.at(2), "name")->ScreenRect().Center();
+    program.Drag(grip, grip + Vec2{0, 200});
+    program.StepSeconds(1);
+    EXPECT_TRUE(wholeInView());
+    program.Tap(songs.back()->Path() + "/buy");
+    EXPECT_TRUE(program.Sees(songs.back()->Path() + "/play"));
+}
+
 TEST_F(Screens, ABuyButtonThatCanOnlyRefuseLooksUnavailableYetStillAnswers) {
     SetDollars(1000);
     Save().IncreasePremium(100);
