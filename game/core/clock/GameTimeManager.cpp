@@ -54,7 +54,7 @@ void GameTimeManager::OnDataLoaded() {
 }
 
 void GameTimeManager::OnUpdate() {
-    if (timeloaded && !paused && dayState == DayStateType::Day)
+    if (timeloaded && !paused && dayState == DayStateType::Day && !WaitsForFirstOpening())
         AdvanceTime();
     UpdateLighting();
 }
@@ -69,6 +69,16 @@ void GameTimeManager::AdvanceTime() {
         currentTime = Hours().end;
         ChangeDayState(DayStateType::Night, true);
     }
+}
+
+// A new store's first day begins when it first opens, however long its first steps take a new player: until then the
+// clock waits at opening time.
+bool GameTimeManager::WaitsForFirstOpening() {
+    if (dayNumber > 0 || openedOnFirstDay)
+        return false;
+    const Ref<Environment> world = Environment::Instance();
+    openedOnFirstDay = world && world->IsSupermarketOpen();
+    return !openedOnFirstDay;
 }
 
 int GameTimeManager::HoursToNight() const {

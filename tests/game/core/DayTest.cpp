@@ -27,6 +27,31 @@ TEST_F(DayTest, AFirstRunCountsOnlyOnceTheWelcomeIsConfirmed) {
     EXPECT_FALSE(program.Sees("WelcomeScreen/confirm"));
 }
 
+TEST_F(DayTest, ANewStoresFirstDayBeginsWhenItFirstOpens) {
+    WaitForGame();
+    const auto now = [] { return GameTimeManager::Instance()->CurrentTime(); };
+    const float opening = now();
+    program.StepSeconds(30);
+    EXPECT_EQ(now(), opening) << "However long the first steps take.";
+    program.Kill();
+    Restart();
+    program.StepSeconds(5);
+    EXPECT_EQ(now(), opening);
+
+    Environment::Instance()->SetSupermarketOpen(true);
+    program.StepSeconds(5);
+    const float opened = now();
+    EXPECT_GT(opened, opening + 400);
+    Environment::Instance()->SetSupermarketOpen(false);
+    program.StepSeconds(5);
+    EXPECT_GT(now(), opened + 400) << "Once open, the day goes on as any other.";
+
+    GameTimeManager::Instance()->HandleNextDay();
+    const float secondMorning = now();
+    program.StepSeconds(5);
+    EXPECT_GT(now(), secondMorning + 400) << "Later mornings begin shut.";
+}
+
 TEST_F(DayTest, ADayRunsToNightIsSettledAndSurvivesARestart) {
     engine::RecordDatabase save = Veteran(100);
     Put(save, "StoreEnlargments", 2);

@@ -34,6 +34,7 @@ TEST_F(Services, InstantOnesTidyUpAndCanBeBoughtAgain) {
 }
 
 TEST_F(Services, ATimedOneOutlastsARestartAndEndsOnTheDayClock) {
+    Building().SetOpen(true); // Else the first day's clock waits at opening time.
     program.StepSeconds(2);
     const float bought = GameTimeManager::Instance()->CurrentTime();
     Buy("music");
