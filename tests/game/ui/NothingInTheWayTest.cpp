@@ -108,6 +108,35 @@ std::string Localized(std::string_view key) {
     return LocalizationManager::GetLocalizedString(key, false);
 }
 
+/// How far along the ray it first meets a mesh of the object or below it, each taken as its own turned box.
+float DistanceToMeshes(const base::Ray& ray, const SceneObject& object) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Ref<engine::MeshRenderer>& renderer : object.GetAllInChildren<engine::MeshRenderer>()) {
+        if (!renderer->GetMesh() || !renderer->Object().IsActive())
+            continue;
+        const base::Affine local = renderer->Object().World().Inverse();
+        const Vec3 origin = local.Point(ray.origin), direction = local.Vector(ray.direction);
+        const base::Bounds& box = renderer->GetMesh()->LocalBounds();
+        float enter = 0, leave = nearest;
+        const auto along = [](Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+        for (int axis = 0; axis < 3; ++axis) {
+            const float from = along(origin, axis), step = along(direction, axis);
+            const float low = along(box.min, axis), high = along(box.max, axis);
+            if (std::abs(step) < 1e-6f) {
+                if (from < low || from > high)
+                    leave = -1;
+                continue;
+            }
+            const float a = (low - from) / step, b = (high - from) / step;
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        if (enter <= leave)
+            nearest = enter;
+    }
+    return nearest;
+}
+
 } // namespace
 
 class NothingInTheWay : public PeopleTest {
@@ -280,6 +309,43 @@ TEST_F(NothingInTheWay, TheDeliverySaysOneThingAtATimeAndNothingOverItsBoxes) {
                     continue;
                 for (const Ref<CardboxGeneral>& box : boxes)
                     EXPECT_FALSE(Overlap(RectOf(message), OnScreen(box->Object()))) << seen << " " << message;
+            }
+        }
+    }
+}
+
+// What the customer holds out is tapped to take the payment, so from the till it shows whole, in front of the till's
+// screen and off the controls.
+TEST_F(NothingInTheWay, TheCustomersPaymentIsHeldOutInFullViewOfTheTill) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1600, 720), std::pair(1024, 768)}) {
+        program.SetScreenSize(width, height);
+        for (const CheckoutType payment : {CheckoutType::Cash, CheckoutType::Card}) {
+            Restart();
+            // The first sale of a store is paid in cash and the second by card.
+            Save().IncreaseCheckouts(int(payment) - Save().GetCheckouts());
+            EnterRegister();
+            InviteToCounter();
+            ScanAll();
+            const std::string seen = fmt::format("{}x{} {}", width, height, int(payment));
+            ASSERT_TRUE(Money()) << seen;
+            ASSERT_EQ(Counter().GetCurrentClient()->CurrentCheckoutType(), payment) << seen;
+            const SceneObject& money = Money()->Object();
+            const Rect drawn = OnScreen(money);
+            EXPECT_TRUE(drawn.position.x >= 0 && drawn.position.y >= 0 && drawn.position.x + drawn.size.x <= width &&
+                        drawn.position.y + drawn.size.y <= height)
+                << seen;
+            EXPECT_THAT(ControlsUnder(drawn), testing::IsEmpty()) << seen;
+
+            const Vec3 eye = engine::Camera::Main()->Object().Position();
+            const base::Bounds bounds = engine::VisibleBounds(money);
+            const SceneObject& till = *engine::Scene::Find("ToPay")->Parent();
+            for (int corner = 0; corner < 9; ++corner) {
+                // The middle, and each corner of the note or card a little inside it.
+                const Vec3 edge{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                corner & 4 ? bounds.max.z : bounds.min.z};
+                const Vec3 point = corner == 8 ? bounds.Center() : base::Lerp(bounds.Center(), edge, 0.7f);
+                const base::Ray ray{eye, (point - eye).Normalized()};
+                EXPECT_GT(DistanceToMeshes(ray, till), Distance(eye, point)) << seen << " point " << corner;
             }
         }
     }
