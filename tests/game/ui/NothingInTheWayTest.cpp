@@ -351,6 +351,41 @@ TEST_F(NothingInTheWay, TheCustomersPaymentIsHeldOutInFullViewOfTheTill) {
     }
 }
 
+// A gift may come while a customer stands at the till: its news leaves the customer's face, the goods and the amount
+// due in view.
+TEST_F(NothingInTheWay, TheGiftsNewsAtTheTillLeavesTheCustomerAndTheTillInView) {
+    for (const auto& [shape, language] :
+         {std::pair(std::pair(1280, 720), "en"), std::pair(std::pair(1600, 720), "en"),
+          std::pair(std::pair(1024, 768), "en"), std::pair(std::pair(1280, 720), "ar")}) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        Restart();
+        engine::Localisation::Select(language);
+        // The tutorial's longest objective stands in its panel, as it does over the first customers.
+        Hub().tutorialScreen->ShowMessage(Localized("TUTORIAL_OBJECTIVE"), Localized("TUTORIAL_14") + " 4/6");
+        EnterRegister();
+        const Ref<StoreClient> client = InviteToCounter();
+        GiftBoxManager::Instance()->DebugResetData();
+        GiftBoxManager::Instance()->SpawnInitialGiftBox();
+        program.StepSeconds(0.5);
+        const std::string seen = fmt::format("{}x{} {}", width, height, language);
+        ASSERT_TRUE(Drawn("GiftBoxReady/notice")) << seen;
+        const Rect notice = RectOf("GiftBoxReady/notice");
+        EXPECT_TRUE(notice.position.x >= 0 && notice.position.x + notice.size.x <= float(width)) << seen;
+        const Rect head = OnScreen(*client->Object().Find("Head"));
+        EXPECT_FALSE(Overlap(notice, head)) << seen << " head";
+        EXPECT_FALSE(Overlap(notice, OnScreen(*engine::Scene::Find("ToPay")->Parent()))) << seen << " till";
+        for (const Ref<ShopProduct>& good : Counter().CheckoutedProducts())
+            EXPECT_FALSE(Overlap(notice, OnScreen(good->Object()))) << seen << " goods";
+        for (const char* other : {"TutorialMessageScreen/content", "MessageScreen/line"}) {
+            EXPECT_FALSE(Drawn(other) && Overlap(notice, RectOf(other))) << seen << " " << other;
+        }
+        EXPECT_THAT(ControlsUnder(notice), testing::IsEmpty()) << seen;
+        program.StepSeconds(3);
+        EXPECT_FALSE(Drawn("GiftBoxReady/notice")) << seen;
+    }
+}
+
 TEST_F(NothingInTheWay, NewsAtTheTillLeavesTheAmountOnItsScreenInView) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
