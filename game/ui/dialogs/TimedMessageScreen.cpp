@@ -1,6 +1,7 @@
 #include "game/ui/dialogs/TimedMessageScreen.h"
 
 #include "game/core/flow/Hub.h"
+#include "game/store/interaction/InteractionSystem.h"
 #include "game/ui/computer/ShopScreen.h"
 #include "game/ui/hub/MainUIManager.h"
 
@@ -21,7 +22,8 @@ void TimedMessageScreen::Enqueue(const std::string& text, float seconds) {
 }
 
 void TimedMessageScreen::OnUpdate() {
-    // The computer opens and closes under a message as well; the banner moves with it.
+    // The computer opens and closes under a message as well, and the player steps into and out of the till; the banner
+    // moves with them.
     if (root->IsActive())
         Place();
 }
@@ -30,6 +32,10 @@ void TimedMessageScreen::Place() {
     if (const bool overComputer = Hub().shopScreen->IsVisible(); overComputer != docked) {
         docked = overComputer;
         banner->SetProperty("docked", docked);
+    }
+    if (const bool till = bool(InteractionSystem::Instance()->CurrentCheckout()); till != atTill) {
+        atTill = till;
+        banner->SetProperty("atTill", atTill);
     }
 }
 

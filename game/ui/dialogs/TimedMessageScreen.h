@@ -26,6 +26,7 @@ private:
     Ref<SceneObject> root;
     Ref<Widget> banner;
     bool docked = false; ///< Placed in the computer's bar.
+    bool atTill = false; ///< Placed beside the customer at the till.
     Ref<Label> messageText;
     std::deque<Message> messages; ///< The first is on the screen.
 };

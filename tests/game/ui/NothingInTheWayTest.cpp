@@ -386,14 +386,14 @@ TEST_F(NothingInTheWay, TheGiftsNewsAtTheTillLeavesTheCustomerAndTheTillInView) 
     }
 }
 
-TEST_F(NothingInTheWay, NewsAtTheTillLeavesTheAmountOnItsScreenInView) {
+TEST_F(NothingInTheWay, NewsAtTheTillLeavesTheCustomerAndTheAmountOnItsScreenInView) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
         program.SetScreenSize(width, height);
         Restart();
         engine::Localisation::Select(language);
         EnterRegister();
-        InviteToCounter();
+        const Ref<StoreClient> client = InviteToCounter();
         ScanAll();
         // The longest news of the store, as a dirty floor brings it while a customer pays.
         Hub().EnqueueMessage(Localized("MESSAGE_DIRTY_FLOOR"), 3);
@@ -404,6 +404,11 @@ TEST_F(NothingInTheWay, NewsAtTheTillLeavesTheAmountOnItsScreenInView) {
                    till = OnScreen(*engine::Scene::Find("ToPay")->Parent());
         EXPECT_FALSE(Overlap(banner, till)) << seen << " banner " << banner.position.y << "+" << banner.size.y
                                             << " till " << till.position.y << "+" << till.size.y;
+        const Rect head = OnScreen(*client->Object().Find("Head"));
+        EXPECT_FALSE(Overlap(banner, head))
+            << seen << " head " << head.position.x << "+" << head.size.x << " banner " << banner.position.x;
+        EXPECT_FALSE(Overlap(banner, OnScreen(Money()->Object()))) << seen << " payment";
+        EXPECT_THAT(ControlsUnder(banner), testing::IsEmpty()) << seen;
     }
 }
 
