@@ -13,9 +13,11 @@ public:
     void Enqueue(const std::string& text, float seconds);
 
     void OnCreated() override;
+    void OnUpdate() override;
 
 private:
     void FollowComputer();
+    void FollowTill();
 
     struct Message {
         std::string localizedText;
@@ -26,6 +28,7 @@ private:
 
     Ref<View> computer; ///< While it is open, the banner keeps to its bar.
     Ref<Widget> banner;
+    bool atTill = false; ///< Placed beside the customer at the till.
     Ref<Label> messageText;
     std::deque<Message> messages; ///< The first is on the screen.
 };

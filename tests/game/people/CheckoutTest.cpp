@@ -34,6 +34,37 @@ TEST_F(CheckoutTest, TheFirstCustomerPaysCashAndTheSecondByCard) {
     EXPECT_FALSE(Counter().PlayerInCheckout());
 }
 
+// The till's screen and the tick that pops up over the counter go with the sale, also after the day's last customer,
+// whom nobody follows to clear them.
+TEST_F(CheckoutTest, AfterTheLastSaleOfTheDayTheTillReadsNothingAndNoTickIsLeft) {
+    const SceneObject& tick = *engine::Scene::Find("PaymentCorrect");
+    const auto& amount = *engine::Scene::Find("ToPay")->Get<engine::WorldText>();
+    EnterRegister();
+    for (const CheckoutType payment : {CheckoutType::Cash, CheckoutType::Card}) {
+        InviteToCounter();
+        GameTimeManager::Instance()->ChangeDayState(DayStateType::Night, false);
+        ScanAll();
+        TouchOnScreen(Money()->Object());
+        if (payment == CheckoutType::Card) {
+            Key(ToFixed(Counter().CurrentPayment()));
+            program.Tap("TerminalScreen/confirm");
+        } else {
+            LayOutChange(Counter().RequiredChange());
+            program.Tap("GiveChangeScreen/confirm");
+        }
+        EXPECT_TRUE(tick.IsActive()) << int(payment);
+        EXPECT_EQ(Counter().GetQueueLength(), 0) << int(payment);
+        program.StepSeconds(1.05);
+        EXPECT_EQ(amount.Text(), "$0.00") << int(payment);
+        EXPECT_FALSE(tick.IsActive()) << int(payment);
+        program.StepSeconds(5);
+        EXPECT_EQ(amount.Text(), "$0.00") << int(payment);
+        EXPECT_FALSE(tick.IsActive()) << int(payment);
+        GameTimeManager::Instance()->ChangeDayState(DayStateType::Day, false);
+    }
+    EXPECT_EQ(Save().GetCheckouts(), 2);
+}
+
 // A kill takes the shoppers with it, and what they had taken but not paid for goes back to the shelves, once.
 TEST_F(CheckoutTest, GoodsThatShoppersHoldAtAKillComeBackOnce) {
     const struct {

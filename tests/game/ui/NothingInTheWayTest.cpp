@@ -108,6 +108,35 @@ std::string Localized(std::string_view key) {
     return LocalizationManager::GetLocalizedString(key, false);
 }
 
+/// How far along the ray it first meets a mesh of the object or below it, each taken as its own turned box.
+float DistanceToMeshes(const base::Ray& ray, const SceneObject& object) {
+    float nearest = std::numeric_limits<float>::infinity();
+    for (const Ref<engine::MeshRenderer>& renderer : object.GetAllInChildren<engine::MeshRenderer>()) {
+        if (!renderer->GetMesh() || !renderer->Object().IsActive())
+            continue;
+        const base::Affine local = renderer->Object().World().Inverse();
+        const Vec3 origin = local.Point(ray.origin), direction = local.Vector(ray.direction);
+        const base::Bounds& box = renderer->GetMesh()->LocalBounds();
+        float enter = 0, leave = nearest;
+        const auto along = [](Vec3 v, int axis) { return axis == 0 ? v.x : axis == 1 ? v.y : v.z; };
+        for (int axis = 0; axis < 3; ++axis) {
+            const float from = along(origin, axis), step = along(direction, axis);
+            const float low = along(box.min, axis), high = along(box.max, axis);
+            if (std::abs(step) < 1e-6f) {
+                if (from < low || from > high)
+                    leave = -1;
+                continue;
+            }
+            const float a = (low - from) / step, b = (high - from) / step;
+            enter = std::max(enter, std::min(a, b));
+            leave = std::min(leave, std::max(a, b));
+        }
+        if (enter <= leave)
+            nearest = enter;
+    }
+    return nearest;
+}
+
 } // namespace
 
 class NothingInTheWay : public PeopleTest {
@@ -285,14 +314,86 @@ TEST_F(NothingInTheWay, TheDeliverySaysOneThingAtATimeAndNothingOverItsBoxes) {
     }
 }
 
-TEST_F(NothingInTheWay, NewsAtTheTillLeavesTheAmountOnItsScreenInView) {
+// What the customer holds out is tapped to take the payment, so from the till it shows whole, in front of the till's
+// screen and off the controls.
+TEST_F(NothingInTheWay, TheCustomersPaymentIsHeldOutInFullViewOfTheTill) {
+    for (const auto& [width, height] : {std::pair(1280, 720), std::pair(1600, 720), std::pair(1024, 768)}) {
+        program.SetScreenSize(width, height);
+        for (const CheckoutType payment : {CheckoutType::Cash, CheckoutType::Card}) {
+            Restart();
+            // The first sale of a store is paid in cash and the second by card.
+            Save().IncreaseCheckouts(int(payment) - Save().GetCheckouts());
+            EnterRegister();
+            InviteToCounter();
+            ScanAll();
+            const std::string seen = fmt::format("{}x{} {}", width, height, int(payment));
+            ASSERT_TRUE(Money()) << seen;
+            ASSERT_EQ(Counter().GetCurrentClient()->CurrentCheckoutType(), payment) << seen;
+            const SceneObject& money = Money()->Object();
+            const Rect drawn = OnScreen(money);
+            EXPECT_TRUE(drawn.position.x >= 0 && drawn.position.y >= 0 && drawn.position.x + drawn.size.x <= width &&
+                        drawn.position.y + drawn.size.y <= height)
+                << seen;
+            EXPECT_THAT(ControlsUnder(drawn), testing::IsEmpty()) << seen;
+
+            const Vec3 eye = engine::Camera::Main()->Object().Position();
+            const base::Bounds bounds = engine::VisibleBounds(money);
+            const SceneObject& till = *engine::Scene::Find("ToPay")->Parent();
+            for (int corner = 0; corner < 9; ++corner) {
+                // The middle, and each corner of the note or card a little inside it.
+                const Vec3 edge{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                                corner & 4 ? bounds.max.z : bounds.min.z};
+                const Vec3 point = corner == 8 ? bounds.Center() : base::Lerp(bounds.Center(), edge, 0.7f);
+                const base::Ray ray{eye, (point - eye).Normalized()};
+                EXPECT_GT(DistanceToMeshes(ray, till), Distance(eye, point)) << seen << " point " << corner;
+            }
+        }
+    }
+}
+
+// A gift may come while a customer stands at the till: its news leaves the customer's face, the goods and the amount
+// due in view.
+TEST_F(NothingInTheWay, TheGiftsNewsAtTheTillLeavesTheCustomerAndTheTillInView) {
+    for (const auto& [shape, language] :
+         {std::pair(std::pair(1280, 720), "en"), std::pair(std::pair(1600, 720), "en"),
+          std::pair(std::pair(1024, 768), "en"), std::pair(std::pair(1280, 720), "ar")}) {
+        const auto [width, height] = shape;
+        program.SetScreenSize(width, height);
+        Restart();
+        engine::Localisation::Select(language);
+        // The tutorial's longest objective stands in its panel, as it does over the first customers.
+        Hub().tutorialScreen->ShowMessage(Localized("TUTORIAL_OBJECTIVE"), Localized("TUTORIAL_14") + " 4/6");
+        EnterRegister();
+        const Ref<StoreClient> client = InviteToCounter();
+        GiftBoxManager::Instance()->DebugResetData();
+        GiftBoxManager::Instance()->SpawnInitialGiftBox();
+        program.StepSeconds(0.5);
+        const std::string seen = fmt::format("{}x{} {}", width, height, language);
+        ASSERT_TRUE(Drawn("GiftBoxReady/notice")) << seen;
+        const Rect notice = RectOf("GiftBoxReady/notice");
+        EXPECT_TRUE(notice.position.x >= 0 && notice.position.x + notice.size.x <= float(width)) << seen;
+        const Rect head = OnScreen(*client->Object().Find("Head"));
+        EXPECT_FALSE(Overlap(notice, head)) << seen << " head";
+        EXPECT_FALSE(Overlap(notice, OnScreen(*engine::Scene::Find("ToPay")->Parent()))) << seen << " till";
+        for (const Ref<ShopProduct>& good : Counter().CheckoutedProducts())
+            EXPECT_FALSE(Overlap(notice, OnScreen(good->Object()))) << seen << " goods";
+        for (const char* other : {"TutorialMessageScreen/content", "MessageScreen/line"}) {
+            EXPECT_FALSE(Drawn(other) && Overlap(notice, RectOf(other))) << seen << " " << other;
+        }
+        EXPECT_THAT(ControlsUnder(notice), testing::IsEmpty()) << seen;
+        program.StepSeconds(3);
+        EXPECT_FALSE(Drawn("GiftBoxReady/notice")) << seen;
+    }
+}
+
+TEST_F(NothingInTheWay, NewsAtTheTillLeavesTheCustomerAndTheAmountOnItsScreenInView) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
         program.SetScreenSize(width, height);
         Restart();
         engine::Localisation::Select(language);
         EnterRegister();
-        InviteToCounter();
+        const Ref<StoreClient> client = InviteToCounter();
         ScanAll();
         // The longest news of the store, as a dirty floor brings it while a customer pays.
         Hub().EnqueueMessage(Localized("MESSAGE_DIRTY_FLOOR"), 3);
@@ -303,6 +404,11 @@ TEST_F(NothingInTheWay, NewsAtTheTillLeavesTheAmountOnItsScreenInView) {
                    till = OnScreen(*engine::Scene::Find("ToPay")->Parent());
         EXPECT_FALSE(Overlap(banner, till)) << seen << " banner " << banner.position.y << "+" << banner.size.y
                                             << " till " << till.position.y << "+" << till.size.y;
+        const Rect head = OnScreen(*client->Object().Find("Head"));
+        EXPECT_FALSE(Overlap(banner, head))
+            << seen << " head " << head.position.x << "+" << head.size.x << " banner " << banner.position.x;
+        EXPECT_FALSE(Overlap(banner, OnScreen(Money()->Object()))) << seen << " payment";
+        EXPECT_THAT(ControlsUnder(banner), testing::IsEmpty()) << seen;
     }
 }
 
