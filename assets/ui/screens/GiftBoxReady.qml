@@ -6,7 +6,8 @@ View {
     z: Theme.zHud
 
     // Set while the player stands at a till. The customer being served stands in the middle of that view, with the
-    // till's screen to its left and the goods below, so the notice then keeps to the right, over the shelves behind.
+    // till's screen to its left and the goods below, so the notice then keeps to the right, over the shelves behind,
+    // between the delivery banner and the actions, and slides in by less.
     property bool atTill: false
     // The head of a customer in a brimmed hat reaches a tenth of the width right of the middle, or on a tall screen a
     // sixth of the height.
@@ -15,7 +16,7 @@ View {
     Slab {
         objectName: "notice"
         x: root.atTill ? parent.width - width - 24 : (parent.width - width) / 2
-        y: (root.atTill ? 170 : 150) + 30 * root.progress
+        y: 150 + (root.atTill ? 10 : 30) * root.progress
         width: notice.width + 56
         height: 80
         tone: Theme.orange
