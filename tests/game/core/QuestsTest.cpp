@@ -17,6 +17,18 @@ struct QuestsTest : CoreTest {
         Play(save);
     }
 
+    static constexpr int PlayInOneSitting = 102;
+
+    /// A store at level 1 whose one daily task is to play some minutes in one sitting.
+    void PlayWithTheSittingTask() {
+        MoveTo(DateTime::From(2026, 12, 31));
+        engine::RecordDatabase save = Veteran();
+        Put(save, "StoreLevelData", StoreLevelRecord{.SaveVersion = 2, .Level = 1});
+        save.Set({"Quests", "Quests", "QuestsNumber"}, std::make_shared<int>(1));
+        save.Add({"Quests", "QuestsList", "Quest_0"}, std::make_shared<QuestRecord>(QuestRecord{PlayInOneSitting, 1}));
+        Play(save);
+    }
+
     void MoveTo(DateTime date) { program.Clock().MoveCalendar((date - DateTime::Now()).ticks); }
 
     static std::set<int> CurrentIds(int category) {
@@ -78,7 +90,7 @@ TEST_F(QuestsTest, DrawingForOneCategoryKeepsTheProgressOfALaterOne) {
     MoveTo(DateTime::From(2026, 12, 31));
     engine::RecordDatabase save = Veteran();
     Put(save, "StoreLevelData", StoreLevelRecord{.SaveVersion = 2, .Level = 1});
-    constexpr int CompleteDailyQuests = 101, PlayInOneSitting = 102;
+    constexpr int CompleteDailyQuests = 101;
     save.Set({"Quests", "Quests", "QuestsNumber"}, std::make_shared<int>(2));
     save.Add({"Quests", "QuestsList", "Quest_0"},
              std::make_shared<QuestRecord>(QuestRecord{CompleteDailyQuests, 1, 1}));
@@ -92,13 +104,7 @@ TEST_F(QuestsTest, DrawingForOneCategoryKeepsTheProgressOfALaterOne) {
 }
 
 TEST_F(QuestsTest, EachNewMinuteOfRealTimeCountsOnceHoweverFarItJumps) {
-    MoveTo(DateTime::From(2026, 12, 31));
-    engine::RecordDatabase save = Veteran();
-    Put(save, "StoreLevelData", StoreLevelRecord{.SaveVersion = 2, .Level = 1});
-    constexpr int PlayInOneSitting = 102;
-    save.Set({"Quests", "Quests", "QuestsNumber"}, std::make_shared<int>(1));
-    save.Add({"Quests", "QuestsList", "Quest_0"}, std::make_shared<QuestRecord>(QuestRecord{PlayInOneSitting, 1}));
-    Play(save);
+    PlayWithTheSittingTask();
 
     const auto minutes = [] { return Manager().GetQuestCompletedTargetsAmount_DB(PlayInOneSitting); };
     const auto passRealTime = [&](double seconds) {
@@ -118,13 +124,7 @@ TEST_F(QuestsTest, EachNewMinuteOfRealTimeCountsOnceHoweverFarItJumps) {
 }
 
 TEST_F(QuestsTest, MinutesInOneSittingStartAgainAtEachStartUnlessTheTaskWasDone) {
-    MoveTo(DateTime::From(2026, 12, 31));
-    engine::RecordDatabase save = Veteran();
-    Put(save, "StoreLevelData", StoreLevelRecord{.SaveVersion = 2, .Level = 1});
-    constexpr int PlayInOneSitting = 102;
-    save.Set({"Quests", "Quests", "QuestsNumber"}, std::make_shared<int>(1));
-    save.Add({"Quests", "QuestsList", "Quest_0"}, std::make_shared<QuestRecord>(QuestRecord{PlayInOneSitting, 1}));
-    Play(save);
+    PlayWithTheSittingTask();
     const auto minutes = [] { return Manager().GetQuestCompletedTargetsAmount_DB(PlayInOneSitting); };
     const float goal = Manager().QuestsData().GetQuest(PlayInOneSitting)->targetsAmount;
 

@@ -333,18 +333,6 @@ TEST_F(CheckoutTest, TheBulkiestBasketLiesApartAndEachGoodIsTappedWhereItShows) 
 }
 
 TEST_F(CheckoutTest, FromTheTillEveryGoodOnEveryPlaceOfTheBeltIsInViewAndClearOfEveryButton) {
-    const auto onScreen = [](const SceneObject& object) {
-        const base::Bounds bounds = engine::VisibleBounds(object);
-        Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
-        for (int corner = 0; corner < 8; ++corner) {
-            const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                             corner & 4 ? bounds.max.z : bounds.min.z};
-            const Vec3 pixel = engine::Camera::Main()->WorldToScreen(point);
-            low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
-            high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
-        }
-        return base::Rect{low, high - low};
-    };
     const auto overlap = [](const base::Rect& a, const base::Rect& b) {
         return std::max(a.position.x, b.position.x) < std::min(a.position.x + a.size.x, b.position.x + b.size.x) &&
                std::max(a.position.y, b.position.y) < std::min(a.position.y + a.size.y, b.position.y + b.size.y);
@@ -370,7 +358,7 @@ TEST_F(CheckoutTest, FromTheTillEveryGoodOnEveryPlaceOfTheBeltIsInViewAndClearOf
             for (const std::shared_ptr<ProductData>& product : ProductManager::Instance()->GetAllProducts()) {
                 const Ref<ShopProduct> unit = ProductManager::Instance()->SpawnProduct(product);
                 unit->PlaceOnSpot(place, ShopProduct::Location::OnCheckout, 0, true, false);
-                const base::Rect drawn = onScreen(unit->Object());
+                const base::Rect drawn = OnScreen(unit->Object());
                 unit->Object().Destroy();
                 const std::string seen =
                     fmt::format("{} on place {} at {}x{}", product->ProductId(), index, width, height);

@@ -41,6 +41,19 @@ Ref<StoreClient> PeopleTest::InviteToCounter() {
     return client;
 }
 
+base::Rect PeopleTest::OnScreen(const SceneObject& object) {
+    const base::Bounds bounds = engine::VisibleBounds(object);
+    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
+    for (int corner = 0; corner < 8; ++corner) {
+        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
+                         corner & 4 ? bounds.max.z : bounds.min.z};
+        const Vec3 pixel = engine::Camera::Main()->WorldToScreen(point);
+        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
+        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
+    }
+    return {low, high - low};
+}
+
 void PeopleTest::TouchOnScreen(const SceneObject& object) {
     const auto where = [&] {
         const Vec3 point = engine::Camera::Main()->WorldToScreen(engine::VisibleBounds(object).Center());

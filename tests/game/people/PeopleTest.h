@@ -31,6 +31,8 @@ protected:
     Ref<StoreClient> Invite();
     /// Lets one in and waits until its goods lie on the counter.
     Ref<StoreClient> InviteToCounter();
+    /// Where the object is drawn on the screen, in pixels.
+    static base::Rect OnScreen(const SceneObject& object);
     /// Touches the object where it is on the screen, without turning to it.
     void TouchOnScreen(const SceneObject& object);
     void EnterRegister();

@@ -76,22 +76,8 @@ Rect RectOf(std::string_view path) {
     return drive::Driver::FindAll(path).at(0)->Get<Widget>()->ScreenRect();
 }
 
-/// Where the object is drawn on the screen, in pixels.
-Rect OnScreen(const SceneObject& object) {
-    const base::Bounds bounds = engine::VisibleBounds(object);
-    Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
-    for (int corner = 0; corner < 8; ++corner) {
-        const Vec3 point{corner & 1 ? bounds.max.x : bounds.min.x, corner & 2 ? bounds.max.y : bounds.min.y,
-                         corner & 4 ? bounds.max.z : bounds.min.z};
-        const Vec3 pixel = engine::Camera::Main()->WorldToScreen(point);
-        low = {std::min(low.x, pixel.x), std::min(low.y, pixel.y)};
-        high = {std::max(high.x, pixel.x), std::max(high.y, pixel.y)};
-    }
-    return {low, high - low};
-}
-
 /// Where a flat picture is drawn on the screen, in pixels.
-Rect OnScreen(const engine::SpriteRenderer& sprite) {
+Rect SpriteOnScreen(const engine::SpriteRenderer& sprite) {
     const base::Affine& world = sprite.Object().World();
     const Vec3 across = world.x * (sprite.size.x / 2), up = world.y * (sprite.size.y / 2);
     Vec2 low{std::numeric_limits<float>::max(), std::numeric_limits<float>::max()}, high = -low;
@@ -506,7 +492,7 @@ TEST_F(NothingInTheWay, TheGiftsCountdownIsReadWholeWhereTheGiftLiesAtAnEdgeOfTh
             const std::string seen = fmt::format("{}x{} {} {}", width, height, language, edge);
             const Vec3 at = engine::Camera::Main()->WorldToViewport(place);
             ASSERT_TRUE(at.z > 0 && at.x > 0 && at.x < 1 && (left ? at.x < 0.03f : at.x > 0.97f)) << seen;
-            const Rect drawn = OnScreen(sign);
+            const Rect drawn = SpriteOnScreen(sign);
             EXPECT_GE(drawn.position.x, 0) << seen;
             EXPECT_LE(drawn.position.x + drawn.size.x, float(width)) << seen;
             EXPECT_GE(drawn.position.y, 0) << seen;
