@@ -72,13 +72,13 @@ void GameTimeManager::AdvanceTime() {
 }
 
 // A new store's first day begins when it first opens, however long its first steps take a new player: until then the
-// clock waits at opening time.
-bool GameTimeManager::WaitsForFirstOpening() {
-    if (dayNumber > 0 || openedOnFirstDay)
+// clock waits at opening time. Once it has moved on, the store has opened, and the day runs to night whether the store
+// is open or shut, after a restart too.
+bool GameTimeManager::WaitsForFirstOpening() const {
+    if (dayNumber > 0 || currentTime > Hours().start)
         return false;
     const Ref<Environment> world = Environment::Instance();
-    openedOnFirstDay = world && world->IsSupermarketOpen();
-    return !openedOnFirstDay;
+    return !world || !world->IsSupermarketOpen();
 }
 
 int GameTimeManager::HoursToNight() const {

@@ -63,7 +63,7 @@ private:
     void OnCreated() override;
     void OnUpdate() override;
     void OnDataLoaded();
-    bool WaitsForFirstOpening();
+    bool WaitsForFirstOpening() const;
     void AdvanceTime();
     void UpdateLighting();
     void ApplyTimeScale() const;
@@ -78,7 +78,6 @@ private:
     DayStateType dayState = DayStateType::Day;
     std::size_t currentBand = 0;
     bool paused = false;
-    bool openedOnFirstDay = false; ///< Since this start.
     bool timeloaded = false;
     float prevSaved = 0;
     base::OrderedMap<const void*, float> timeScaleModifiers;

@@ -45,6 +45,10 @@ TEST_F(DayTest, ANewStoresFirstDayBeginsWhenItFirstOpens) {
     Environment::Instance()->SetSupermarketOpen(false);
     program.StepSeconds(5);
     EXPECT_GT(now(), opened + 400) << "Once open, the day goes on as any other.";
+    Restart();
+    const float restarted = now();
+    program.StepSeconds(5);
+    EXPECT_GT(now(), restarted + 400) << "Shut after a restart, it still goes on.";
 
     GameTimeManager::Instance()->HandleNextDay();
     const float secondMorning = now();
