@@ -100,7 +100,8 @@ private:
     Ref<ICanInteractWithOthers> Tool() const;
     void SetCurrentGrabbedObject(Ref<GrabbedObject> object);
     void BringToHand(GrabbedObject& object, bool instantMove);
-    /// Draws the hand in towards the body for as long as what it holds would stand in a wall or a fixture there.
+    /// Draws the hand in towards the eyes for as long as what it holds would stand in a wall or a fixture there, but
+    /// never so far that it leaves the view.
     void KeepLoadClear();
     Vec3 GetThrowDirection() const;
     void PerformWithCarried(ActionType type);

@@ -16,6 +16,9 @@
 #include "game/store/world/Environment.h"
 #include "game/store/world/ObjectSpawner.h"
 
+#include <algorithm>
+#include <limits>
+
 namespace game {
 namespace {
 
@@ -23,8 +26,13 @@ PlayerObject& Body() {
     return *PlayerManager::Instance()->PlayerObject();
 }
 
-/// Steps between the hand's usual place and the body's axis that are tried in turn.
+/// Steps between the hand's usual place and the nearest to the eyes that it may come, tried in turn.
 constexpr int HandPullSteps = 16;
+/// Sideways shifts of the hand that are tried in turn, in metres, none first.
+constexpr float HandSteps[] = {0, 0.06f, -0.06f, 0.12f, -0.12f, 0.18f, -0.18f};
+/// How far ahead of the eyes the nearest part of a load drawn in stays, in metres: beyond the camera's near plane at
+/// 0.05, and near enough that an open box fits between the eyes and a wall that the carrying body stands against.
+constexpr float LoadNearestAhead = 0.06f;
 
 /// What does not give way: walls, floors, fixtures and furniture, unlike boxes that lie loose.
 bool IsFixed(const engine::Collider& collider) {
@@ -124,8 +132,7 @@ void InteractionSystem::KeepLoadClear() {
             grabPosition->SetLocalPosition(handRest);
         return;
     }
-    // The shapes as they would stand with the hand at rest: its colliders, and what is drawn of it. Drawn straight back
-    // under the eyes, a box is inside the body, which the walls and fixtures never enter.
+    // The shapes as they would stand with the hand at rest: its colliders, and what is drawn of it.
     const Vec3 fromHand = rest - grabPosition->Position();
     // The list is kept from frame to frame, so that carrying takes no fresh memory each frame.
     loadShapes.clear();
@@ -140,16 +147,31 @@ void InteractionSystem::KeepLoadClear() {
     }
     if (loadShapes.empty())
         return grabPosition->SetLocalPosition(handRest);
-    const Vec3 inward = (rayStart->Position() - extent.Center()).WithY(0);
-    Vec3 shift = inward;
-    for (int step = 0; step < HandPullSteps; ++step) {
-        const Vec3 tried = inward * (static_cast<float>(step) / HandPullSteps);
-        if (IsClear(loadShapes, tried, load->Object())) {
-            shift = tried;
-            break;
+    // Straight towards the eyes the load keeps its place on the screen and only grows; drawn back level it would sink
+    // below the bottom edge, and past the eyes it would not be drawn at all. It stops while all of it is still ahead,
+    // which leaves it in sight even where it cannot get clear.
+    const Vec3 eye = rayStart->Position(), toEye = eye - extent.Center();
+    const Vec3 forward = eyes->Forward();
+    float nearest = std::numeric_limits<float>::max();
+    for (const engine::Shape& shape : loadShapes) {
+        const base::Affine frame = shape.Frame();
+        for (int corner = 0; corner < 8; ++corner) {
+            const Vec3 at{corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f};
+            nearest = std::min(nearest, Dot(frame.Point(at) - eye, forward));
         }
     }
-    grabPosition->SetPosition(rest + shift);
+    const float closing = -Dot(toEye, forward);
+    const float furthest = closing > 0 ? std::clamp((nearest - LoadNearestAhead) / closing, 0.0f, 1.0f) : 0.0f;
+    // Beside a wall a step to the other side clears it sooner, and still shows the load.
+    const Vec3 right = eyes->Right();
+    for (const float aside : HandSteps) {
+        for (int step = 0; step <= HandPullSteps; ++step) {
+            const Vec3 tried = toEye * (furthest * static_cast<float>(step) / HandPullSteps) + right * aside;
+            if (IsClear(loadShapes, tried, load->Object()))
+                return grabPosition->SetPosition(rest + tried);
+        }
+    }
+    grabPosition->SetPosition(rest + toEye * furthest);
 }
 
 Vec3 InteractionSystem::GetThrowDirection() const {

@@ -13,6 +13,7 @@
 #include "game/ui/giftbox/GiftBoxManager.h"
 #include "tests/game/stock/StockTest.h"
 
+#include <fmt/core.h>
 #include <gmock/gmock.h>
 
 namespace game {
@@ -156,6 +157,66 @@ TEST_F(Bodies, TheFlapsOfAnOpenBoxInHandStayOutOfWallsWindowsAndFurniture) {
         box->Object().Destroy();
         Hands().ResetGrabbed();
         program.Step();
+    }
+}
+
+TEST_F(Bodies, TheBoxInHandAlwaysShowsAheadOfTheEyesAtEveryScreenShape) {
+    const struct {
+        const char* what;
+        Vec3 from, facing;
+        bool walk;
+    } stands[] = {
+        {"in the open", {0, 0, 3}, {0, 0, 1}, false},
+        {"against a window", {5, 0, 1}, {0, 0, -1}, true},
+        {"along the front wall", {3.5f, 0, 0.5f}, {-0.7f, 0, -0.7f}, true},
+        {"beside the produce crates", {-1.9f, 0, 3.3f}, {-1, 0, 0}, false},
+        {"at the produce crates", {-2.6f, 0, 3.1f}, {0, 0, 1}, false},
+    };
+    const struct {
+        const char* what;
+        bool open;
+        int units;
+    } loads[] = {{"closed and full", false, 12}, {"open and full", true, 12}, {"open and empty", true, 0}};
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1600, 720}, std::pair{1280, 960}}) {
+        program.SetScreenSize(width, height);
+        program.Step(2);
+        for (const auto& load : loads) {
+            const Ref<CardboxGeneral> box =
+                World().SpawnCardbox(Product(Cereal)->CardboxTemplate(), Product(Cereal), load.units);
+            box->Grab(true);
+            program.Step();
+            if (load.open) {
+                Press(ActionType::OPEN);
+                program.StepSeconds(0.6);
+            }
+            for (const auto& stand : stands) {
+                for (const float pitch : {0.0f, 20.0f, -40.0f}) {
+                    const std::string seen =
+                        fmt::format("{}x{}, {}, {}, pitch {}", width, height, load.what, stand.what, pitch);
+                    Place(stand.from, stand.facing);
+                    if (stand.walk)
+                        program.HoldKey("w", 1);
+                    program.AimAt(engine::Camera::Main()->Object().Position() +
+                                  (stand.facing + Vec3::Up * std::tan(base::Radians(pitch))) * 50);
+                    program.Step(2);
+                    const engine::Camera& eye = *engine::Camera::Main();
+                    Bounds onScreen;
+                    for (const engine::Shape& part : DrawnParts(box->Object())) {
+                        for (int corner = 0; corner < 8; ++corner)
+                            onScreen.Include(eye.WorldToScreen(part.Frame().Point(
+                                {corner & 1 ? 1.0f : -1.0f, corner & 2 ? 1.0f : -1.0f, corner & 4 ? 1.0f : -1.0f})));
+                    }
+                    EXPECT_GT(onScreen.min.z, eye.nearClip) << seen << ": all of it is ahead of the near plane";
+                    EXPECT_GT(onScreen.max.y, 0.15f * float(height)) << seen << ": its top is well up the screen";
+                    EXPECT_LT(onScreen.max.y, 0.6f * float(height)) << seen << ": it leaves the aim free";
+                    EXPECT_LT(onScreen.min.x, 0.4f * float(width)) << seen;
+                    EXPECT_GT(onScreen.max.x, 0.6f * float(width)) << seen << ": it lies across the middle";
+                }
+            }
+            box->Object().Destroy();
+            Hands().ResetGrabbed();
+            program.Step();
+        }
     }
 }
 
