@@ -13,8 +13,11 @@ constexpr int MostAgents = 128;
 constexpr float LargestRadius = 0.5f;
 constexpr float Awareness = 2.0f; ///< Metres within which others are avoided.
 constexpr float LastStretch = 0.9f;
-constexpr float Patience = 1.0f;    ///< Seconds.
-constexpr float WaitingRoom = 0.4f; ///< Metres more kept from a solid agent who stands on one's destination.
+constexpr float Patience = 1.0f;     ///< Seconds.
+constexpr float WaitingRoom = 0.4f;  ///< Metres more kept from a solid agent who stands on one's destination.
+constexpr float GiveWayAfter = 2.5f; ///< Seconds held up against a solid agent.
+constexpr float StandBackFor = 3.0f; ///< Seconds, before it tries again.
+constexpr float StandBackBy = 1.2f;  ///< Metres from the solid agent.
 
 Vec3 At(const float* point) {
     return {point[0], point[1], point[2]};
@@ -102,8 +105,8 @@ void Crowd::Prepare(NavAgent& agent) {
     crowd->getEditableAgent(agent.slot)->params.collisionQueryRange = agent.squeezing > 0 ? 0.01f : Awareness;
     if (!std::exchange(agent.rerouted, false))
         return;
-    if (const NavMesh::Spot goal = agent.destination ? mesh->Nearest(*agent.destination) : NavMesh::Spot();
-        goal.polygon)
+    const std::optional<Vec3> target = agent.standBack ? agent.standBack : agent.destination;
+    if (const NavMesh::Spot goal = target ? mesh->Nearest(*target) : NavMesh::Spot(); goal.polygon)
         crowd->requestMoveTarget(agent.slot, goal.polygon, &goal.point.x);
     else
         crowd->resetMoveTarget(agent.slot);
@@ -139,7 +142,7 @@ void Crowd::Walk(NavAgent& agent, float seconds) {
         agent.detour = LengthOfWay(walker, *agent.destination) - straight;
 
     // Avoidance would circle a spot that someone stands near, so the last steps are taken regardless.
-    if (agent.RemainingDistance() < LastStretch) {
+    if (agent.RemainingDistance() < LastStretch && !agent.standBack) {
         Put(walker.npos, MoveTowards(from, *agent.destination, agent.speed * seconds));
         agent.detour = 0;
     }
@@ -158,6 +161,45 @@ void Crowd::Walk(NavAgent& agent, float seconds) {
         agent.squeezing = Patience;
         agent.heldUp = 0;
     }
+    GiveWay(agent, gettingOn ? -seconds : seconds);
+}
+
+const NavAgent* Crowd::SolidInTheWay(const NavAgent& agent) const {
+    const Vec3 position = agent.Object().Position();
+    for (const NavAgent* other : solids) {
+        if (other != &agent &&
+            (other->Object().Position() - position).WithY(0).Length() < agent.radius + other->radius + 0.2f)
+            return other;
+    }
+    return nullptr;
+}
+
+void Crowd::GiveWay(NavAgent& agent, float seconds) {
+    // Nobody may walk through a solid agent, and in an aisle a body wide they cannot walk round one either: whoever
+    // stands against them for a while steps back out of their way and waits, so that they can get by, then tries again.
+    if (agent.standBack) {
+        if ((agent.givingWay -= std::abs(seconds)) <= 0) {
+            agent.standBack.reset();
+            agent.rerouted = true;
+        }
+        return;
+    }
+    const NavAgent* solid = SolidInTheWay(agent);
+    agent.stalled = solid ? std::max(agent.stalled + seconds, 0.0f) : 0;
+    if (agent.stalled < GiveWayAfter)
+        return;
+    const Vec3 position = agent.Object().Position();
+    Vec3 away = (position - solid->Object().Position()).WithY(0);
+    away = away.Length() > 1e-4f ? away.Normalized() : -agent.Object().Forward().WithY(0).Normalized();
+    const float reach = StandBackBy - (position - solid->Object().Position()).WithY(0).Length();
+    const NavMesh::Spot back = mesh->Nearest(position + away * std::max(reach, 0.3f), Vec3::One);
+    if (!back.polygon)
+        return;
+    agent.stalled = 0;
+    // Each waits its own while, so that two who stood back together do not come on together.
+    agent.givingWay = StandBackFor * (1 + 0.25f * float(agent.slot % 4));
+    agent.standBack = back.point;
+    agent.rerouted = true;
 }
 
 Vec3 Crowd::KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const {

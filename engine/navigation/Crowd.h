@@ -27,6 +27,8 @@ private:
     void Leave(NavAgent& agent);
     void Walk(NavAgent& agent, float seconds);
     Vec3 KeepOutOfTheSolid(const NavAgent& agent, Vec3 from, Vec3 to) const;
+    const NavAgent* SolidInTheWay(const NavAgent& agent) const;
+    void GiveWay(NavAgent& agent, float seconds);
 
     std::unique_ptr<NavMesh> mesh;
     std::unique_ptr<dtCrowd> crowd;

@@ -23,7 +23,8 @@ void NavAgent::SetPath(const NavPath& path) {
 void NavAgent::ClearPath() {
     destination.reset();
     velocity = {};
-    heldUp = 0;
+    heldUp = stalled = givingWay = 0;
+    standBack.reset();
     rerouted = true;
 }
 

@@ -6,7 +6,8 @@ namespace engine {
 
 /// Walks its object over the walkable surface, around other agents, facing the way it goes.
 /// Without a path it leaves the object alone, and others walk around it. A solid one is never walked through: not to
-/// squeeze past it, nor to reach a spot where it stands, where the others wait beside it instead.
+/// squeeze past it, nor to reach a spot where it stands, where the others wait beside it instead. One held up against
+/// it for a while steps back out of its way, waits and tries again, so that it can always get out of an aisle.
 class NavAgent : public Component {
 public:
     static void Describe(base::TypeBuilder<NavAgent>& type);
@@ -39,10 +40,13 @@ private:
 
     std::optional<Vec3> destination;
     Vec3 velocity;
-    float detour = 0;    ///< How much longer the way is than the straight line.
-    float heldUp = 0;    ///< Seconds without getting on.
-    float squeezing = 0; ///< Seconds left of ignoring the others.
-    int slot = -1;       ///< In Detour's crowd.
+    float detour = 0;              ///< How much longer the way is than the straight line.
+    float heldUp = 0;              ///< Seconds without getting on.
+    float squeezing = 0;           ///< Seconds left of ignoring the others.
+    float stalled = 0;             ///< Seconds held up against a solid agent.
+    float givingWay = 0;           ///< Seconds left of standing back from one.
+    std::optional<Vec3> standBack; ///< Where it stands back to.
+    int slot = -1;                 ///< In Detour's crowd.
     bool rerouted = false;
 };
 

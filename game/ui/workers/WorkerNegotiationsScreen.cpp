@@ -3,6 +3,7 @@
 #include "base/types/TypeBuilder.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
+#include "game/core/LocalizationManager.h"
 #include "game/core/clock/GameTimeManager.h"
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
@@ -13,6 +14,11 @@
 #include "game/ui/offers/ContextOfferScreen.h"
 
 namespace game {
+namespace {
+
+constexpr float NightNewsSeconds = 4;
+
+} // namespace
 
 void WorkerNegotiationsScreen::Describe(TypeBuilder<WorkerNegotiationsScreen>& type) {
     type.Base<BaseUIScreen>()
@@ -103,9 +109,13 @@ void WorkerNegotiationsScreen::OnReject() {
 }
 
 void WorkerNegotiationsScreen::OnDayStateChanged(DayStateType state) {
-    // Candidates go home at night, also in the middle of a talk.
-    if (state == DayStateType::Night && context)
-        OnReject();
+    // Candidates go home at night, also in the middle of a talk. The window closing under the player's finger says
+    // why, or a late Hire would look as if it had been lost.
+    if (state != DayStateType::Night || !context)
+        return;
+    Hub().EnqueueMessage(LocalizationManager::GetLocalizedStringParams("UI_WORKER_GONE_AT_NIGHT", {context->NPCName}),
+                         NightNewsSeconds);
+    OnReject();
 }
 
 void WorkerNegotiationsScreen::Complete(bool success) {

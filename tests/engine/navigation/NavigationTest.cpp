@@ -16,10 +16,11 @@ struct NavigationTest : testing::Test {
         surface->Build();
     }
 
-    static void Block(Vec3 position, Vec3 size) {
+    static Ref<SceneObject> Block(Vec3 position, Vec3 size) {
         const Ref<SceneObject> block = SceneObject::Create("block");
         block->SetPosition(position);
         block->Add<BoxCollider>()->SetSize(size);
+        return block;
     }
 
     static Ref<NavAgent> Walker(Vec3 from, std::optional<Vec3> to = {}) {
@@ -96,6 +97,60 @@ TEST_F(NavigationTest, TheSolidAgentsAreReadWhereTheyStandWhenTheListIsWalked) {
     EXPECT_EQ(positions(solids), std::vector<Vec3>{Vec3(2, 0, 3)});
     solid->SetActive(false);
     EXPECT_TRUE(positions(Navigation::SolidAgents()).empty());
+}
+
+TEST_F(NavigationTest, NoJamInAnAisleABodyWideLastsHalfAMinute) {
+    program.WriteAsset("Solid.json", R"({"components": [{"type": "NavAgent", "radius": 0.3, "solid": true}]})");
+    program.WriteAsset("Walker.json", R"({"components": [{"type": "NavAgent", "radius": 0.28, "speed": 1.6}]})");
+    const struct {
+        float width;
+        int fromEachEnd;
+        bool solidInTheMiddle;
+    } cases[] = {{0.8f, 1, false}, {0.8f, 2, false}, {0.8f, 1, true}, {0.8f, 2, true},
+                 {1.0f, 1, true},  {1.0f, 2, true},  {1.2f, 1, true}, {1.2f, 2, true}};
+    for (const auto& c : cases) {
+        const std::string arrangement = fmt::format("{} m wide, {} from each end, {}", c.width, c.fromEachEnd,
+                                                    c.solidInTheMiddle ? "someone solid in the middle" : "alone");
+        std::vector<Ref<SceneObject>> placed{Block({-5 - c.width / 2, 1, 0}, {10, 2, 1}),
+                                             Block({5 + c.width / 2, 1, 0}, {10, 2, 1})};
+        surface->Build();
+        std::vector<Ref<NavAgent>> walkers;
+        for (int i = 0; i < c.fromEachEnd; ++i) {
+            for (const float end : {-1.0f, 1.0f}) {
+                const Ref<NavAgent> walker = Template("Walker").Instantiate()->Get<NavAgent>();
+                walker->Object().SetPosition({0.02f * end, 0, end * (1.5f + 0.8f * float(i))});
+                walker->SetPath(walker->FindPath({0, 0, -end * 3.5f}));
+                walkers.push_back(walker);
+            }
+        }
+        // Like the player, it cannot push through those in front of it; it wants to get out at the north end.
+        const Ref<SceneObject> solid = Template("Solid").Instantiate();
+        placed.push_back(solid);
+        solid->SetPosition(c.solidInTheMiddle ? Vec3() : Vec3{4, 0, 4});
+        const auto leave = [&] {
+            const Vec3 next = solid->Position() + Vec3{0, 0, 3.2f / 60};
+            const bool free = std::ranges::none_of(walkers, [&](const Ref<NavAgent>& walker) {
+                const Vec3 apart = (walker->Object().Position() - next).WithY(0);
+                return apart.Length() < 0.55f && apart.z > 0;
+            });
+            if (solid->Position().x < 1 && free)
+                solid->SetPosition(next.z < 1.5f ? next : Vec3{2, 0, 2});
+        };
+        EXPECT_TRUE(program.StepUntil(
+            [&] {
+                leave();
+                return solid->Position().x > 1 && std::ranges::all_of(walkers, [](const Ref<NavAgent>& walker) {
+                           return walker->RemainingDistance() < 0.1f;
+                       });
+            },
+            30))
+            << arrangement;
+        for (const Ref<SceneObject>& object : placed)
+            object->Destroy();
+        for (const Ref<NavAgent>& walker : walkers)
+            walker->Object().Destroy();
+        program.Step();
+    }
 }
 
 } // namespace

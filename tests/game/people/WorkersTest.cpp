@@ -87,17 +87,41 @@ TEST_F(WorkersTest, TheCandidatesDollarSignFacesThePlayerWhereverTheyStand) {
     }
 }
 
-TEST_F(WorkersTest, NightEndsANegotiationWithoutCharge) {
+TEST_F(WorkersTest, NightEndsANegotiationWithoutChargeAndSaysSo) {
     const float dollars = Save().GetDollars();
     const Ref<WorkerNPC> worker = Interview();
     ASSERT_TRUE(program.Sees("WorkerNegotiationsScreen/hire"));
+    const std::string name = program.TextOf("WorkerNegotiationsScreen/workerName");
     FallNight();
+    program.StepSeconds(0.5);
+    EXPECT_EQ(program.TextOf("TimedMessageScreen/message"), fmt::format("It is night: {} has gone home.", name));
     Await([&] { return !worker; });
 
     EXPECT_FALSE(program.Sees("WorkerNegotiationsScreen/hire"));
     EXPECT_EQ(Save().GetDollars(), dollars);
     program.StepSeconds(15);
     EXPECT_FALSE(engine::Scene::FindFirst<WorkerNPC>());
+}
+
+TEST_F(WorkersTest, InTheDaysLastHourHireIsRefusedForWantOfGemsAndOtherwiseDone) {
+    Save().IncreaseDollars(300);
+    const int premium = Save().GetPremium();
+    Save().DecreasePremium(premium - 2);
+    GameTimeManager::Instance()->SetCurrentTime(20 * 3600 + 43 * 60);
+    Interview();
+    ASSERT_EQ(program.TextOf("WorkerNegotiationsScreen/workTime"), "1");
+    const float dollars = Save().GetDollars();
+    GameTimeManager::Instance()->Unpause();
+    program.Tap("WorkerNegotiationsScreen/hire");
+    EXPECT_EQ(program.TextOf("ContextOfferScreen/title"), "Not enough gems");
+    EXPECT_EQ(Save().GetDollars(), dollars);
+
+    program.Tap("ContextOfferScreen/close");
+    Save().IncreasePremium(premium);
+    program.Tap("WorkerNegotiationsScreen/hire");
+    EXPECT_EQ(Save().GetHireCount(), 1);
+    EXPECT_LT(Save().GetDollars(), dollars);
+    Await([] { return Counter().IsOccupiedByWorker(); }, 20);
 }
 
 TEST_F(WorkersTest, TheCashierChargesInFullEvenForOneUnit) {
