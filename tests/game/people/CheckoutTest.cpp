@@ -421,6 +421,18 @@ TEST_F(CheckoutTest, ACustomerCutOffOnItsWayToTheCounterWaitsToGetThere) {
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
 }
 
+TEST_F(CheckoutTest, ACustomerCutOffFromTheCounterForGoodGivesUpAndItsGoodsGoBack) {
+    const Ref<StoreClient> client = Invite();
+    Await([] { return Counter().GetQueueLength() == 1; });
+    Block(Counter().GetCheckoutPosition()->Position());
+    program.StepSeconds(60);
+    ASSERT_TRUE(client);
+    Await([&] { return !client; }, 60);
+    EXPECT_EQ(Counter().GetQueueLength(), 0);
+    EXPECT_EQ(ApplesLeft(), AppleStock);
+    EXPECT_FALSE(ClientManager::Instance()->HasShopingClients());
+}
+
 TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsAStepAwayFromThemOnItsSpot) {
     const auto apart = [&](const Ref<StoreClient>& client) {
         return (client->Object().Position() - engine::Scene::Find("Player")->Position()).WithY(0).Length();
