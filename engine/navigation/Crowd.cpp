@@ -56,6 +56,8 @@ void Crowd::SetMesh(std::unique_ptr<NavMesh> built) {
     avoidance.adaptiveDepth = 2;
     avoidance.horizTime = 1.5f;
     crowd->setObstacleAvoidanceParams(0, &avoidance);
+    crowd->getEditableFilter(0)->setIncludeFlags(NavMesh::Public);
+    crowd->getEditableFilter(1)->setIncludeFlags(NavMesh::Public | NavMesh::StaffOnly);
 
     // Whatever was put on a destination, or across the way to it, the walk must still come to an end.
     for (NavAgent* agent : agents) {
@@ -64,7 +66,8 @@ void Crowd::SetMesh(std::unique_ptr<NavMesh> built) {
             continue;
         const Vec3 reach = Vec3::One * 5;
         const NavPath path =
-            mesh->FindPath(mesh->Nearest(position, reach).point, mesh->Nearest(*agent->destination, reach).point);
+            mesh->FindPath(mesh->Nearest(position, reach, agent->staff).point,
+                           mesh->Nearest(*agent->destination, reach, agent->staff).point, agent->staff);
         agent->SetPath(path);
     }
 }
@@ -106,14 +109,16 @@ void Crowd::Prepare(NavAgent& agent) {
     if (!std::exchange(agent.rerouted, false))
         return;
     const std::optional<Vec3> target = agent.standBack ? agent.standBack : agent.destination;
-    if (const NavMesh::Spot goal = target ? mesh->Nearest(*target) : NavMesh::Spot(); goal.polygon)
+    if (const NavMesh::Spot goal = target ? mesh->Nearest(*target, {1, 2, 1}, agent.staff) : NavMesh::Spot();
+        goal.polygon)
         crowd->requestMoveTarget(agent.slot, goal.polygon, &goal.point.x);
     else
         crowd->resetMoveTarget(agent.slot);
 }
 
 void Crowd::Enter(NavAgent& agent) {
-    const NavMesh::Spot spot = mesh->Nearest(agent.Object().Position(), Vec3::One * (agent.destination ? 5.0f : 0.5f));
+    const NavMesh::Spot spot =
+        mesh->Nearest(agent.Object().Position(), Vec3::One * (agent.destination ? 5.0f : 0.5f), agent.staff);
     if (!spot.polygon)
         return;
     const dtCrowdAgentParams parameters{.radius = agent.radius,
@@ -123,7 +128,8 @@ void Crowd::Enter(NavAgent& agent) {
                                         .collisionQueryRange = Awareness,
                                         .pathOptimizationRange = 10,
                                         .updateFlags = DT_CROWD_ANTICIPATE_TURNS | DT_CROWD_OBSTACLE_AVOIDANCE |
-                                                       DT_CROWD_OPTIMIZE_VIS};
+                                                       DT_CROWD_OPTIMIZE_VIS,
+                                        .queryFilterType = static_cast<unsigned char>(agent.staff ? 1 : 0)};
     agent.slot = crowd->addAgent(&spot.point.x, &parameters);
     agent.rerouted = true;
 }

@@ -7,7 +7,7 @@ namespace engine {
 
 void NavAgent::Describe(base::TypeBuilder<NavAgent>& type) {
     type.Field("speed", &NavAgent::speed).Field("turnSpeed", &NavAgent::turnSpeed).Field("radius", &NavAgent::radius);
-    type.Field("solid", &NavAgent::solid);
+    type.Field("solid", &NavAgent::solid).Field("staff", &NavAgent::staff);
 }
 
 void NavAgent::SetPath(const NavPath& path) {

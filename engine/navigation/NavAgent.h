@@ -12,7 +12,7 @@ class NavAgent : public Component {
 public:
     static void Describe(base::TypeBuilder<NavAgent>& type);
 
-    NavPath FindPath(Vec3 to) const { return Navigation::FindPath(Object().Position(), to); }
+    NavPath FindPath(Vec3 to) const { return Navigation::FindPath(Object().Position(), to, staff); }
     /// Walks to the path's last corner. An invalid path stops it.
     void SetPath(const NavPath& path);
     void ClearPath();
@@ -26,6 +26,8 @@ public:
     /// Metres.
     float Radius() const { return radius; }
     bool IsSolid() const { return solid; }
+    /// It may walk where only the staff go, such as behind a counter.
+    bool IsStaff() const { return staff; }
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -37,6 +39,7 @@ private:
     float turnSpeed = 480; ///< Degrees a second.
     float radius = 0.28f;
     bool solid = false;
+    bool staff = false;
 
     std::optional<Vec3> destination;
     Vec3 velocity;

@@ -9,6 +9,7 @@ namespace {
 constexpr float CellSize = 0.1f;
 constexpr float CellHeight = 0.05f;
 constexpr int MostPolygons = 512;
+constexpr unsigned char StaffArea = 2;
 
 template <class T>
 using Owned = std::unique_ptr<T, void (*)(T*)>;
@@ -75,6 +76,11 @@ Owned<rcCompactHeightfield> FindGround(rcContext& context, const NavMesh::Input&
     Check(rcBuildCompactHeightfield(&context, height, climb, *field, *ground));
     ClearFootprints(context, input, *ground);
     Check(rcErodeWalkableArea(&context, Cells(input.agentRadius, CellSize), *ground));
+    for (const Affine& box : input.staffOnly) {
+        const auto corner = Corners(box);
+        const Vec3 footprint[] = {corner[0], corner[1], corner[5], corner[4]};
+        rcMarkConvexPolyArea(&context, &footprint[0].x, 4, input.volume.min.y, input.volume.max.y, StaffArea, *ground);
+    }
     return ground;
 }
 
@@ -86,7 +92,8 @@ Owned<rcPolyMesh> MakePolygons(const NavMesh::Input& input) {
     Check(rcBuildContours(&context, *ground, 1.0f, Cells(4, CellSize), *contours));
     Owned<rcPolyMesh> polygons(rcAllocPolyMesh(), rcFreePolyMesh);
     Check(rcBuildPolyMesh(&context, *contours, DT_VERTS_PER_POLYGON, *polygons));
-    std::fill_n(polygons->flags, polygons->npolys, 1);
+    for (int index = 0; index < polygons->npolys; ++index)
+        polygons->flags[index] = polygons->areas[index] == StaffArea ? NavMesh::StaffOnly : NavMesh::Public;
     return polygons;
 }
 
@@ -124,20 +131,20 @@ std::unique_ptr<NavMesh> NavMesh::Build(const Input& input) {
     return built;
 }
 
-NavMesh::Spot NavMesh::Nearest(Vec3 point, Vec3 reach) const {
+NavMesh::Spot NavMesh::Nearest(Vec3 point, Vec3 reach, bool staff) const {
     Spot spot;
-    query.findNearestPoly(&point.x, &reach.x, &filter, &spot.polygon, &spot.point.x);
+    query.findNearestPoly(&point.x, &reach.x, staff ? &staffFilter : &everyone, &spot.polygon, &spot.point.x);
     const Vec3 slack = reach - Abs(spot.point - point);
     return std::min({slack.x, slack.y, slack.z}) >= 0 ? spot : Spot();
 }
 
-NavPath NavMesh::FindPath(Vec3 from, Vec3 to) const {
-    const Spot start = Nearest(from), goal = Nearest(to);
+NavPath NavMesh::FindPath(Vec3 from, Vec3 to, bool staff) const {
+    const Spot start = Nearest(from, {1, 2, 1}, staff), goal = Nearest(to, {1, 2, 1}, staff);
     std::array<dtPolyRef, MostPolygons> corridor;
     int length = 0;
     if (start.polygon && goal.polygon)
-        query.findPath(start.polygon, goal.polygon, &start.point.x, &goal.point.x, &filter, corridor.data(), &length,
-                       MostPolygons);
+        query.findPath(start.polygon, goal.polygon, &start.point.x, &goal.point.x, staff ? &staffFilter : &everyone,
+                       corridor.data(), &length, MostPolygons);
     if (length == 0)
         return {};
 

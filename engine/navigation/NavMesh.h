@@ -16,7 +16,8 @@ public:
         float agentRadius;
         float agentHeight;
         float stepHeight;
-        std::vector<Affine> boxes; ///< Each maps the cube from -1 to 1 onto something solid.
+        std::vector<Affine> boxes;     ///< Each maps the cube from -1 to 1 onto something solid.
+        std::vector<Affine> staffOnly; ///< Each maps the cube from -1 to 1 onto ground that only the staff walk on.
     };
 
     struct Spot {
@@ -27,14 +28,24 @@ public:
     /// Null when there is no ground at all.
     static std::unique_ptr<NavMesh> Build(const Input& input);
 
-    Spot Nearest(Vec3 point, Vec3 reach = {1, 2, 1}) const;
-    NavPath FindPath(Vec3 from, Vec3 to) const;
+    /// Polygon flags. The crowd's query filter 0 is the public's, 1 the staff's.
+    static constexpr unsigned short Public = 1, StaffOnly = 2;
+
+    Spot Nearest(Vec3 point, Vec3 reach = {1, 2, 1}, bool staff = false) const;
+    NavPath FindPath(Vec3 from, Vec3 to, bool staff = false) const;
 
     dtNavMesh mesh;
 
 private:
     dtNavMeshQuery query;
-    dtQueryFilter filter;
+    dtQueryFilter everyone = Filter(Public);
+    dtQueryFilter staffFilter = Filter(Public | StaffOnly);
+
+    static dtQueryFilter Filter(unsigned short walkable) {
+        dtQueryFilter filter;
+        filter.setIncludeFlags(walkable);
+        return filter;
+    }
 };
 
 } // namespace engine

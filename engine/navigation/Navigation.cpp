@@ -5,17 +5,18 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
+#include "engine/scene/Scene.h"
 
 namespace engine {
 
-NavPath Navigation::FindPath(Vec3 from, Vec3 to) {
+NavPath Navigation::FindPath(Vec3 from, Vec3 to, bool staff) {
     const NavMesh* mesh = Crowd::Get().Mesh();
-    return mesh ? mesh->FindPath(from, to) : NavPath();
+    return mesh ? mesh->FindPath(from, to, staff) : NavPath();
 }
 
-std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float range) {
+std::optional<Vec3> Navigation::NearestPoint(Vec3 point, float range, bool staff) {
     const NavMesh* mesh = Crowd::Get().Mesh();
-    const NavMesh::Spot spot = mesh ? mesh->Nearest(point, Vec3::One * range) : NavMesh::Spot();
+    const NavMesh::Spot spot = mesh ? mesh->Nearest(point, Vec3::One * range, staff) : NavMesh::Spot();
     return spot.polygon && Distance(spot.point, point) <= range ? std::optional(spot.point) : std::nullopt;
 }
 
@@ -52,12 +53,23 @@ void NavSurface::Build() {
         if (!moves && !collider->IsTrigger() && !collider->IsBeingDestroyed())
             input.boxes.push_back(collider->WorldShape().Frame());
     }
+    for (const Ref<StaffOnlyGround>& ground : Scene::FindAll<StaffOnlyGround>())
+        input.staffOnly.push_back(ground->Frame());
     Crowd::Get().SetMesh(NavMesh::Build(input));
+}
+
+void StaffOnlyGround::Describe(base::TypeBuilder<StaffOnlyGround>& type) {
+    type.Field("center", &StaffOnlyGround::center).Field("size", &StaffOnlyGround::size);
+}
+
+Affine StaffOnlyGround::Frame() const {
+    return Affine::From(Object().World().Point(center), Object().Rotation(), size / 2);
 }
 
 void RegisterNavigationTypes() {
     base::RegisterType<NavAgent>("NavAgent");
     base::RegisterType<NavSurface>("NavSurface");
+    base::RegisterType<StaffOnlyGround>("StaffOnlyGround");
 }
 
 } // namespace engine

@@ -21,8 +21,9 @@ class NavAgent;
 class Navigation {
 public:
     /// Each end is first moved to the surface, if that is within a metre.
-    static NavPath FindPath(Vec3 from, Vec3 to);
-    static std::optional<Vec3> NearestPoint(Vec3 point, float range);
+    /// The public keep off the ground that only the staff walk on.
+    static NavPath FindPath(Vec3 from, Vec3 to, bool staff = false);
+    static std::optional<Vec3> NearestPoint(Vec3 point, float range, bool staff = false);
     /// The agents that others never walk through, where the navigation keeps them: each is read where it stands at
     /// the moment. For those who walk off the surface, and so outside the agents' avoidance, but must still keep clear
     /// of them. Good until an agent is enabled or disabled.
@@ -48,6 +49,20 @@ private:
     float agentHeight = 1.7f;
     float stepHeight = 0.2f;
     bool buildAtStart = false;
+};
+
+/// Ground that only the staff walk on, such as the cashier's side of a counter: a box around its object, of which only
+/// the footprint counts.
+class StaffOnlyGround : public Component {
+public:
+    static void Describe(base::TypeBuilder<StaffOnlyGround>& type);
+
+    /// Maps the cube from -1 to 1 onto the box.
+    Affine Frame() const;
+
+private:
+    Vec3 center;
+    Vec3 size = Vec3::One;
 };
 
 void RegisterNavigationTypes();

@@ -83,11 +83,17 @@ bool StoreClient::MoveInQueue(Ref<SceneObject> place) {
     return false;
 }
 
-// Furniture put down across the queue must not hold it up after it is moved again.
+// Furniture put down across the queue must not hold it up after it is moved again. A way that stays shut is waited
+// for no longer than room at a counter.
 Routine StoreClient::MoveUpWhenWayIsClear(Ref<SceneObject> place) {
-    do
+    for (float waited = 0; waited < float(maxTries) * nextTryTimeout; ++waited) {
         co_await Seconds(1);
-    while (!WalkTo(place->Position(), ClientDestionation::Checkout));
+        if (WalkTo(place->Position(), ClientDestionation::Checkout))
+            co_return;
+    }
+    LogInfo("Client could not reach its place in the queue, leaving");
+    checkout->RemoveFromQueue(this);
+    ClientManager::Instance()->LeaveShop(this);
 }
 
 bool StoreClient::WalkTo(Vec3 point, ClientDestionation destination) {

@@ -36,7 +36,8 @@ bool WalkingClient::TryMove(Vec3 destination, OnMoveDone arrived) {
 bool WalkingClient::TryMoveToOrClosest(Vec3 destination, const OnMoveDone& arrived) {
     if (TryMove(destination, arrived))
         return true;
-    const std::optional<Vec3> closest = engine::Navigation::NearestPoint(destination, ClosestPointRange);
+    const std::optional<Vec3> closest =
+        engine::Navigation::NearestPoint(destination, ClosestPointRange, agent->IsStaff());
     return closest && TryMove(*closest, arrived);
 }
 

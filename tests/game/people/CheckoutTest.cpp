@@ -1,4 +1,5 @@
 #include "engine/localisation/Localisation.h"
+#include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
@@ -408,6 +409,18 @@ TEST_F(CheckoutTest, ACustomerCutOffOnItsWayToTheCounterWaitsToGetThere) {
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
 }
 
+TEST_F(CheckoutTest, ACustomerCutOffFromTheCounterForGoodGivesUpAndItsGoodsGoBack) {
+    const Ref<StoreClient> client = Invite();
+    Await([] { return Counter().GetQueueLength() == 1; });
+    Block(Counter().GetCheckoutPosition()->Position());
+    program.StepSeconds(60);
+    ASSERT_TRUE(client);
+    Await([&] { return !client; }, 60);
+    EXPECT_EQ(Counter().GetQueueLength(), 0);
+    EXPECT_EQ(ApplesLeft(), AppleStock);
+    EXPECT_FALSE(ClientManager::Instance()->HasShopingClients());
+}
+
 TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsAStepAwayFromThemOnItsSpot) {
     const auto apart = [&](const Ref<StoreClient>& client) {
         return (client->Object().Position() - engine::Scene::Find("Player")->Position()).WithY(0).Length();
@@ -441,6 +454,57 @@ TEST_F(CheckoutTest, ACustomerGoesRoundThePlayerAndWaitsAStepAwayFromThemOnItsSp
     EXPECT_TRUE(Counter().CheckoutedProducts().empty()) << "it waits";
     player.SetPosition(spot + Vec3{-2, 0, 0});
     Await([] { return !Counter().CheckoutedProducts().empty(); }, 10);
+}
+
+// Behind the counter, between it and the wall, is the cashier's: the player's, or a hired cashier's.
+static bool OnTheCashiersSide(const SceneObject& counter, Vec3 point) {
+    const Vec3 offset = (point - counter.Position()).WithY(0);
+    const Vec3 along = counter.Rotation() * Vec3{1, 0, 0};
+    return Dot(offset, -counter.Forward()) > 0.43f && std::abs(Dot(offset, along)) < 1.35f;
+}
+
+TEST_F(CheckoutTest, NoWayLeadsCustomersBehindTheCounterButTheCashierGetsThere) {
+    const SceneObject& counter = Counter().Object();
+    const Vec3 door = Counter().GetQueuePosition()->Position();
+    const Vec3 register_ = engine::Scene::Find("PlayerPosition")->Position();
+    ASSERT_TRUE(OnTheCashiersSide(counter, register_));
+    for (const float across : {-1.2f, 0.0f, 1.2f}) {
+        const Vec3 behind = register_ + counter.Rotation() * Vec3{across, 0, 0};
+        const engine::NavPath customers = engine::Navigation::FindPath(door, behind);
+        EXPECT_TRUE(customers.corners.empty() || !OnTheCashiersSide(counter, customers.corners.back())) << across;
+        // Not even a customer's shoulder.
+        EXPECT_FALSE(engine::Navigation::NearestPoint(behind, 0.3f)) << across;
+        const engine::NavPath cashiers = engine::Navigation::FindPath(door, behind, true);
+        ASSERT_EQ(cashiers.status, engine::PathStatus::Complete) << across;
+        EXPECT_LT(Distance(cashiers.corners.back(), behind), 0.1f) << across;
+    }
+}
+
+// Wherever the player stands, behind the counter or beside its ends, a customer stays on its own side of the counter.
+TEST_F(CheckoutTest, ACustomerNeverStepsBehindTheCounterWhereverThePlayerStands) {
+    const SceneObject& first = Counter().Object();
+    const Vec3 middle = first.Position(), along = first.Rotation() * Vec3{1, 0, 0}, back = -first.Forward();
+    const Vec3 places[] = {
+        middle + back * 1.15f,                // In the register.
+        middle + back * 1.15f + along * 1.2f, // Behind the belt's far end.
+        middle + back * 0.8f - along * 1.9f,  // Beside the counter's end, where one leaves the register.
+        middle + back * 0.8f + along * 1.9f,  // Beside the other end.
+    };
+    for (const Vec3 place : places) {
+        Restart();
+        const SceneObject& counter = Counter().Object();
+        engine::Scene::Find("Player")->SetPosition(place);
+        const Ref<StoreClient> client = Invite();
+        bool strayed = false;
+        ASSERT_TRUE(program.StepUntil(
+            [&] {
+                strayed = strayed || (client && OnTheCashiersSide(counter, client->Object().Position()));
+                return !Counter().CheckoutedProducts().empty();
+            },
+            90))
+            << "never served with the player at " << place.x << ", " << place.z;
+        EXPECT_FALSE(strayed) << "with the player at " << place.x << ", " << place.z;
+    }
 }
 
 TEST_F(CheckoutTest, NobodyBuysWhatIsTooDear) {
