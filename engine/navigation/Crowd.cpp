@@ -195,9 +195,9 @@ void Crowd::GiveWay(NavAgent& agent, float seconds) {
     if (agent.stalled < GiveWayAfter)
         return;
     const Vec3 position = agent.Object().Position();
-    Vec3 away = (position - solid->Object().Position()).WithY(0);
-    away = away.Length() > 1e-4f ? away.Normalized() : -agent.Object().Forward().WithY(0).Normalized();
-    const float reach = StandBackBy - (position - solid->Object().Position()).WithY(0).Length();
+    const Vec3 offset = (position - solid->Object().Position()).WithY(0);
+    const Vec3 away = offset.Length() > 1e-4f ? offset.Normalized() : -agent.Object().Forward().WithY(0).Normalized();
+    const float reach = StandBackBy - offset.Length();
     const NavMesh::Spot back = mesh->Nearest(position + away * std::max(reach, 0.3f), Vec3::One);
     if (!back.polygon)
         return;
