@@ -213,6 +213,7 @@ void InteractionSystem::SetCurrentCheckout(Ref<Checkout> checkout) {
     currentCheckout = checkout;
     ShowAim(false);
     HideInteractionInfo();
+    Hub().ShowAtTill(bool(checkout));
 }
 
 bool InteractionSystem::CanScanProduct(Ref<Checkout> checkout) const {
@@ -224,6 +225,7 @@ void InteractionSystem::LeaveCheckout() {
     currentCheckout = nullptr;
     ShowAim(true);
     Hub().ShowAvailableActions({});
+    Hub().ShowAtTill(false);
 }
 
 void InteractionSystem::ShowKey(const std::string& key) {

@@ -1,7 +1,5 @@
 #include "game/ui/dialogs/TimedMessageScreen.h"
 
-#include "game/store/interaction/InteractionSystem.h"
-
 namespace game {
 
 void TimedMessageScreen::Describe(TypeBuilder<TimedMessageScreen>& type) {
@@ -22,19 +20,6 @@ void TimedMessageScreen::FollowComputer() {
     banner->SetProperty("docked", computer->IsVisible());
 }
 
-// The player steps into and out of the till under a message too; the banner moves aside with them.
-void TimedMessageScreen::OnUpdate() {
-    if (banner->Object().IsActive())
-        FollowTill();
-}
-
-void TimedMessageScreen::FollowTill() {
-    if (const bool till = bool(InteractionSystem::Instance()->CurrentCheckout()); till != atTill) {
-        atTill = till;
-        banner->SetProperty("atTill", atTill);
-    }
-}
-
 void TimedMessageScreen::Enqueue(const std::string& text, float seconds) {
     messages.push_back({text, seconds});
     if (messages.size() == 1)
@@ -42,7 +27,6 @@ void TimedMessageScreen::Enqueue(const std::string& text, float seconds) {
 }
 
 Routine TimedMessageScreen::ShowMessages() {
-    FollowTill();
     banner->Object().SetActive(true);
     for (; !messages.empty(); messages.pop_front()) {
         messageText->SetText(messages.front().localizedText);

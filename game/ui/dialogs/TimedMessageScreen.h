@@ -11,13 +11,13 @@ public:
     static void Describe(TypeBuilder<TimedMessageScreen>& type);
 
     void Enqueue(const std::string& text, float seconds);
+    /// Beside the customer at the till, the banner keeps to the right.
+    void ShowAtTill(bool atTill) { banner->SetProperty("atTill", atTill); }
 
     void OnCreated() override;
-    void OnUpdate() override;
 
 private:
     void FollowComputer();
-    void FollowTill();
 
     struct Message {
         std::string localizedText;
@@ -28,7 +28,6 @@ private:
 
     Ref<View> computer; ///< While it is open, the banner keeps to its bar.
     Ref<Widget> banner;
-    bool atTill = false; ///< Placed beside the customer at the till.
     Ref<Label> messageText;
     std::deque<Message> messages; ///< The first is on the screen.
 };

@@ -9,7 +9,6 @@
 #include "game/core/flow/Hub.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/cardboxes/CardboxGeneral.h"
-#include "game/store/interaction/InteractionSystem.h"
 #include "game/store/world/Environment.h"
 #include "game/ui/ads/AdvertisingManager.h"
 #include "game/ui/giftbox/GiftBoxArrow.h"
@@ -91,7 +90,6 @@ void GiftBoxManager::ScheduleNextGift() {
 }
 
 Routine GiftBoxManager::ShowNotice() {
-    Hub().giftBoxReady->SetProperty("atTill", bool(InteractionSystem::Instance()->CurrentCheckout()));
     Hub().giftBoxReady->Show();
     co_await Seconds(3);
     Hub().giftBoxReady->Hide();

@@ -240,6 +240,12 @@ void MainUIManager::ShowEndDayButton(bool shown) {
     actionsScreen->ShowEndDay(shown);
 }
 
+void MainUIManager::ShowAtTill(bool atTill) {
+    actionsScreen->Object().Get<Widget>()->SetProperty("inRegister", atTill);
+    timedMessageScreen->ShowAtTill(atTill);
+    giftBoxReady->SetProperty("atTill", atTill);
+}
+
 void MainUIManager::ShowInteractionInfo(const std::string& text, bool left) {
     bottomMessageScreen->ShowInteractionPossible(text, left);
 }

@@ -87,6 +87,9 @@ public:
     /// An empty list leaves no button.
     void ShowAvailableActions(const Actions& actions);
     void ShowEndDayButton(bool shown);
+    /// The player has stepped into or out of a till: the action column, the news banner and the gift notice keep
+    /// clear of the customer and the counter while they serve.
+    void ShowAtTill(bool atTill);
     void ShowInteractionInfo(const std::string& text, bool left);
     void HideInteractionInfo();
     void ShowErrorMessage(const std::string& text, bool left, float seconds);

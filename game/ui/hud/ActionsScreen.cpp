@@ -2,9 +2,6 @@
 
 #include "game/core/flow/GameManager.h"
 #include "game/core/flow/Hub.h"
-#include "game/store/checkout/Checkout.h"
-#include "game/store/world/Environment.h"
-#include "game/store/world/Supermarket.h"
 #include "game/ui/hub/MainUIManager.h"
 
 namespace game {
@@ -20,10 +17,6 @@ void ActionsScreen::OnCreated() {
 }
 
 void ActionsScreen::ShowActions(const Actions& actions) {
-    const Ref<Environment> world = Environment::Instance();
-    const bool inRegister =
-        world && std::ranges::any_of(world->GetSupermarket()->GetCheckouts(), &Checkout::PlayerInCheckout);
-    Object().Get<Widget>()->SetProperty("inRegister", inRegister);
     actionContainer->SetActive(!actions.empty());
     for (std::size_t index = 0; index < actionButtons.size(); ++index) {
         actionButtons[index]->Object().SetActive(index < actions.size());

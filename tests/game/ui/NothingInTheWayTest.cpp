@@ -372,6 +372,33 @@ TEST_F(NothingInTheWay, TheGiftsNewsAtTheTillLeavesTheCustomerAndTheTillInView) 
     }
 }
 
+// News and the gift's notice may already be up when the player steps in behind the counter: they move aside at once,
+// and back when the player leaves.
+TEST_F(NothingInTheWay, NewsAlreadyUpMovesAsideAsThePlayerStepsIntoTheTillAndBackAsTheyLeave) {
+    program.SetScreenSize(1280, 720);
+    Restart();
+    program.WalkTo({1.8f, 0, 1.2f});
+    Hub().EnqueueMessage(Localized("MESSAGE_DIRTY_FLOOR"), 30);
+    GiftBoxManager::Instance()->DebugResetData();
+    GiftBoxManager::Instance()->SpawnInitialGiftBox();
+    program.StepSeconds(0.2);
+    const char *const banner = "TimedMessageScreen/banner", *const notice = "GiftBoxReady/notice";
+    ASSERT_TRUE(Drawn(banner) && Drawn(notice));
+    const Rect bannerOutside = RectOf(banner), noticeOutside = RectOf(notice);
+    Touch(Counter().Object().Position() + Vec3::Up * 0.5f);
+    program.StepSeconds(0.7);
+    ASSERT_TRUE(Counter().PlayerInCheckout());
+    ASSERT_TRUE(Drawn(banner) && Drawn(notice));
+    const Rect till = OnScreen(*engine::Scene::Find("ToPay")->Parent());
+    for (const auto& [path, outside] : {std::pair(banner, bannerOutside), std::pair(notice, noticeOutside)}) {
+        EXPECT_NE(RectOf(path).position.x, outside.position.x) << path;
+        EXPECT_FALSE(Overlap(RectOf(path), till)) << path;
+    }
+    Press(ActionType::LEAVE);
+    program.StepSeconds(0.5);
+    EXPECT_EQ(RectOf(banner).position.x, bannerOutside.position.x);
+}
+
 TEST_F(NothingInTheWay, NewsAtTheTillLeavesTheCustomerAndTheAmountOnItsScreenInView) {
     for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
