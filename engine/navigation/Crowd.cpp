@@ -56,8 +56,9 @@ void Crowd::SetMesh(std::unique_ptr<NavMesh> built) {
     avoidance.adaptiveDepth = 2;
     avoidance.horizTime = 1.5f;
     crowd->setObstacleAvoidanceParams(0, &avoidance);
-    crowd->getEditableFilter(0)->setIncludeFlags(NavMesh::Public);
-    crowd->getEditableFilter(1)->setIncludeFlags(NavMesh::Public | NavMesh::StaffOnly);
+    // Query filter 0 is the public's, 1 the staff's.
+    for (const bool staff : {false, true})
+        crowd->getEditableFilter(staff)->setIncludeFlags(NavMesh::Walkable(staff));
 
     // Whatever was put on a destination, or across the way to it, the walk must still come to an end.
     for (NavAgent* agent : agents) {

@@ -28,8 +28,10 @@ public:
     /// Null when there is no ground at all.
     static std::unique_ptr<NavMesh> Build(const Input& input);
 
-    /// Polygon flags. The crowd's query filter 0 is the public's, 1 the staff's.
+    /// Polygon flags.
     static constexpr unsigned short Public = 1, StaffOnly = 2;
+    /// The ground a walker may use: the public's, and for the staff their own as well.
+    static constexpr unsigned short Walkable(bool staff) { return staff ? Public | StaffOnly : Public; }
 
     Spot Nearest(Vec3 point, Vec3 reach = {1, 2, 1}, bool staff = false) const;
     NavPath FindPath(Vec3 from, Vec3 to, bool staff = false) const;
@@ -38,8 +40,8 @@ public:
 
 private:
     dtNavMeshQuery query;
-    dtQueryFilter everyone = Filter(Public);
-    dtQueryFilter staffFilter = Filter(Public | StaffOnly);
+    dtQueryFilter everyone = Filter(Walkable(false));
+    dtQueryFilter staffFilter = Filter(Walkable(true));
 
     static dtQueryFilter Filter(unsigned short walkable) {
         dtQueryFilter filter;
