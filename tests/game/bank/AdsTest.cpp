@@ -61,8 +61,8 @@ TEST_F(BankAds, InterstitialsFollowTheCheckoutsAndTheCooldown) {
     SetDevice("{}");
     Play(save);
     program.StepSeconds(2);
-    // None in a run's first ten minutes, which a new player spends in the tutorial.
-    Idle(595);
+    // None in a run's first half hour, which a new player spends in the tutorial.
+    Idle(1795);
     EXPECT_FALSE(AdvertisingManager::Instance()->TryShowInterstitial(30));
     Game().ShowInterstitialWithoutChecks();
     EXPECT_FALSE(SawAd());
