@@ -21,7 +21,8 @@ constexpr int Levels = 4;
 constexpr int Cell = 1 << (Levels - 1);
 
 void LayOut(QTextDocument& document, const WorldText& label) {
-    QFont font({QString::fromUtf8(TextFamily.data()), "Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
+    QFont font({QString::fromUtf8(TextFamily.data()), QString::fromUtf8(ArabicFamily.data()), "Noto Sans",
+                "Noto Color Emoji"});
     font.setPixelSize(label.resolution);
     font.setBold(true);
     font.setHintingPreference(QFont::PreferNoHinting);
