@@ -42,7 +42,9 @@ void Slider::SetWholeNumbers(bool whole) {
 
 void Slider::OnDrag(const PointerEvent& event) {
     const double inset = Item().Get("inset").toDouble();
-    SetNormalizedValue(float((Item().Map(event.position).x() - inset) / (Item()->width() - 2 * inset)));
+    const float along = float((Item().Map(event.position).x() - inset) / (Item()->width() - 2 * inset));
+    // Where reading starts from the right, so does the slider.
+    SetNormalizedValue(Item().Get("mirrored").toBool() ? 1 - along : along);
 }
 
 } // namespace engine

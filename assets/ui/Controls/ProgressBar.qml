@@ -11,7 +11,7 @@ Rectangle {
     radius: height / 2
     color: Theme.line
 
-    // It fills from the side where reading starts; a slider turns mirroring off, as its knob goes by the finger.
+    // It fills from the side where reading starts.
     Rectangle {
         x: Theme.start(3, width, root.width, LayoutMirroring.enabled)
         y: 3

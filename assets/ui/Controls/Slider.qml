@@ -8,9 +8,8 @@ Item {
     property real to: 1
     property real value: 0
     property bool wholeNumbers: false
-    // It runs from the left in every language, as the widget maps the finger's place to a value.
-    LayoutMirroring.enabled: false
-    LayoutMirroring.childrenInherit: true
+    // Like the bars, it runs from the side where reading starts; the widget reads this to map the finger's place.
+    readonly property bool mirrored: LayoutMirroring.enabled
 
     property color tone: Theme.blue
     property real position: 0 // Driven by the widget, from 0 to 1.
@@ -30,7 +29,7 @@ Item {
     Rectangle {
         id: knob
         anchors.verticalCenter: parent.verticalCenter
-        x: (root.width - width) * root.position
+        x: Theme.start((root.width - width) * root.position, width, root.width, root.mirrored)
         width: 52
         height: 52
         radius: 26

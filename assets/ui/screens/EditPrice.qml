@@ -24,10 +24,10 @@ Dialog {
         Line { captionKey: "UI_PRICE"; valueName: "price"; size: 44; height: 68 }
         Label { objectName: "marketPrice"; width: parent.width; height: 48; color: Theme.orange }
     }
-    // The steps keep to the sides of the slider, which runs from the left in every language.
-    IconButton { objectName: "minus"; LayoutMirroring.enabled: false; y: 220; icon: "minus" }
+    // The steps keep to the ends of the slider that they move it towards.
+    IconButton { objectName: "minus"; x: Theme.start(0, width, parent.width, LayoutMirroring.enabled); y: 220; icon: "minus" }
     Slider { objectName: "slider"; x: Theme.start(92, width, parent.width, LayoutMirroring.enabled); y: 218; width: parent.width - 184 }
-    IconButton { objectName: "plus"; LayoutMirroring.enabled: false; anchors.right: parent.right; y: 220; icon: "plus" }
+    IconButton { objectName: "plus"; anchors.right: parent.right; y: 220; icon: "plus" }
     Row {
         anchors { bottom: parent.bottom; horizontalCenter: parent.horizontalCenter }
         spacing: Theme.margin

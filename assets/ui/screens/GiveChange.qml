@@ -2,7 +2,8 @@ import QtQuick
 import Controls
 
 // Stands at the side, so that the till and the change on the counter stay in view, above the message band and below
-// the delivery banner, which reaches over this side on a screen of 16:9.
+// the delivery banner, which reaches over this side on a screen of 16:9, and the quests button, which stands on this
+// side under the top bar where reading starts from the right.
 View {
     id: root
     z: Theme.zScreen
@@ -18,7 +19,7 @@ View {
         property int pictureWidth: 116
 
         width: 204
-        height: 68
+        height: 64
 
         Slab {
             anchors.fill: parent
@@ -47,10 +48,8 @@ View {
     Panel {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         anchors.bottomMargin: Theme.messageBand - 80 * (1 - root.progress)
-        // Where reading starts from the right, the quests button stands under the top bar on this side.
-        anchors.rightMargin: Theme.margin + (Theme.mirrored ? Theme.buttonHeight + Theme.margin : 0)
         width: 408
-        height: 468
+        height: 444
         color: Theme.ink
 
         Grid {
@@ -68,8 +67,8 @@ View {
             Money { objectName: "note5"; picture: "Note5" }
             Coin { objectName: "coin1"; picture: "Coin1" }
             Money { objectName: "note1"; picture: "Note1" }
-            Button { objectName: "reset"; width: 164; height: 68; look: "danger"; textKey: "CHECKOUT_TAKE_BACK" }
-            Button { objectName: "confirm"; width: 204; height: 68; icon: "check"; textKey: "CHECKOUT_GIVE" }
+            Button { objectName: "reset"; width: 164; height: 64; look: "danger"; textKey: "CHECKOUT_TAKE_BACK" }
+            Button { objectName: "confirm"; width: 204; height: 64; icon: "check"; textKey: "CHECKOUT_GIVE" }
         }
     }
 }

@@ -2,7 +2,8 @@ import QtQuick
 import Controls
 
 // Stands at the side, so that the amount on the till stays in view, above the message band and below the delivery
-// banner, which reaches over this side on a screen of 16:9.
+// banner, which reaches over this side on a screen of 16:9, and the quests button, which stands on this side under the
+// top bar where reading starts from the right.
 View {
     id: root
     z: Theme.zScreen
@@ -12,7 +13,7 @@ View {
 
     component Key: Button {
         width: 104
-        height: 68
+        height: 64
         look: "plain"
         textSize: Theme.textTitle
     }
@@ -20,10 +21,8 @@ View {
     Panel {
         anchors { right: parent.right; bottom: parent.bottom; margins: Theme.margin }
         anchors.bottomMargin: Theme.messageBand - 80 * (1 - root.progress)
-        // Where reading starts from the right, the quests button stands under the top bar on this side.
-        anchors.rightMargin: Theme.margin + (Theme.mirrored ? Theme.buttonHeight + Theme.margin : 0)
         width: 364
-        height: 468
+        height: 444
         color: Theme.ink
 
         Column {
@@ -32,7 +31,7 @@ View {
 
             Rectangle {
                 width: 328
-                height: 68
+                height: 64
                 radius: 14
                 color: "#c9f2d9"
 
@@ -61,7 +60,7 @@ View {
                 Key { objectName: "key0" }
                 Key { objectName: "backspace"; look: "premium"; icon: "backspace"; iconSize: 52 }
             }
-            Button { objectName: "confirm"; width: 328; height: 68; icon: "check"; textKey: "CHECKOUT_CHARGE" }
+            Button { objectName: "confirm"; width: 328; height: 64; icon: "check"; textKey: "CHECKOUT_CHARGE" }
         }
     }
 }

@@ -51,8 +51,7 @@ View {
             Term { captionKey: "UI_WORKER_FEE"; Value { objectName: "premiumPrice" } }
             Row {
                 spacing: 12
-                // The steps keep to the sides of the slider, which runs from the left in every language.
-                LayoutMirroring.enabled: false
+                // The steps keep to the ends of the slider that they move it towards.
 
                 IconButton { objectName: "minus"; icon: "minus" }
                 Slider { objectName: "slider"; width: 232 }

@@ -1,5 +1,6 @@
 #include "engine/render/gl/TextAtlas.h"
 
+#include "base/text/ReadableText.h"
 #include "engine/render/PackedColor.h"
 #include "engine/render/RichText.h"
 #include "engine/render/Typeface.h"
@@ -20,8 +21,21 @@ constexpr int Levels = 4;
 /// Pictures lie on this grid and keep this far apart, so that even the smallest level never mixes two.
 constexpr int Cell = 1 << (Levels - 1);
 
+/// The text without its direction marks when it has no Arabic letters, among which alone they decide anything. The
+/// toolkit takes the marks from the Arabic font, whose taller line would make the rest of the label shrink to fit.
+std::string WithoutIdleMarks(const std::string& text) {
+    if (base::ContainsArabic(text))
+        return text;
+    std::string kept = text;
+    for (const std::string_view mark : {"\u200e", "\u200f"})
+        for (std::size_t at = kept.find(mark); at != kept.npos; at = kept.find(mark, at))
+            kept.erase(at, mark.size());
+    return kept;
+}
+
 void LayOut(QTextDocument& document, const WorldText& label) {
-    QFont font({QString::fromUtf8(TextFamily.data()), "Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
+    QFont font({QString::fromUtf8(TextFamily.data()), QString::fromUtf8(ArabicFamily.data()), "Noto Sans",
+                "Noto Color Emoji"});
     font.setPixelSize(label.resolution);
     font.setBold(true);
     font.setHintingPreference(QFont::PreferNoHinting);
@@ -29,7 +43,7 @@ void LayOut(QTextDocument& document, const WorldText& label) {
     document.setDefaultFont(font);
     document.setDocumentMargin(0);
 
-    const std::string html = RichTextToHtml(label.Text(), [&](int index) {
+    const std::string html = RichTextToHtml(WithoutIdleMarks(label.Text()), [&](int index) {
         const QString name = QString::number(index);
         const QImage sprite(QString::fromStdString(Resources::Find(fmt::format("ui/sprites/{}.png", index))));
         document.addResource(QTextDocument::ImageResource, QUrl(name), sprite);

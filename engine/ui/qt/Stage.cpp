@@ -91,7 +91,7 @@ QGuiApplication* StartToolkit(Stage::Mode mode) {
     InstallTypefaces();
     const QString family = QString::fromUtf8(TextFamily.data());
     QGuiApplication::setFont(QFont(family));
-    QFont::insertSubstitutions(family, {"Noto Sans Arabic", "Noto Sans", "Noto Color Emoji"});
+    QFont::insertSubstitutions(family, {QString::fromUtf8(ArabicFamily.data()), "Noto Sans", "Noto Color Emoji"});
     return application;
 }
 

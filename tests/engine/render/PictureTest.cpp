@@ -239,6 +239,19 @@ TEST_F(Picture, TextKeepsToItsBoxAndSurvivesAFullAtlas) {
     EXPECT_EQ(Count(IsRed), 0) << "text has no back";
 }
 
+TEST_F(Picture, AnAmountMarkedToReadFromTheLeftIsAsLargeAsWithoutTheMark) {
+    const Ref<WorldText> label = Put<WorldText>({});
+    label->color = Color::Red;
+    label->height = 1.5f;
+    label->resolution = 200;
+    label->box = {8, 2.2f};
+    label->SetText("$17.98");
+    const int plain = Count(IsRed);
+    ASSERT_GT(plain, 300);
+    label->SetText("\u200e$17.98");
+    EXPECT_NEAR(Count(IsRed), plain, plain / 20);
+}
+
 TEST_F(Picture, EveryFigureKeepsTheSameDistanceFromTheNext) {
     const Ref<WorldText> label = Put<WorldText>({});
     label->color = Color::Red;

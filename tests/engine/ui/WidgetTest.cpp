@@ -176,6 +176,27 @@ TEST_F(Widgets, ControlsReportChangesByFingerAndFromCode) {
     EXPECT_EQ(slider->Value(), 20);
 }
 
+TEST_F(Widgets, ASliderRunsFromTheSideWhereReadingStarts) {
+    program.WriteAsset("ui/Ruler.qml", R"(import QtQuick
+        import Controls
+        Item { anchors.fill: parent; z: 5000; Slider { objectName: "ruler"; x: 100; y: 500; width: 600 } })");
+    program.WriteAsset("Ruler.json", R"({"layout": "Ruler"})");
+    const auto slider = Named<Slider>(*Template("Ruler").Instantiate(), "ruler");
+    slider->SetRange(0, 100);
+    const auto valueAt = [&](float along) {
+        const Rect rect = slider->ScreenRect();
+        program.TapAt({rect.position.x + rect.size.x * along, rect.Center().y});
+        return slider->Value();
+    };
+    for (const auto& [language, leftEnd, rightEnd] : {std::tuple("en", 0.0f, 100.0f), std::tuple("ar", 100.0f, 0.0f)}) {
+        Localisation::Select(language);
+        program.Step();
+        EXPECT_EQ(valueAt(0.02f), leftEnd) << language;
+        EXPECT_EQ(valueAt(0.98f), rightEnd) << language;
+        EXPECT_NEAR(valueAt(0.3f), language == std::string_view("en") ? 28 : 72, 2) << language;
+    }
+}
+
 TEST_F(Widgets, AFieldTakesTypingAndMayCutItShort) {
     const auto field = Get<TextField>("name");
     field->Changed += [&](const std::string& text) { field->SetText(base::FirstCharacters(text, 4)); };

@@ -201,6 +201,7 @@ TEST_F(NothingInTheWay, AGainShowsBesideTheMoneyOnNoButtonNorWords) {
 }
 
 TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
+    std::map<std::pair<std::pair<int, int>, CheckoutType>, Rect> confirmInEnglish;
     for (const auto& [shape, language] : ShapesAndLanguages) {
         const auto [width, height] = shape;
         program.SetScreenSize(width, height);
@@ -220,13 +221,19 @@ TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
             // First the hint that says how to pay, then the news that the day is over.
             ASSERT_TRUE(program.Sees("MessageScreen/line")) << seen;
             EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
-            // The panel keeps to the right in every language, where Arabic puts the quests button.
+            // The panel keeps its place beside the till in every language, under the quests button that Arabic puts on
+            // the same side.
             Hub().topLeftView->ShowQuestsButton();
             program.Step();
             ASSERT_TRUE(program.Sees("quests")) << seen;
             ASSERT_TRUE(program.Sees("NextDeliveryScreen/speedUpAdvert")) << seen;
-            const SceneObject& screen =
-                *engine::Scene::Find(payment == CheckoutType::Cash ? "GiveChangeScreen" : "TerminalScreen");
+            const std::string name = payment == CheckoutType::Cash ? "GiveChangeScreen" : "TerminalScreen";
+            const SceneObject& screen = *engine::Scene::Find(name);
+            const Rect confirm = RectOf(name + "/confirm");
+            if (language == std::string_view("en"))
+                confirmInEnglish[{shape, payment}] = confirm;
+            else
+                EXPECT_EQ(confirm, confirmInEnglish.at({shape, payment})) << seen;
             for (const Ref<Widget>& control : engine::Scene::FindAll<Widget>()) {
                 if (IsControl(control) && control->Object().IsWithin(screen)) {
                     for (const std::string_view other :

@@ -23,25 +23,21 @@ QRectF Centred(base::Vec2 size) {
     return {-size.x / 2, -size.y / 2, size.x, size.y};
 }
 
-QFont FindFont(const Command& command, const std::string& name) {
-    // Each names its partner for Arabic, which the Latin faces lack; the script face has both.
-    const std::tuple<std::string_view, const char*, const char*, QFont::Weight> fonts[] = {
-        {"bold", "M PLUS 1", "Noto Kufi Arabic", QFont::Black},
-        {"round", engine::TextFamily.data(), "Noto Sans Arabic", QFont::Bold},
-        {"script", "Lemonada", "Lemonada", QFont::Bold},
-        {"emoji", "Noto Color Emoji", "Noto Color Emoji", QFont::Normal}};
-    for (const auto& [key, family, arabic, weight] : fonts) {
+/// The weights of the faces that pictures write in. Arabic letters are drawn in the one Arabic family of the game.
+constexpr std::tuple<std::string_view, const char*, QFont::Weight> Faces[] = {
+    {"bold", "M PLUS 1", QFont::Black},
+    {"round", engine::TextFamily.data(), QFont::Bold},
+    {"script", "Lemonada", QFont::Bold},
+    {"emoji", "Noto Color Emoji", QFont::Normal}};
+
+QFont FindFont(const Command& command, const std::string& name, const QString& text = {}) {
+    for (const auto& [key, family, weight] : Faces) {
         if (key != name)
             continue;
-        for (const char* needed : {family, arabic})
+        for (const char* needed : {family, engine::ArabicFamily.data()})
             if (!QFontDatabase::hasFamily(needed))
                 command.Fail(fmt::format("the font '{}' is not installed", needed));
-        QFont font;
-        font.setFamilies({family, arabic});
-        font.setPixelSize(109); // The size of the emoji font's own pictures.
-        font.setWeight(weight);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        return font;
+        return PictureFont(name, text);
     }
     command.Fail("the fonts are bold, round and script");
 }
@@ -53,7 +49,8 @@ QPainterPath TextOutline(const Command& command, const Wording* wording) {
         command.Fail("there are no strings to take this text from");
     QPainterPath path;
     path.setFillRule(Qt::WindingFill);
-    path.addText(0, 0, FindFont(command, command.Text("font", "bold")), QString::fromStdString(text));
+    const QString written = QString::fromStdString(text);
+    path.addText(0, 0, FindFont(command, command.Text("font", "bold"), written), written);
     const QRectF bounds = path.boundingRect();
     if (bounds.isEmpty())
         return path;
@@ -137,6 +134,23 @@ void Draw(QPainter& painter, const Command& command, const Wording* wording) {
 }
 
 } // namespace
+
+QFont PictureFont(std::string_view face, const QString& text) {
+    for (const auto& [key, family, weight] : Faces) {
+        if (key != face)
+            continue;
+        const QString arabic = QString::fromUtf8(engine::ArabicFamily.data());
+        // A face that has Arabic letters of its own would otherwise be taken for them.
+        const bool isArabic = std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Arabic; });
+        QFont font;
+        font.setFamilies(isArabic ? QStringList{arabic, family} : QStringList{family, arabic});
+        font.setPixelSize(109); // The size of the emoji font's own pictures.
+        font.setWeight(weight);
+        font.setHintingPreference(QFont::PreferNoHinting);
+        return font;
+    }
+    return {};
+}
 
 QSize PictureSize(const Command& picture) {
     const base::Vec2 size = picture.Pair(1) * picture.Number("zoom", 1);

@@ -2,12 +2,15 @@
 
 #include "tools/bake/baking/script/Script.h"
 
+#include <QFont>
 #include <QImage>
 
 namespace bake {
 
 class Wording;
 
+/// The font of a face of pictures ("bold", "round", "script" or "emoji") for that text; a plain font for another name.
+QFont PictureFont(std::string_view face, const QString& text);
 /// The pixels that a `picture` statement comes to.
 QSize PictureSize(const Command& picture);
 /// Draws a `picture` statement, or one picture of an `animation`, on a clear background. `options` are those the
