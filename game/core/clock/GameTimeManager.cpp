@@ -59,12 +59,12 @@ void GameTimeManager::OnUpdate() {
     UpdateLighting();
 }
 
+// The time is written to disk at least once an interval, so that a crash never costs the player more of their day.
+// Every other write takes the time in as well, and the interval counts from the last of them.
 void GameTimeManager::AdvanceTime() {
     currentTime += timeMultiplier * Clock::DeltaTime();
-    if (std::abs(currentTime - prevSaved) >= SaveInterval) {
-        prevSaved = currentTime;
-        SaveData(false);
-    }
+    if (std::abs(currentTime - prevSaved) >= SaveInterval)
+        SaveData(true);
     if (currentTime >= Hours().end) {
         currentTime = Hours().end;
         ChangeDayState(DayStateType::Night, true);
@@ -108,6 +108,10 @@ void GameTimeManager::ChangeDayState(DayStateType state, bool save) {
 }
 
 void GameTimeManager::SaveData(bool force) {
+    // Before the saved time is back, the clock would replace it with the time of its construction.
+    if (!timeloaded)
+        return;
+    prevSaved = currentTime;
     const Ref<DataSaver> saver = DataSaver::Instance();
     saver->SetDayTime(currentTime);
     saver->SetDayNumber(dayNumber);

@@ -46,6 +46,7 @@ public:
     /// Starts the next day, and moves to it first unless PrepareNextDay has.
     void HandleNextDay();
     void ChangeDayState(DayStateType state, bool save);
+    /// Puts the time into the save; force also writes it to disk.
     void SaveData(bool force) override;
 
     bool IsPaused() const { return paused; }
@@ -79,7 +80,7 @@ private:
     std::size_t currentBand = 0;
     bool paused = false;
     bool timeloaded = false;
-    float prevSaved = 0;
+    float prevSaved = 0; ///< The time that the save was last given.
     base::OrderedMap<const void*, float> timeScaleModifiers;
 };
 

@@ -4,6 +4,7 @@
 #include "engine/scene/Resources.h"
 #include "engine/storage/Folders.h"
 #include "engine/storage/Preferences.h"
+#include "game/core/clock/GameTimeManager.h"
 #include "game/core/save/SaveLimits.h"
 #include "game/store/customers/ClientManager.h"
 #include "game/store/orders/OrdersManager.h"
@@ -239,8 +240,9 @@ void DataSaver::SaveData(bool force) {
     }
     // Shelves are put into the data as they change, but boxes and orders only now. A file that held a newer shelf
     // than box would have a unit twice, or nowhere, after a crash, and one that held a payment without its order would
-    // have lost the goods.
+    // have lost the goods. The clock goes in as it stands, so that no write takes an older time to disk.
     if (worldRestored) {
+        GameTimeManager::Instance()->SaveData(false);
         OrdersManager::Instance()->SaveData(false);
         Environment::Instance()->SaveCardboxes(false);
         AddOrReplace(GoodsWithCustomersKey,

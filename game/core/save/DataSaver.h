@@ -19,7 +19,7 @@ struct RateUsRecord;
 /// A change is written *now*, is *delayed* until 30 seconds after the last write, or stays in *memory* until the next
 /// write of any kind. A `force` argument chooses between now and delayed. Records are shared: changing one changes the
 /// data. Every write also takes in the open orders and the boxes as they stand, so it never holds a payment without
-/// what was paid for.
+/// what was paid for, and the clock, so that it never takes an older time of day to disk.
 class DataSaver : public Singleton<DataSaver> {
 public:
     using Key = engine::RecordDatabase::Key;

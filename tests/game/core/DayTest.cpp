@@ -1,3 +1,4 @@
+#include "base/Files.h"
 #include "engine/render/Lights.h"
 #include "game/core/Utils.h"
 #include "game/core/clock/GameTimeManager.h"
@@ -54,6 +55,46 @@ TEST_F(DayTest, ANewStoresFirstDayBeginsWhenItFirstOpens) {
     const float secondMorning = now();
     program.StepSeconds(5);
     EXPECT_GT(now(), secondMorning + 400) << "Later mornings begin shut.";
+}
+
+TEST_F(DayTest, AKillAtAnyMomentOfTheDayCostsAtMostTwentyMinutesOfTheClock) {
+    engine::RecordDatabase save = Veteran(100);
+    Put(save, "DayNumber", 3);
+    Put(save, "DayTime", 8 * 3600.0f);
+    Play(save);
+    const auto now = [] { return GameTimeManager::Instance()->CurrentTime(); };
+    int writes = 0;
+    const Callback<const std::string&> count = [&](const std::string& path) {
+        writes += path.find("/supermarket_save") != path.npos;
+    };
+    const struct {
+        const char* moment;
+        double seconds; ///< Played before the kill.
+        bool open, computer, sale;
+        float lost; ///< At most, in seconds on the clock.
+    } cases[] = {
+        {"shut", 33, false, false, false, 1200},          {"open", 47, true, false, false, 1200},
+        {"at the computer", 29, true, true, false, 1200}, {"right after a sale", 19, true, false, true, 20},
+        {"at night", 700, true, false, false, 0},
+    };
+    for (const auto& c : cases) {
+        Environment::Instance()->SetSupermarketOpen(c.open);
+        if (c.computer)
+            Game().OpenComputer();
+        writes = 0;
+        base::FileReplaced() += count;
+        program.StepSeconds(c.seconds);
+        base::FileReplaced() -= count;
+        if (c.sale)
+            Game().OnCheckoutCompleted(1, 1, {}, false);
+        program.Step(6);
+        const float killed = now();
+        program.Kill();
+        Restart();
+        EXPECT_GE(now(), killed - c.lost) << c.moment;
+        EXPECT_LE(writes, c.seconds / 5) << c.moment << ": the save is not written at every step.";
+    }
+    EXPECT_EQ(GameTimeManager::Instance()->CurrentDayState(), DayStateType::Night);
 }
 
 TEST_F(DayTest, ADayRunsToNightIsSettledAndSurvivesARestart) {

@@ -69,7 +69,7 @@ TEST_F(WritePolicyTest, TheWritesOfOneActionWaitForItsEndAndBecomeOne) {
             const DataSaver::Transaction part;
             Save().IncreaseHireCount();
         }
-        Save().SetDayNumber(7);
+        Save().SetShopName("Corner");
         EXPECT_EQ(LastIndex(), before) << "written before the action ended";
     }
     EXPECT_EQ((LastIndex() - before + 4) % 4, 1);
@@ -77,7 +77,7 @@ TEST_F(WritePolicyTest, TheWritesOfOneActionWaitForItsEndAndBecomeOne) {
     Restart();
     EXPECT_EQ(Save().GetDollars(), dollars - 10);
     EXPECT_EQ(Save().GetHireCount(), 1);
-    EXPECT_EQ(Save().GetDayNumber(), 7);
+    EXPECT_EQ(Save().GetShopName(), "Corner");
 }
 
 TEST_F(WritePolicyTest, RecordsAndListsWaitForTheDelayedSave) {

@@ -224,6 +224,33 @@ TEST_F(Deliveries, AfterACrashTheTimePlayedIsNotCountedAgainAsTimeAway) {
     EXPECT_NEAR(Waits().at(0), saved - 10, 5);
 }
 
+TEST_F(Deliveries, AfterACrashTheBannerCountsOnDownFromWhereItWasUntilTheNextLineIsDue) {
+    const auto shown = [this] {
+        const std::string text = program.TextOf("NextDeliveryScreen/time");
+        const std::string time = text.substr(text.rfind(' ') + 1);
+        return std::stoi(time) * 60 + std::stoi(time.substr(time.find(':') + 1));
+    };
+    Order({{Bread, 1}, {Apples, 1}});
+    OrdersManager::Instance()->Orders().at(0)->SetOrderTime(30);
+    OrdersManager::Instance()->Orders().at(1)->SetOrderTime(60);
+    Save().IncreaseDollars(1);
+    program.StepSeconds(8);
+    int last = shown();
+    program.Kill();
+    program.Clock().MoveCalendar(5 * base::TicksPerSecond);
+    Restart();
+
+    for (int second = 0; OrdersManager::Instance()->Orders().size() == 2; ++second) {
+        ASSERT_LT(second, 30);
+        program.StepSeconds(1);
+        ASSERT_LE(shown(), last) << "Only the next line, once the first has come, has longer to go.";
+        last = shown();
+    }
+    program.StepSeconds(1.5);
+    EXPECT_EQ(Boxes(), 1u);
+    EXPECT_THAT(shown(), AllOf(Ge(20), Le(30)));
+}
+
 TEST_F(Deliveries, OnlyABoxSavedOutOfReachIsBroughtBack) {
     const auto restoreAt = [](float height) {
         return World().SpawnCardbox({ProductType::StoreProduct, Bread, 2, {3, height, 6}, {}, false});
