@@ -4,6 +4,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
+#include <algorithm>
+
 namespace engine {
 namespace {
 
@@ -36,6 +38,17 @@ void CharacterController::SimpleMove(Vec3 velocity) {
     Object().SetPosition(capsule.center - offset);
     lastPosition = Object().Position();
     lastCenter = capsule.center;
+}
+
+void CharacterController::GiveWay() {
+    const Shape capsule = WorldShape();
+    const auto pressing = [&](const Ref<Collider>& each) {
+        const Ref<RigidBody> body = each->Body();
+        return body && !body->IsKinematic() && !each->IsTrigger() && !each->Object().IsWithin(Object()) &&
+               Penetration(capsule, each->WorldShape());
+    };
+    if (std::ranges::any_of(Physics::Near(capsule.WorldBounds(), Physics::CollidingWith(Object().Layer())), pressing))
+        SimpleMove({});
 }
 
 void CharacterController::Slide(Shape& capsule, Vec3 motion, Vec3 velocity) {

@@ -13,6 +13,9 @@ public:
 
     /// Moves for this frame at a level velocity, in metres a second, and falls while nothing is underfoot.
     void SimpleMove(Vec3 velocity);
+    /// Steps out of a loose body that has come into it, such as a box that fell against it, rather than holding it
+    /// fast against whatever stands behind it. It sends the body nowhere.
+    void GiveWay();
     bool IsGrounded() const { return grounded; }
     bool IsCharacter() const override { return true; }
 

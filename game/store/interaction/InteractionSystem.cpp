@@ -89,7 +89,9 @@ Ray InteractionSystem::AimRay() const {
 
 void InteractionSystem::UpdateAim() {
     const auto hit = Physics::Raycast(AimRay(), interactionDistance, InteractionLayerMask);
-    if (!hit) {
+    // The aim's own layers pass through walls, so what it meets there is out of reach: also the object that it held a
+    // moment ago past a door post, which would otherwise stay outlined and take the next unit placed.
+    if (!hit || IsHidden(AimRay(), hit->distance)) {
         if (toInteract) {
             ClearFocus();
             UpdateCurrentShelf(nullptr);
@@ -101,7 +103,7 @@ void InteractionSystem::UpdateAim() {
 
     foundInteracted = true;
     const Ref<Interactable> target = hit->collider->Object().GetInParent<Interactable>();
-    if (!target || target == toInteract || IsHidden(AimRay(), hit->distance))
+    if (!target || target == toInteract)
         return;
     if (Tool() ? Tool()->CanInteractWith(*target) : target->CanBeInteracted(*this))
         FocusOn(*target);

@@ -40,8 +40,14 @@ void PlayerObject::OnUpdate() {
 }
 
 void PlayerObject::Walk(Vec2 input) {
-    if (input.SquaredLength() < 1e-10f || Clock::DeltaTime() == 0)
+    if (Clock::DeltaTime() == 0)
         return;
+    if (input.SquaredLength() < 1e-10f) {
+        // A box still tumbling after a throw may come to lie between the body and a cupboard.
+        if (controller->IsEnabled())
+            controller->GiveWay();
+        return;
+    }
     controller->SimpleMove((Object().Forward() * input.y + Object().Right() * input.x) * playerBaseSpeed);
     BobHead(input.Length());
 }
@@ -117,6 +123,9 @@ void PlayerObject::HandleThrow() {
 Routine PlayerObject::StepAside() {
     controller->SetEnabled(false);
     co_await Seconds(1);
+    // What was thrown at point-blank range may have come down between the body and a wall or a cupboard: coming back
+    // around it would press it into what stands behind.
+    controller->GiveWay();
     controller->SetEnabled(true);
 }
 

@@ -2,9 +2,18 @@
 
 #include "base/types/TypeBuilder.h"
 #include "game/core/flow/GameManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/ui/purchases/IAPElementCurrency.h"
 
 namespace game {
+namespace {
+
+float Balance(PriceType currency) {
+    DataSaver& save = *DataSaver::Instance();
+    return currency == PriceType::Premium ? float(save.GetPremium()) : save.GetDollars();
+}
+
+} // namespace
 
 void ContextOfferScreen::Describe(base::TypeBuilder<ContextOfferScreen>& type) {
     type.Base<BaseUIScreen>()
@@ -37,6 +46,14 @@ void ContextOfferScreen::Show(PriceType currency, float missingAmount, Callback<
     moneyAdOffer->Object().SetActive(!premium);
     title->SetTextKey(premium ? "UI_CONTEXT_OFFER_TITLE_HC" : "UI_CONTEXT_OFFER_TITLE_SC");
     Show();
+    StopRoutines();
+    CloseWhenCovered(currency, Balance(currency) + missingAmount);
+}
+
+Routine ContextOfferScreen::CloseWhenCovered(PriceType currency, float enough) {
+    co_await Until([=, this] { return !IsVisible() || Balance(currency) >= enough; });
+    if (IsVisible())
+        Hide();
 }
 
 void ContextOfferScreen::Hide() {

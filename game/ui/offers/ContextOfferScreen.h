@@ -23,6 +23,10 @@ public:
 private:
     using Offers = std::vector<Ref<IAPElementCurrency>>;
 
+    /// Closes the window once the balance reaches `enough`, by a pack bought from it or any other way: it would
+    /// otherwise go on saying that the player is short after they have paid to be no longer.
+    Routine CloseWhenCovered(PriceType currency, float enough);
+
     Ref<Label> title;
     Offers moneyOffers, premiumOffers; ///< Smallest first.
     Ref<IAPElementCurrency> moneyAdOffer, premiumAdOffer;

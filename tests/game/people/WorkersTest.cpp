@@ -124,6 +124,35 @@ TEST_F(WorkersTest, InTheDaysLastHourHireIsRefusedForWantOfGemsAndOtherwiseDone)
     Await([] { return Counter().IsOccupiedByWorker(); }, 20);
 }
 
+TEST_F(WorkersTest, HireShortOfBothOffersGemsFirstThenDollarsAndEachOfferClosesOnceItsPackIsBought) {
+    Save().DecreasePremium(Save().GetPremium() - 2);
+    Interview();
+    const float salary = *base::ParseFloat(program.TextOf("WorkerNegotiationsScreen/salary").substr(1));
+    Save().DecreaseDollars(Save().GetDollars() - (salary - 50));
+    const auto buyFromTheOffer = [&](const std::string& pack) {
+        program.Tap("ContextOfferScreen/" + pack + "/buy");
+        program.StepSeconds(0.5);
+        program.Tap("PurchaseSheet/buy");
+        program.StepSeconds(1);
+    };
+
+    program.Tap("WorkerNegotiationsScreen/hire");
+    EXPECT_EQ(program.TextOf("ContextOfferScreen/title"), "Not enough gems");
+    buyFromTheOffer("premium250");
+    EXPECT_EQ(Save().GetPremium(), 252);
+    EXPECT_FALSE(program.Sees("ContextOfferScreen/title"));
+
+    program.Tap("WorkerNegotiationsScreen/hire");
+    EXPECT_EQ(program.TextOf("ContextOfferScreen/title"), "Not enough money");
+    buyFromTheOffer("dollars100");
+    EXPECT_FALSE(program.Sees("ContextOfferScreen/title"));
+    EXPECT_EQ(Save().GetHireCount(), 0) << "nothing is hired until Hire is tapped again";
+
+    program.Tap("WorkerNegotiationsScreen/hire");
+    EXPECT_EQ(Save().GetHireCount(), 1);
+    EXPECT_EQ(Save().GetPremium(), 247);
+}
+
 TEST_F(WorkersTest, TheCashierChargesInFullEvenForOneUnit) {
     Hire();
     for (bool sawSingleUnit = false; !sawSingleUnit;) {

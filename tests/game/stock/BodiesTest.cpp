@@ -327,6 +327,35 @@ TEST_F(Bodies, OneWalkIntoALooseBoxOrTheGiftMovesItAFewCentimetresAtMost) {
     }
 }
 
+TEST_F(Bodies, ABoxThrownPointBlankAtACupboardOrAWallComesToRestOutsideIt) {
+    const struct {
+        const char* what;
+        Vec3 from, aim;
+    } throws[] = {
+        {"at the crate stand", {-2.6f, 0, 3}, {0, 0, 1}},
+        {"down into the crates", {-2.6f, 0, 3}, {0, -0.6f, 0.8f}},
+        {"at a shelf", {0, 0, 6.6f}, {0, 0, 1}},
+        {"down at a shelf", {0, 0, 6.6f}, {0, -0.6f, 0.8f}},
+        {"at the front wall", {3.5f, 0, 0.6f}, {0, 0, -1}},
+        {"down at the front wall", {3.5f, 0, 0.6f}, {0, -0.6f, -0.8f}},
+    };
+    for (const auto& toss : throws) {
+        SCOPED_TRACE(toss.what);
+        const Ref<CardboxGeneral> box = HoldBox(Product(Cereal));
+        Place(toss.from, toss.aim.WithY(0));
+        // Up against it, as near as the body lets one come with a box in hand.
+        program.SetKey("w", true);
+        program.StepSeconds(0.6);
+        program.SetKey("w", false);
+        program.AimAt(engine::Camera::Main()->Object().Position() + toss.aim.Normalized() * 3);
+        Press(ActionType::THROW);
+        program.StepSeconds(3);
+        EXPECT_THAT(WallsAround(*box), testing::IsEmpty());
+        box->Object().Destroy();
+        program.Step();
+    }
+}
+
 TEST_F(Bodies, APasserByStepsRoundThePlayerOnTheStreetAndWalksOn) {
     // The passers-by stroll along z = -4.7 from x = -30 to 30.
     const struct {

@@ -1,7 +1,10 @@
 #include "base/text/Text.h"
 #include "engine/localisation/Localisation.h"
 #include "engine/physics/Collider.h"
+#include "engine/physics/Physics.h"
+#include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
+#include "game/core/Layers.h"
 #include "game/core/LocalizationManager.h"
 #include "game/store/checkout/PriceLabel.h"
 #include "game/store/checkout/ShopProduct.h"
@@ -68,6 +71,42 @@ TEST_F(Shelves, TheLastUnitPlacedTakesThePlaceButtonWithIt) {
 
     EXPECT_EQ(box->GetProductsNumber(), 0);
     EXPECT_THAT(Buttons(), ElementsAre(CLOSE, THROW));
+}
+
+TEST_F(Shelves, ACrateSeenPastTheDoorPostIsLetGoOfAndNotFilledOnceThePostStandsInTheWay) {
+    Product(Apples)->SetMyStorePrice(2);
+    const Shelf& crate = *StarterCupboard(StorageType::WoodenBox)->Shelves()[0];
+    HoldBox(Product(Apples));
+    Press(OPEN);
+    // On the pavement beside the door, where the west post hides one end of the stand's first crate inside.
+    engine::Scene::Find("Player")->SetPosition({-0.65f, 0, -0.87f});
+    program.AimAt(crate.Object().Position());
+    const Vec3 eye = engine::Camera::Main()->Object().Position();
+    std::vector<Vec3> seen, hidden;
+    for (float x = -0.25f; x <= 0.25f; x += 0.025f) {
+        const Vec3 point = crate.Object().World().Point({x, 0.03f, 0});
+        const bool behindThePost = engine::Physics::Raycast({eye, (point - eye).Normalized()}, Distance(point, eye),
+                                                            engine::LayerMask::Of({layers::Occluder}))
+                                       .has_value();
+        (behindThePost ? hidden : seen).push_back(point);
+    }
+    ASSERT_GE(seen.size(), 5u);
+    ASSERT_GE(hidden.size(), 5u);
+    const Vec3 inSight = seen[seen.size() / 2], behind = hidden[hidden.size() / 2];
+
+    program.AimAt(inSight);
+    program.Step(2);
+    EXPECT_EQ(Hands().GetCurrentShelf(), Ref(crate));
+    EXPECT_TRUE(Offers(PLACE));
+    program.AimAt(behind);
+    program.Step(2);
+    EXPECT_FALSE(Hands().Focus());
+    EXPECT_FALSE(Hands().GetCurrentShelf());
+    EXPECT_FALSE(Offers(PLACE));
+
+    program.AimAt(inSight);
+    Press(PLACE);
+    EXPECT_EQ(crate.Products().size(), 1u);
 }
 
 TEST_F(Shelves, TheLabelOfAUnitNamesNoFixtureThatItDoesNotStandOn) {
