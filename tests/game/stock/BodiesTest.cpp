@@ -348,6 +348,31 @@ TEST_F(Bodies, WhereverTheBodyCanStandOrTurnTheNearPlaneCrossesNoWallWindowOrFix
     EXPECT_EQ(report, "");
 }
 
+TEST_F(Bodies, WalkingStraightAtTheDoorwayFromTheStreetTakesThePlayerInAndTheWallBesideItStopsThem) {
+    const struct {
+        float x, heading; ///< Metres from the middle of the doorway, degrees to the east.
+        bool in;
+    } walks[] = {
+        {0, 0, true},       {0.5f, 0, true},   {-0.8f, 0, true}, {0.9f, 0, true},  {-0.9f, 0, true},  {0.7f, 10, true},
+        {-0.6f, -10, true}, {0.9f, -20, true}, {1.6f, 0, false}, {2.5f, 0, false}, {-3.0f, 0, false}, {-1.5f, 0, false},
+    };
+    for (const bool carrying : {false, true}) {
+        for (const auto& walk : walks) {
+            SCOPED_TRACE(fmt::format("from {} m at {} degrees{}", walk.x, walk.heading, carrying ? ", carrying" : ""));
+            const Ref<CardboxGeneral> box = carrying ? HoldBox(Product(Cereal)) : nullptr;
+            const float heading = base::Radians(walk.heading);
+            Place({walk.x, 0, -1.6f}, {std::sin(heading), 0, std::cos(heading)});
+            program.HoldKey("w", 1.5);
+            EXPECT_EQ(Player().Position().z > 0.6f, walk.in) << Player().Position().x << " " << Player().Position().z;
+            if (box) {
+                box->Object().Destroy();
+                Hands().ResetGrabbed();
+                program.Step();
+            }
+        }
+    }
+}
+
 TEST_F(Bodies, TheFlapsOfAnOpenBoxInHandStayOutOfWallsWindowsAndFurniture) {
     const struct {
         const char* what;
@@ -677,6 +702,37 @@ TEST_F(Bodies, TheMouseDragsToLookRoundUnlessItTakesHoldOfTheStickWhileAFingerWa
                         turned = std::abs(base::DeltaAngle(before, yaw()));
             EXPECT_EQ(walked > 0.1f, drag.walks) << walked << " m";
             EXPECT_EQ(turned > 5, !drag.walks) << turned << " degrees";
+        }
+    }
+}
+
+TEST_F(Bodies, OutOfTheTillTheViewIsOpenWhicheverWayThePlayerFirstTurns) {
+    const Ref<Checkout> till = engine::Scene::FindAll<Checkout>().at(0);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1600, 720}, std::pair{1024, 768}}) {
+        program.SetScreenSize(width, height);
+        Place(till->PlayerPosition()->Position() + Vec3{-1.5f, 0, 0}, {0, 0, 1});
+        till->OnInteractionAction(Hands());
+        program.StepSeconds(2);
+        till->Leave();
+        program.StepSeconds(2);
+        const Quat left = Player().Rotation();
+        for (const float turn : {0.0f, -45.0f, 45.0f, -90.0f, 90.0f}) {
+            Player().SetRotation(left * Quat::Euler(0, turn, 0));
+            program.Step(2);
+            // The share of the view that a wall, a window or a fixture within a metre of the eyes fills.
+            const engine::Camera& eye = *engine::Camera::Main();
+            int near = 0, rays = 0;
+            for (int across = 0; across <= 8; ++across) {
+                for (int up = 0; up <= 8; ++up) {
+                    const auto hit = engine::Physics::Raycast(
+                        eye.ScreenPointToRay({float(width) * float(across) / 8, float(height) * float(up) / 8}), 1,
+                        engine::Physics::CollidingWith(layers::Player), engine::Triggers::Ignore);
+                    near += hit && hit->collider->Object().Layer() != layers::Floor &&
+                            !hit->collider->Object().IsWithin(Player());
+                    ++rays;
+                }
+            }
+            EXPECT_LT(float(near) / float(rays), 0.1f) << width << "x" << height << ", turned " << turn;
         }
     }
 }
