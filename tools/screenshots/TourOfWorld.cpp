@@ -177,6 +177,8 @@ void Tour::VisitCheckout() {
         driver.StepSeconds(2);
     }
     InteractionSystem::Instance()->PerformAction(ActionType::LEAVE);
+    driver.StepSeconds(2);
+    Shoot("checkout-left");
 }
 
 void Tour::VisitTrouble() {

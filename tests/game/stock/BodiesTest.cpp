@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 #include "engine/render/Camera.h"
@@ -8,16 +9,121 @@
 #include "engine/ui/Widget.h"
 #include "game/core/Layers.h"
 #include "game/store/checkout/Checkout.h"
+#include "game/store/checkout/ShopProduct.h"
 #include "game/store/customers/ClientSpawner.h"
 #include "game/store/player/PlayerInputSystem.h"
+#include "game/store/player/PlayerObject.h"
 #include "game/ui/giftbox/GiftBoxManager.h"
 #include "tests/game/stock/StockTest.h"
 
+#include <deque>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
+#include <iostream>
+#include <map>
 
 namespace game {
 namespace {
+
+/// What is drawn and stands still near eye height, as triangles in the world, and the walls, fixtures and furniture
+/// that a body keeps out of.
+class StillWorld {
+public:
+    struct Triangle {
+        Vec3 a, b, c;
+        Bounds bounds;
+        const std::string* name;
+    };
+
+    StillWorld() {
+        const SceneObject& player = *engine::Scene::Find("Player");
+        for (const engine::MeshRenderer* renderer : engine::MeshRenderer::AllActive()) {
+            const SceneObject& object = renderer->Object();
+            if (!renderer->GetMesh() || renderer->IsMover() || object.IsWithin(player) ||
+                object.GetInParent<ShopProduct>())
+                continue;
+            const Ref<engine::RigidBody> body = object.GetInParent<engine::RigidBody>();
+            if (body && !body->IsKinematic())
+                continue;
+            const engine::Geometry& geometry = renderer->GetMesh()->Source().detailed;
+            const bool jointed = !renderer->Joints().empty();
+            const std::string& name = names.emplace_back(object.Name());
+            std::vector<Vec3> world;
+            for (const engine::Vertex& vertex : geometry.vertices)
+                world.push_back(
+                    (jointed ? renderer->Joints().at(vertex.joint)->World() : object.World()).Point(vertex.position));
+            for (const auto& slot : geometry.slots) {
+                for (std::size_t i = 0; i + 2 < slot.size(); i += 3) {
+                    Triangle triangle{world[slot[i]], world[slot[i + 1]], world[slot[i + 2]], {}, &name};
+                    triangle.bounds.Include(triangle.a);
+                    triangle.bounds.Include(triangle.b);
+                    triangle.bounds.Include(triangle.c);
+                    if (triangle.bounds.max.y > Low && triangle.bounds.min.y < High)
+                        cells[Cell(triangle.bounds.Center())].push_back(triangles.size()),
+                            triangles.push_back(triangle);
+                }
+            }
+        }
+        // A triangle larger than a cell is listed in every cell that it spans.
+        for (std::size_t i = 0; i < triangles.size(); ++i) {
+            const Bounds& bounds = triangles[i].bounds;
+            for (float x = bounds.min.x; x < bounds.max.x + CellSize; x += CellSize)
+                for (float z = bounds.min.z; z < bounds.max.z + CellSize; z += CellSize) {
+                    auto& cell = cells[Cell({std::min(x, bounds.max.x), 0, std::min(z, bounds.max.z)})];
+                    if (std::ranges::find(cell, i) == cell.end())
+                        cell.push_back(i);
+                }
+        }
+    }
+
+    /// The drawn triangles that come within the reach of the point.
+    std::vector<const Triangle*> DrawnNear(Vec3 point, float reach) const {
+        std::vector<const Triangle*> near;
+        for (int dx = -1; dx <= 1; ++dx)
+            for (int dz = -1; dz <= 1; ++dz) {
+                const auto cell = cells.find(Cell(point + Vec3{dx * CellSize, 0, dz * CellSize}));
+                if (cell == cells.end())
+                    continue;
+                for (const std::size_t i : cell->second) {
+                    const Triangle* triangle = &triangles[i];
+                    const Bounds grown =
+                        Bounds::Around(triangle->bounds.Center(), triangle->bounds.Size() + Vec3::One * 2 * reach);
+                    if (grown.Contains(point) && std::ranges::find(near, triangle) == near.end())
+                        near.push_back(triangle);
+                }
+            }
+        return near;
+    }
+
+    /// How far along the segment it first meets the triangle, from either side.
+    static std::optional<float> Crossing(Vec3 from, Vec3 to, const Triangle& triangle) {
+        const Vec3 along = to - from, ab = triangle.b - triangle.a, ac = triangle.c - triangle.a;
+        const Vec3 p = Cross(along, ac);
+        const float det = Dot(ab, p);
+        if (std::abs(det) < 1e-12f)
+            return std::nullopt;
+        const Vec3 t = from - triangle.a;
+        const float u = Dot(t, p) / det;
+        const Vec3 q = Cross(t, ab);
+        const float v = Dot(along, q) / det;
+        const float s = Dot(ac, q) / det;
+        if (u < 0 || v < 0 || u + v > 1 || s < 0 || s > 1)
+            return std::nullopt;
+        return s;
+    }
+
+    static constexpr float Low = 0.9f, High = 2.4f; ///< Metres: the heights that eyes can come near.
+
+private:
+    static constexpr float CellSize = 0.5f;
+    static std::pair<int, int> Cell(Vec3 point) {
+        return {int(std::floor(point.x / CellSize)), int(std::floor(point.z / CellSize))};
+    }
+
+    std::deque<std::string> names;
+    std::vector<Triangle> triangles;
+    std::map<std::pair<int, int>, std::vector<std::size_t>> cells;
+};
 
 class Bodies : public StockTest {
 protected:
@@ -122,6 +228,142 @@ TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPostAndTheViewKee
             }
             program.SetKey(walk.key, false);
             EXPECT_GT(Distance(Player().Position(), start), 0.1f) << "the walk went somewhere";
+            if (box) {
+                box->Object().Destroy();
+                Hands().ResetGrabbed();
+                program.Step();
+            }
+        }
+    }
+}
+
+TEST_F(Bodies, WhereverTheBodyCanStandOrTurnTheNearPlaneCrossesNoWallWindowOrFixture) {
+    // Every place on a 10 cm grid in the shop and on its pavement where the body fits, empty-handed or carrying, at
+    // every heading that it may have walked at and then turned to on the spot, looking level, up and down: nothing
+    // drawn or solid may lie between the body's middle and the eye, or between the eye and its near plane.
+    const StillWorld world;
+    PlayerObject& player = *Player().Get<PlayerObject>();
+    engine::CharacterController& body = *Player().Get<engine::CharacterController>();
+    const SceneObject& eyes = *engine::Scene::Find("Eyes");
+    const Vec3 eyeInBody = Player().Rotation().Inverse() * (eyes.Position() - Player().Position());
+    // What a body keeps out of; a low edge it rides over.
+    const auto solid = [](const engine::Collider& each) {
+        const Ref<engine::RigidBody> rigid = each.Body();
+        return !each.IsTrigger() && !each.IsCharacter() && (!rigid || rigid->IsKinematic()) &&
+               each.Object().Layer() != layers::Floor && each.WorldShape().WorldBounds().max.y > 0.35f;
+    };
+    std::map<std::string, std::pair<int, std::string>> crossed;
+    const auto cross = [&](const std::string& what, const std::string& where) {
+        auto& [count, example] = crossed[what];
+        if (count++ == 0)
+            example = where;
+    };
+    struct Screen {
+        int width, height;
+        Vec2 half; ///< Of the near plane, in metres.
+    };
+    std::vector<Screen> screens;
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1600, 720}, std::pair{1024, 768}}) {
+        program.SetScreenSize(width, height);
+        program.Step(2);
+        const engine::Camera& camera = *engine::Camera::Main();
+        const Vec3 corner =
+            camera.Object().Rotation().Inverse() *
+            (camera.ScreenToWorld({float(width), float(height), camera.nearClip}) - camera.Object().Position());
+        screens.push_back({width, height, {corner.x, corner.y}});
+    }
+    const float nearClip = engine::Camera::Main()->nearClip;
+    for (const bool carrying : {false, true}) {
+        player.PrepareForGrabbed(carrying);
+        const Vec3 center = body.Center();
+        const engine::Shape own = body.WorldShape();
+        const float radius = own.Radius();
+        for (float x = -8; x <= 8; x += 0.1f) {
+            for (float z = -3; z <= 8.5f; z += 0.1f) {
+                const Vec3 at{x, center.y + 0.05f, z};
+                const engine::Shape capsule{at, {}, own.halfSize, true};
+                const std::vector<Ref<engine::Collider>> touched =
+                    engine::Physics::Overlap(capsule, engine::Physics::CollidingWith(layers::Player));
+                if (std::ranges::any_of(touched, [&](const Ref<engine::Collider>& each) {
+                        const auto depth = engine::Penetration(capsule, each->WorldShape());
+                        return solid(*each) && depth && depth->Length() > 0.002f;
+                    }))
+                    continue;
+                const Vec3 level{x, eyeInBody.y + 0.05f, z};
+                const std::vector<const StillWorld::Triangle*> drawn = world.DrawnNear(level, radius + 0.15f);
+                std::vector<Ref<engine::Collider>> fixed =
+                    engine::Physics::Near(Bounds::Around(level, Vec3::One * 2 * (radius + 0.15f)),
+                                          engine::Physics::CollidingWith(layers::Player));
+                std::erase_if(fixed, [&](const Ref<engine::Collider>& each) {
+                    return !solid(*each) || each->Object().Layer() == layers::Barrier;
+                });
+                if (drawn.empty() && fixed.empty())
+                    continue;
+                for (int turned = 0; turned < 8; ++turned) {
+                    const float yaw = float(turned) * 45;
+                    const Quat heading = Quat::Euler(0, yaw, 0);
+                    // While carrying, the body may have walked facing one way and then turned on the spot.
+                    for (int walked = 0; walked < (carrying ? 8 : 1); ++walked) {
+                        const float walkedYaw = carrying ? float(walked) * 45 : yaw;
+                        const Vec3 origin = at.WithY(0.05f) - Quat::Euler(0, walkedYaw, 0) * center.WithY(0);
+                        const Vec3 eye = origin + heading * eyeInBody;
+                        for (const float pitch : {0.0f, 60.0f, -60.0f}) {
+                            const Quat look = heading * Quat::Euler(pitch, 0, 0);
+                            for (const Screen& screen : screens) {
+                                std::vector<std::pair<Vec3, Vec3>> segments{{level.WithY(eye.y), eye}};
+                                for (const float across : {-1.0f, 0.0f, 1.0f})
+                                    for (const float up : {-1.0f, 0.0f, 1.0f})
+                                        segments.emplace_back(eye, eye + look * Vec3{across * screen.half.x,
+                                                                                     up * screen.half.y, nearClip});
+                                const auto where = [&] {
+                                    return fmt::format("{}x{}{}, body at {:.2f} {:.2f} walking at {}, facing {}, "
+                                                       "pitch {}, eye {:.3f} {:.3f}",
+                                                       screen.width, screen.height, carrying ? " carrying" : "",
+                                                       origin.x, origin.z, walkedYaw, yaw, pitch, eye.x, eye.z);
+                                };
+                                for (const auto& [from, to] : segments) {
+                                    for (const StillWorld::Triangle* triangle : drawn) {
+                                        if (StillWorld::Crossing(from, to, *triangle))
+                                            cross("drawn " + *triangle->name, where());
+                                    }
+                                    for (const Ref<engine::Collider>& each : fixed) {
+                                        const engine::Shape shape = each->WorldShape();
+                                        const float length = Distance(from, to);
+                                        // The first segment starts inside the body, where no collider is.
+                                        if (shape.Raycast({from, (to - from) / length}, length))
+                                            cross("collider " + each->Object().Name(), where());
+                                    }
+                                }
+                            }
+                        }
+                    }
+                }
+            }
+        }
+    }
+    player.PrepareForGrabbed(false);
+    std::string report;
+    for (const auto& [what, seen] : crossed)
+        report += fmt::format("{}: {} times, first {}\n", what, seen.first, seen.second);
+    EXPECT_EQ(report, "");
+}
+
+TEST_F(Bodies, WalkingStraightAtTheDoorwayFromTheStreetTakesThePlayerInAndTheWallBesideItStopsThem) {
+    const struct {
+        float x, heading; ///< Metres from the middle of the doorway, degrees to the east.
+        bool in;
+    } walks[] = {
+        {0, 0, true},       {0.5f, 0, true},   {-0.8f, 0, true}, {0.9f, 0, true},  {-0.9f, 0, true},  {0.7f, 10, true},
+        {-0.6f, -10, true}, {0.9f, -20, true}, {1.6f, 0, false}, {2.5f, 0, false}, {-3.0f, 0, false}, {-1.5f, 0, false},
+    };
+    for (const bool carrying : {false, true}) {
+        for (const auto& walk : walks) {
+            SCOPED_TRACE(fmt::format("from {} m at {} degrees{}", walk.x, walk.heading, carrying ? ", carrying" : ""));
+            const Ref<CardboxGeneral> box = carrying ? HoldBox(Product(Cereal)) : nullptr;
+            const float heading = base::Radians(walk.heading);
+            Place({walk.x, 0, -1.6f}, {std::sin(heading), 0, std::cos(heading)});
+            program.HoldKey("w", 1.5);
+            EXPECT_EQ(Player().Position().z > 0.6f, walk.in) << Player().Position().x << " " << Player().Position().z;
             if (box) {
                 box->Object().Destroy();
                 Hands().ResetGrabbed();
@@ -489,6 +731,37 @@ TEST_F(Bodies, TheMouseDragsToLookRoundUnlessItTakesHoldOfTheStickWhileAFingerWa
                         turned = std::abs(base::DeltaAngle(before, yaw()));
             EXPECT_EQ(walked > 0.1f, drag.walks) << walked << " m";
             EXPECT_EQ(turned > 5, !drag.walks) << turned << " degrees";
+        }
+    }
+}
+
+TEST_F(Bodies, OutOfTheTillTheViewIsOpenWhicheverWayThePlayerFirstTurns) {
+    const Ref<Checkout> till = engine::Scene::FindAll<Checkout>().at(0);
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1600, 720}, std::pair{1024, 768}}) {
+        program.SetScreenSize(width, height);
+        Place(till->PlayerPosition()->Position() + Vec3{-1.5f, 0, 0}, {0, 0, 1});
+        till->OnInteractionAction(Hands());
+        program.StepSeconds(2);
+        till->Leave();
+        program.StepSeconds(2);
+        const Quat left = Player().Rotation();
+        for (const float turn : {0.0f, -45.0f, 45.0f, -90.0f, 90.0f}) {
+            Player().SetRotation(left * Quat::Euler(0, turn, 0));
+            program.Step(2);
+            // The share of the view that a wall, a window or a fixture within a metre of the eyes fills.
+            const engine::Camera& eye = *engine::Camera::Main();
+            int near = 0, rays = 0;
+            for (int across = 0; across <= 8; ++across) {
+                for (int up = 0; up <= 8; ++up) {
+                    const auto hit = engine::Physics::Raycast(
+                        eye.ScreenPointToRay({float(width) * float(across) / 8, float(height) * float(up) / 8}), 1,
+                        engine::Physics::CollidingWith(layers::Player), engine::Triggers::Ignore);
+                    near += hit && hit->collider->Object().Layer() != layers::Floor &&
+                            !hit->collider->Object().IsWithin(Player());
+                    ++rays;
+                }
+            }
+            EXPECT_LT(float(near) / float(rays), 0.1f) << width << "x" << height << ", turned " << turn;
         }
     }
 }
