@@ -1,4 +1,5 @@
 #include "engine/input/Input.h"
+#include "engine/navigation/NavAgent.h"
 #include "engine/physics/CharacterController.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -11,6 +12,7 @@
 #include "game/store/checkout/Checkout.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/customers/ClientSpawner.h"
+#include "game/store/fixtures/OpenShop.h"
 #include "game/store/player/PlayerInputSystem.h"
 #include "game/store/player/PlayerObject.h"
 #include "game/ui/giftbox/GiftBoxManager.h"
@@ -25,8 +27,9 @@
 namespace game {
 namespace {
 
-/// What is drawn and stands still near eye height, as triangles in the world, and the walls, fixtures and furniture
-/// that a body keeps out of.
+/// What is drawn near eye height and stays where it is while the player walks, as triangles in the world: everything
+/// but the people, the goods and the loose boxes, so also the signs, the computer, the bin and the furniture that was
+/// moved.
 class StillWorld {
 public:
     struct Triangle {
@@ -39,15 +42,15 @@ public:
         const SceneObject& player = *engine::Scene::Find("Player");
         for (const engine::MeshRenderer* renderer : engine::MeshRenderer::AllActive()) {
             const SceneObject& object = renderer->Object();
-            if (!renderer->GetMesh() || renderer->IsMover() || object.IsWithin(player) ||
-                object.GetInParent<ShopProduct>())
+            if (!renderer->GetMesh() || object.IsWithin(player) || object.GetInParent<ShopProduct>() ||
+                object.GetInParent<engine::NavAgent>())
                 continue;
             const Ref<engine::RigidBody> body = object.GetInParent<engine::RigidBody>();
             if (body && !body->IsKinematic())
                 continue;
             const engine::Geometry& geometry = renderer->GetMesh()->Source().detailed;
             const bool jointed = !renderer->Joints().empty();
-            const std::string& name = names.emplace_back(object.Name());
+            const std::string& name = names.emplace_back(object.Path());
             std::vector<Vec3> world;
             for (const engine::Vertex& vertex : geometry.vertices)
                 world.push_back(
@@ -240,7 +243,15 @@ TEST_F(Bodies, NeitherTheViewNorTheCarriedBoxEntersAWallOrADoorPostAndTheViewKee
 TEST_F(Bodies, WhereverTheBodyCanStandOrTurnTheNearPlaneCrossesNoWallWindowOrFixture) {
     // Every place on a 10 cm grid in the shop and on its pavement where the body fits, empty-handed or carrying, at
     // every heading that it may have walked at and then turned to on the spot, looking level, up and down: nothing
-    // drawn or solid may lie between the body's middle and the eye, or between the eye and its near plane.
+    // drawn or solid may lie between the body's middle and the eye, or between the eye and its near plane. The store is
+    // open, so the door sign shows its other face, and a fridge stands where the player put it.
+    const std::size_t starters = Building().GetCupboards().size();
+    Stand({-1, 0, 1.5f}, -Vec3::Right);
+    Unpack(Fridge);
+    Press(ActionType::PLACE);
+    ASSERT_EQ(Building().GetCupboards().size(), starters + 1);
+    engine::Scene::Find("OpenSign")->Get<OpenShop>()->ShowOpened(true);
+    program.StepSeconds(1);
     const StillWorld world;
     PlayerObject& player = *Player().Get<PlayerObject>();
     engine::CharacterController& body = *Player().Get<engine::CharacterController>();
