@@ -93,48 +93,56 @@ TEST_F(FirstRunTest, TheStarterBoxLiesAheadHoweverLongTheLessonWalks) {
     }
 }
 
-// Each arrow stands just over the part of the thing it points at that the player knows it by, and shows whole and clear
-// of the panels once the player who stands where its step begins turns to that thing.
-TEST_F(FirstRunTest, EachArrowOfTheTutorialStandsJustOverWhatItPointsAtAndInView) {
-    const auto check = [&](const char* what, const SceneObject& part) {
-        SCOPED_TRACE(what);
-        program.StepSeconds(0.7);
-        const Ref<SceneObject> arrow = engine::Scene::Find("TutorialArrow");
-        ASSERT_TRUE(arrow && arrow->IsActive());
-        // The arrow bobs; this is all the room it takes.
-        Bounds swept;
-        for (int frame = 0; frame < 40; ++frame) {
-            program.StepSeconds(0.025);
-            swept.Include(engine::VisibleBounds(*arrow));
-        }
-        const Bounds drawn = engine::VisibleBounds(part);
-        EXPECT_GT(swept.min.y, drawn.max.y);
-        EXPECT_LT(swept.min.y, drawn.max.y + 0.25f) << "the tip stands " << swept.min.y - drawn.max.y << " m over";
-        EXPECT_TRUE(drawn.Contains(swept.Center().WithY(drawn.Center().y)));
+namespace {
 
-        const Vec3 eye = engine::Camera::Main()->Object().Position();
-        program.AimAt(drawn.Center());
-        for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1600, 720}, std::pair{1024, 768}}) {
-            program.SetScreenSize(width, height);
-            program.Step(2);
-            for (const Vec3 end : {swept.Center().WithY(swept.min.y), swept.Center().WithY(swept.max.y)}) {
-                const Vec3 pixel = engine::Camera::Main()->WorldToScreen(end);
-                const std::string seen = fmt::format("{}x{} from {:.1f} {:.1f}, at {:.0f} {:.0f}", width, height, eye.x,
-                                                     eye.z, pixel.x, pixel.y);
-                EXPECT_TRUE(pixel.z > 0 && pixel.x > 0 && pixel.x < float(width) && pixel.y > 0 &&
-                            pixel.y < float(height))
-                    << seen;
-                for (const char* panel :
-                     {"CalendarView", "StoreLevelView", "CurrencyCounters/dollars", "CurrencyCounters/premium",
-                      "TopLeftView/quests", "ActionsScreen/settings", "TutorialMessageScreen/content"}) {
-                    EXPECT_FALSE(program.Sees(panel) &&
-                                 Find(panel)->Get<engine::Widget>()->ScreenRect().Contains({pixel.x, pixel.y}))
-                        << seen << " under " << panel;
-                }
+// The arrow stands just over the part of the thing it points at that the player knows it by, and shows whole and clear
+// of the panels once the player who stands where its step begins turns to that thing.
+void ExpectArrowJustOverAndInView(test::Program& program, const char* what, const SceneObject& part) {
+    SCOPED_TRACE(what);
+    program.StepSeconds(0.7);
+    const Ref<SceneObject> arrow = engine::Scene::Find("TutorialArrow");
+    ASSERT_TRUE(arrow && arrow->IsActive());
+    // The arrow bobs; this is all the room it takes.
+    Bounds swept;
+    for (int frame = 0; frame < 40; ++frame) {
+        program.StepSeconds(0.025);
+        swept.Include(engine::VisibleBounds(*arrow));
+    }
+    const Bounds drawn = engine::VisibleBounds(part);
+    EXPECT_GT(swept.min.y, drawn.max.y);
+    EXPECT_LT(swept.min.y, drawn.max.y + 0.25f) << "the tip stands " << swept.min.y - drawn.max.y << " m over";
+    EXPECT_TRUE(drawn.Contains(swept.Center().WithY(drawn.Center().y)));
+
+    const Vec3 eye = engine::Camera::Main()->Object().Position();
+    program.AimAt(drawn.Center());
+    for (const auto& [width, height] : {std::pair{1280, 720}, std::pair{1600, 720}, std::pair{1024, 768}}) {
+        program.SetScreenSize(width, height);
+        program.Step(2);
+        for (const Vec3 end : {swept.Center().WithY(swept.min.y), swept.Center().WithY(swept.max.y)}) {
+            const Vec3 pixel = engine::Camera::Main()->WorldToScreen(end);
+            const std::string seen = fmt::format("{}x{} from {:.1f} {:.1f}, at {:.0f} {:.0f}", width, height, eye.x,
+                                                 eye.z, pixel.x, pixel.y);
+            EXPECT_TRUE(pixel.z > 0 && pixel.x > 0 && pixel.x < float(width) && pixel.y > 0 && pixel.y < float(height))
+                << seen;
+            for (const char* panel :
+                 {"CalendarView", "StoreLevelView", "CurrencyCounters/dollars", "CurrencyCounters/premium",
+                  "TopLeftView/quests", "ActionsScreen/settings", "TutorialMessageScreen/content"}) {
+                EXPECT_FALSE(
+                    program.Sees(panel) &&
+                    engine::Scene::Find(panel)->Get<engine::Widget>()->ScreenRect().Contains({pixel.x, pixel.y}))
+                    << seen << " under " << panel;
             }
         }
-        program.SetScreenSize(1280, 720);
-        program.Step(2);
+    }
+    program.SetScreenSize(1280, 720);
+    program.Step(2);
+}
+
+} // namespace
+
+TEST_F(FirstRunTest, EachArrowOfTheTutorialStandsJustOverWhatItPointsAtAndInView) {
+    const auto check = [&](const char* what, const SceneObject& part) {
+        ExpectArrowJustOverAndInView(program, what, part);
     };
     NameTheStoreAndLearnTheControls();
     check("the starter box", World().GetAllCardboxes().front()->Object());
@@ -162,6 +170,18 @@ TEST_F(FirstRunTest, EachArrowOfTheTutorialStandsJustOverWhatItPointsAtAndInView
     EmptyBoxOnto(*StarterCupboard(StorageType::Shelf)->Shelves()[2]);
     ExpectStep(11);
     check("the door sign", *Find("OpenSign/Closed"));
+}
+
+// A store without crates begins with the shelf; the starter box is there already.
+TEST_F(FirstRunTest, WithoutCratesTheArrowLeadsToTheShelf) {
+    NameTheStoreAndLearnTheControls();
+    const Ref<Cupboard> crates = Crates();
+    Building().RemoveFurniture(crates);
+    crates->Object().Destroy();
+    program.Step();
+    TutorialManager::Instance()->ShowTutorial();
+    ExpectStep(9);
+    ExpectArrowJustOverAndInView(program, "the shelf", Building().GetCupboards().front()->Object());
 }
 
 using TutorialTest = PeopleTest;
