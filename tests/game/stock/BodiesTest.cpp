@@ -21,7 +21,6 @@
 #include <deque>
 #include <fmt/core.h>
 #include <gmock/gmock.h>
-#include <iostream>
 #include <map>
 
 namespace game {
@@ -62,12 +61,11 @@ public:
                     triangle.bounds.Include(triangle.b);
                     triangle.bounds.Include(triangle.c);
                     if (triangle.bounds.max.y > Low && triangle.bounds.min.y < High)
-                        cells[Cell(triangle.bounds.Center())].push_back(triangles.size()),
-                            triangles.push_back(triangle);
+                        triangles.push_back(triangle);
                 }
             }
         }
-        // A triangle larger than a cell is listed in every cell that it spans.
+        // A triangle is listed in every cell that it spans.
         for (std::size_t i = 0; i < triangles.size(); ++i) {
             const Bounds& bounds = triangles[i].bounds;
             for (float x = bounds.min.x; x < bounds.max.x + CellSize; x += CellSize)
@@ -82,9 +80,12 @@ public:
     /// The drawn triangles that come within the reach of the point.
     std::vector<const Triangle*> DrawnNear(Vec3 point, float reach) const {
         std::vector<const Triangle*> near;
-        for (int dx = -1; dx <= 1; ++dx)
-            for (int dz = -1; dz <= 1; ++dz) {
-                const auto cell = cells.find(Cell(point + Vec3{dx * CellSize, 0, dz * CellSize}));
+        // The reach may be longer than a cell: every cell that it touches is looked in.
+        const auto [fromX, fromZ] = Cell(point - Vec3::One * reach);
+        const auto [toX, toZ] = Cell(point + Vec3::One * reach);
+        for (int x = fromX; x <= toX; ++x)
+            for (int z = fromZ; z <= toZ; ++z) {
+                const auto cell = cells.find({x, z});
                 if (cell == cells.end())
                     continue;
                 for (const std::size_t i : cell->second) {
