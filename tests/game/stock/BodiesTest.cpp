@@ -610,6 +610,21 @@ TEST_F(Bodies, ABoxThrownPointBlankAtACupboardOrAWallComesToRestOutsideIt) {
     }
 }
 
+TEST_F(Bodies, ABoxThatComesDownBetweenAPlayerStandingStillAndAWallIsNotPressedIntoTheWall) {
+    // Closer to the front wall than a box is deep, so that the box lies in the body's way and against the wall at once.
+    for (const float fromTheWall : {0.55f, 0.6f, 0.65f}) {
+        SCOPED_TRACE(fromTheWall);
+        Place({3.5f, 0, fromTheWall}, {0, 0, -1});
+        const Ref<CardboxGeneral> box =
+            World().SpawnCardbox({ProductType::StoreProduct, Bread, 2, {3.5f, 0.3f, 0.25f}, {}, false});
+        program.StepSeconds(2);
+        EXPECT_THAT(WallsAround(*box), testing::IsEmpty());
+        EXPECT_GT(box->Object().Position().y, -0.01f) << "nor into the floor";
+        box->Object().Destroy();
+        program.Step();
+    }
+}
+
 TEST_F(Bodies, APasserByStepsRoundThePlayerOnTheStreetAndWalksOn) {
     // The passers-by stroll along z = -4.7 from x = -30 to 30.
     const struct {
