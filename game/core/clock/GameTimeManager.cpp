@@ -108,11 +108,12 @@ void GameTimeManager::ChangeDayState(DayStateType state, bool save) {
 }
 
 void GameTimeManager::SaveData(bool force) {
-    // Before the saved time is back, the clock would replace it with the time of its construction.
-    if (!timeloaded)
+    // Before the saved time is back, the clock would replace it with the time of its construction; once a new game
+    // has replaced the save, with the old store's.
+    const Ref<DataSaver> saver = DataSaver::Instance();
+    if (!timeloaded || !saver->IsWorldRestored())
         return;
     prevSaved = currentTime;
-    const Ref<DataSaver> saver = DataSaver::Instance();
     saver->SetDayTime(currentTime);
     saver->SetDayNumber(dayNumber);
     if (force)

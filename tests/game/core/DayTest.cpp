@@ -5,6 +5,7 @@
 #include "game/core/economy/BillsManager.h"
 #include "game/core/economy/PlayerManager.h"
 #include "game/core/economy/StoreLevelManager.h"
+#include "game/core/save/DataSaver.h"
 #include "game/store/world/Environment.h"
 #include "tests/game/core/CoreTest.h"
 
@@ -95,6 +96,22 @@ TEST_F(DayTest, AKillAtAnyMomentOfTheDayCostsAtMostTwentyMinutesOfTheClock) {
         EXPECT_LE(writes, c.seconds / 5) << c.moment << ": the save is not written at every step.";
     }
     EXPECT_EQ(GameTimeManager::Instance()->CurrentDayState(), DayStateType::Night);
+}
+
+// A new game replaces the save and the program then quits; until it has, the old store's clock must not write its day
+// into the new save.
+TEST_F(DayTest, TheOldStoresClockStaysOutOfTheSaveOfANewGame) {
+    engine::RecordDatabase save = Veteran(100);
+    Put(save, "DayNumber", 3);
+    Put(save, "DayTime", 8 * 3600.0f);
+    Play(save);
+    Environment::Instance()->SetSupermarketOpen(true);
+    DataSaver::Instance()->LoadData(true);
+    DataSaver::Instance()->SaveData(false);
+    program.StepSeconds(15);
+    program.Kill();
+    Restart();
+    EXPECT_EQ(GameTimeManager::Instance()->CurrentDayNumber(), 0);
 }
 
 TEST_F(DayTest, ADayRunsToNightIsSettledAndSurvivesARestart) {
