@@ -25,9 +25,11 @@ Item {
 
     Text {
         id: body
-        // Mirrored layouts turn the alignment round.
-        readonly property real side: effectiveHorizontalAlignment === Text.AlignHCenter ? 0.5
-                                     : effectiveHorizontalAlignment === Text.AlignRight ? 1 : 0
+        // Mirrored layouts turn the alignment round. This asks the mirroring itself and not the text's effective
+        // alignment, which is not told of a mirroring that came before the layout was complete: a screen made while
+        // the language already reads from the right would keep its labels at the left.
+        readonly property real side: root.align === Text.AlignHCenter ? 0.5
+                                     : (root.align === Text.AlignRight) !== LayoutMirroring.enabled ? 1 : 0
 
         x: Math.round((root.width - width * scale) * side)
         // The Arabic font leaves room for stacked vowel marks, which would spread a paragraph out.

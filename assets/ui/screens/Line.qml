@@ -11,6 +11,6 @@ Item {
     width: parent.width
     height: 42
 
-    Label { id: caption; anchors.left: parent.left; width: parent.width * 0.58; height: parent.height; align: Text.AlignLeft; color: Theme.inkSoft }
+    Label { id: caption; objectName: "caption"; anchors.left: parent.left; width: parent.width * 0.58; height: parent.height; align: Text.AlignLeft; color: Theme.inkSoft }
     Label { id: value; anchors.right: parent.right; width: parent.width * 0.4; height: parent.height; align: Text.AlignRight; size: caption.size }
 }

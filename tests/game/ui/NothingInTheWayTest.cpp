@@ -662,21 +662,33 @@ TEST_F(MessagesEndWithTheirMoment, TheBannerLeavesWithTheNewsOfTheLastArrival) {
 TEST_F(MessagesEndWithTheirMoment, TheSignsPromptTurnsWithTheSign) {
     const Ref<SceneObject> sign = engine::Scene::Find("OpenSign");
     program.WalkTo(*sign, 1.8f);
-    program.AimAt(*sign);
-    program.StepSeconds(0.2);
-    ASSERT_EQ(program.TextOf("MessageScreen/message"), Localized("ACTION_OPEN_SHOP"));
     const Vec2 middle = Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2;
-    for (const bool open : {true, false}) {
-        // The sign turns when the finger lifts; until then, and after, the line never names what was just done.
-        program.Press(middle);
-        EXPECT_FALSE(program.Sees("MessageScreen/line") &&
-                     program.TextOf("MessageScreen/message") ==
-                         Localized(open ? "ACTION_OPEN_SHOP" : "ACTION_CLOSE_SHOP"));
-        program.Release();
-        program.Step();
-        EXPECT_EQ(Building().IsOpen(), open);
-        EXPECT_EQ(program.TextOf("MessageScreen/message"), Localized(open ? "ACTION_CLOSE_SHOP" : "ACTION_OPEN_SHOP"));
-        program.StepSeconds(0.5);
+    // In either language, with the aim on the middle of the sign or low on its face.
+    for (const char* language : {"en", "ar"}) {
+        for (const float below : {0.0f, 0.3f}) {
+            // The language changes in the settings, which let go of what the aim held.
+            engine::Localisation::Select(language);
+            program.AimAt(sign->Position() + Vec3::Up * 3);
+            program.AimAt(sign->Position() - Vec3::Up * below);
+            program.StepSeconds(0.2);
+            ASSERT_EQ(program.TextOf("MessageScreen/message"), Localized("ACTION_OPEN_SHOP")) << language << below;
+            for (const bool open : {true, false}) {
+                // The sign turns when the finger lifts; until then, and after, the line never names what was just
+                // done.
+                program.Press(middle);
+                EXPECT_FALSE(program.Sees("MessageScreen/line") &&
+                             program.TextOf("MessageScreen/message") ==
+                                 Localized(open ? "ACTION_OPEN_SHOP" : "ACTION_CLOSE_SHOP"))
+                    << language << below;
+                program.Release();
+                program.Step();
+                EXPECT_EQ(Building().IsOpen(), open);
+                EXPECT_EQ(program.TextOf("MessageScreen/message"),
+                          Localized(open ? "ACTION_CLOSE_SHOP" : "ACTION_OPEN_SHOP"))
+                    << language << below;
+                program.StepSeconds(0.5);
+            }
+        }
     }
 }
 

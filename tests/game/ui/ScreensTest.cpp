@@ -433,6 +433,49 @@ TEST_F(Screens, ALanguageThatReadsFromTheRightMirrorsEveryScreen) {
     }
 }
 
+// Starting in Arabic turns right-to-left on before any screen is made, with no word of a change of language.
+TEST_F(Screens, AStartInALanguageThatReadsFromTheRightLaysOutTheScreensAsASwitchToItDoes) {
+    // Where the captions and values of the settings and of the day summary are drawn.
+    const auto layOut = [&] {
+        std::vector<base::Rect> drawn;
+        const auto measure = [&](const std::string& screen) {
+            for (const char* name : {"caption", "customers", "balance"}) {
+                const auto found = program.FindAll(screen + "/" + name);
+                for (std::size_t i = 0; i < found.size(); ++i) {
+                    const std::string path = fmt::format("{}/{}#{}", screen, name, i);
+                    drawn.push_back(program.TextRect(path));
+                    // A caption's words end at the right of its column, a value's at the left of its own.
+                    const base::Rect column = found[i]->Get<Widget>()->ScreenRect();
+                    const bool caption = std::string_view(name) == "caption";
+                    EXPECT_NEAR(caption ? drawn.back().position.x + drawn.back().size.x : drawn.back().position.x,
+                                caption ? column.position.x + column.size.x : column.position.x, 2)
+                        << path;
+                }
+            }
+        };
+        Hub().ShowSettings();
+        Settle();
+        measure("SettingsScreen");
+        program.Tap("SettingsScreen/close");
+        Game().EndDay();
+        Settle();
+        measure("DaySummaryScreen");
+        return drawn;
+    };
+    engine::Localisation::Select("ar");
+    Settle();
+    const std::vector<base::Rect> switched = layOut();
+    ASSERT_GE(switched.size(), 12u);
+
+    program.Kill();
+    program.Restart();
+    AwaitStart();
+    const std::vector<base::Rect> started = layOut();
+    ASSERT_EQ(started.size(), switched.size());
+    for (std::size_t i = 0; i < started.size(); ++i)
+        EXPECT_NEAR(started[i].position.x, switched[i].position.x, 1) << i;
+}
+
 TEST_F(Screens, TheDayBonusIsOnlyRecordedUntilTheDayIsSettled) {
     SetDollars(10);
     Save().IncreaseStoreEnlargements();

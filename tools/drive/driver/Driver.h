@@ -73,6 +73,8 @@ public:
     static std::string TextOf(std::string_view path);
     /// The characters of a label as the screen lays them out, from left to right: what the eye meets going across it.
     static std::string TextAsDrawn(std::string_view path);
+    /// Where a label's letters are drawn, in screen pixels.
+    static base::Rect TextRect(std::string_view path);
     /// A line for each label and control on the screen: path, kind, middle, and what it shows.
     static std::vector<std::string> ListWidgets();
 

@@ -9,6 +9,7 @@
 #include "engine/ui/Toggle.h"
 #include "engine/ui/TouchRouter.h"
 #include "engine/ui/View.h"
+#include "engine/ui/qt/Stage.h"
 #include "engine/ui/qt/WidgetItem.h"
 #include "tools/drive/driver/Driver.h"
 
@@ -105,6 +106,21 @@ std::string WhyOutOfReach(std::string_view path) {
     return above[0]->Object().Path() + " is in the way";
 }
 
+/// The item of a label that draws its letters.
+const QQuickItem& TextItemOf(std::string_view path) {
+    const auto widgets = WidgetsOf(path);
+    if (widgets.empty())
+        throw base::InvalidOperationError(fmt::format("There is no widget \"{}\" on the screen.", path));
+    const QQuickItem* body = nullptr;
+    for (const QQuickItem* child : widgets[0]->Item()->childItems()) {
+        if (child->property("textFormat").isValid())
+            body = child;
+    }
+    if (!body)
+        throw base::InvalidOperationError(fmt::format("\"{}\" is not a label.", path));
+    return *body;
+}
+
 } // namespace
 
 std::vector<Ref<SceneObject>> Driver::FindAll(std::string_view path) {
@@ -145,16 +161,7 @@ std::string Driver::TextOf(std::string_view path) {
 }
 
 std::string Driver::TextAsDrawn(std::string_view path) {
-    const auto widgets = WidgetsOf(path);
-    if (widgets.empty())
-        throw base::InvalidOperationError(fmt::format("There is no widget \"{}\" on the screen.", path));
-    const QQuickItem* body = nullptr;
-    for (const QQuickItem* child : widgets[0]->Item()->childItems()) {
-        if (child->property("textFormat").isValid())
-            body = child;
-    }
-    if (!body)
-        throw base::InvalidOperationError(fmt::format("\"{}\" is not a label.", path));
+    const QQuickItem* body = &TextItemOf(path);
     QTextDocument markup;
     markup.setHtml(body->property("text").toString());
     const QString text = markup.toPlainText();
@@ -181,6 +188,13 @@ std::string Driver::TextAsDrawn(std::string_view path) {
     for (const auto& [x, character] : drawn)
         result += character;
     return result.toStdString();
+}
+
+base::Rect Driver::TextRect(std::string_view path) {
+    const QQuickItem& body = TextItemOf(path);
+    Stage::Get().Settle();
+    const QRectF rect = body.mapRectToScene(body.boundingRect());
+    return {Stage::ToScreen(rect.bottomLeft()), {float(rect.width()), float(rect.height())}};
 }
 
 std::vector<std::string> Driver::ListWidgets() {

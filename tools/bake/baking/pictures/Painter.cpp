@@ -111,7 +111,8 @@ void DrawEmoji(QPainter& painter, const Command& command) {
                       glyph.scaled(pixels, pixels, Qt::KeepAspectRatio, Qt::SmoothTransformation));
 }
 
-void Draw(QPainter& painter, const Command& command, const Wording* wording) {
+/// `mirrored`: the picture is drawn mirrored, and words and emoji are turned back so that they read as ever.
+void Draw(QPainter& painter, const Command& command, const Wording* wording, bool mirrored) {
     command.AllowOptions("turn scale round font low rim edge width");
     painter.save();
     if (command.ArgumentCount() > 0)
@@ -119,8 +120,11 @@ void Draw(QPainter& painter, const Command& command, const Wording* wording) {
     painter.rotate(command.Number("turn", 0));
     const base::Vec2 scale = command.Pair("scale", {1, 1});
     painter.scale(scale.x, scale.y);
+    if (mirrored && (command.Keyword() == "emoji" || command.Keyword() == "text"))
+        painter.scale(-1, 1);
     if (command.Keyword() == "group") {
-        command.ForEachChild([&painter, wording](const Command& child) { Draw(painter, child, wording); });
+        command.ForEachChild(
+            [&painter, wording, mirrored](const Command& child) { Draw(painter, child, wording, mirrored); });
     } else if (command.Keyword() == "emoji") {
         DrawEmoji(painter, command);
     } else {
@@ -158,14 +162,21 @@ QSize PictureSize(const Command& picture) {
 }
 
 QImage Paint(const Command& picture, std::string_view options, const Wording* wording) {
-    picture.AllowOptions(options);
+    picture.AllowOptions(std::string(options) + " direction");
+    const std::string direction = picture.Text("direction", "fixed");
+    if (direction != "fixed" && direction != "reading")
+        picture.Fail("the direction is fixed or reading");
+    // A picture laid out as a screen is, with words beside signs, runs the other way round in a language that reads
+    // from the right, as the screens do.
+    const bool mirrored = direction == "reading" && wording && wording->ReadsFromTheRight();
     QImage image(PictureSize(picture), QImage::Format_ARGB32_Premultiplied);
     image.fill(Qt::transparent);
     QPainter painter(&image);
     painter.setRenderHints(QPainter::Antialiasing | QPainter::SmoothPixmapTransform);
     painter.translate(image.width() / 2.0, image.height() / 2.0);
-    painter.scale(picture.Number("zoom", 1), picture.Number("zoom", 1));
-    picture.ForEachChild([&painter, wording](const Command& child) { Draw(painter, child, wording); });
+    painter.scale(picture.Number("zoom", 1) * (mirrored ? -1 : 1), picture.Number("zoom", 1));
+    picture.ForEachChild(
+        [&painter, wording, mirrored](const Command& child) { Draw(painter, child, wording, mirrored); });
     painter.end();
     return image;
 }

@@ -3,6 +3,7 @@
 #include "base/Files.h"
 #include "base/Json.h"
 
+#include <QLocale>
 #include <fmt/format.h>
 
 namespace bake {
@@ -35,6 +36,10 @@ std::vector<Wording> Wording::ReadAll(const std::filesystem::path& assets) {
         }
     }
     return languages;
+}
+
+bool Wording::ReadsFromTheRight() const {
+    return QLocale(QString::fromStdString(code)).textDirection() == Qt::RightToLeft;
 }
 
 std::string Wording::Translate(const Command& command, const std::string& text) const {

@@ -16,6 +16,8 @@ public:
 
     /// "en", "ar".
     const std::string& Code() const { return code; }
+    /// Arabic reads from the right.
+    bool ReadsFromTheRight() const;
     /// Fails the command when the key has no text in this language.
     std::string Translate(const Command& command, const std::string& text) const;
     /// The keys named in `source`, with their texts here: what a picture of that source depends on.
