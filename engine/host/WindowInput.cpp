@@ -86,28 +86,31 @@ void WindowInput::OnMouse(const QMouseEvent& event) {
 }
 
 // Desktop programs that look round with the mouse read only how far the pointer moves while a drag goes on, and bring
-// it back to the middle of the window before the edge of the screen can end a turn. Until it nears an edge it stays
-// where it was moved, so that a pointing device that reports places rather than motion, as a pen or a remote desktop
-// does, turns the view by as much as it was moved. It is hidden meanwhile, and comes back to where the drag began.
+// it back to the middle of the window before the edge of the screen can end a turn. Until it nears the very edge it
+// stays where it was moved. A pointing device that reports places rather than motion, as a pen, a tablet or a remote
+// desktop does, puts the pointer back where it was going whatever the program did: the first place it reports after
+// being sent back shows which kind it is, and from then on the drag follows it and never sends it back again. The
+// pointer is hidden meanwhile, and comes back to where the drag began.
 void WindowInput::HoldPointer(QPoint pressed) {
     pressedAt = pressed;
     heldAt = pressed;
+    sentBackFrom.reset();
+    placesItself = false;
     window.setCursor(Qt::BlankCursor);
     KeepPointerInward();
 }
 
-// The middle half of the window leaves the pointer a quarter of the window to every side within a frame.
+// An edge of a tenth of the window still leaves room for a fast hand within a frame.
 void WindowInput::KeepPointerInward() {
     const QPoint corner = window.mapToGlobal(QPoint(0, 0));
-    const QMargins quarter(window.width() / 4, window.height() / 4, window.width() / 4, window.height() / 4);
-    const QRect inward = QRect(corner, window.size()).marginsRemoved(quarter);
-    if (inward.contains(*heldAt))
+    const QMargins edge(window.width() / 10, window.height() / 10, window.width() / 10, window.height() / 10);
+    const QRect inward = QRect(corner, window.size()).marginsRemoved(edge);
+    if (placesItself || inward.contains(*heldAt))
         return;
-    // Where the window system does not let a program move the pointer, it is followed, and stops at the edge.
     const QPoint middle = corner + QPoint(window.width() / 2, window.height() / 2);
     QCursor::setPos(window.screen(), middle);
-    if (QCursor::pos(window.screen()) == middle)
-        heldAt = middle;
+    sentBackFrom = heldAt;
+    heldAt = middle;
 }
 
 void WindowInput::FollowHeldPointer() {
@@ -116,7 +119,16 @@ void WindowInput::FollowHeldPointer() {
     const QPoint now = QCursor::pos(window.screen());
     if (now == *heldAt)
         return;
-    const QPoint moved = now - *heldAt;
+    QPoint moved = now - *heldAt;
+    // A place much nearer to where the pointer was than to the middle is the device's own, or the window system did not
+    // let the program move the pointer: either way the drag follows it from there, and it stops at the screen's edge.
+    if (sentBackFrom) {
+        const QPoint fromBefore = now - *std::exchange(sentBackFrom, std::nullopt);
+        if (2 * fromBefore.manhattanLength() < moved.manhattanLength()) {
+            moved = fromBefore;
+            placesItself = true;
+        }
+    }
     heldAt = now;
     KeepPointerInward();
     Input::ReportLookDrag({float(moved.x()), float(-moved.y())});

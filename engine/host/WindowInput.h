@@ -37,6 +37,9 @@ private:
     /// While the right button is down, where the pointer was last seen, in the desktop's pixels.
     std::optional<QPoint> heldAt;
     QPoint pressedAt; ///< Where the pointer goes when it is let go.
+    /// Where the pointer was before it was last sent back to the middle, until the next place it reports.
+    std::optional<QPoint> sentBackFrom;
+    bool placesItself = false; ///< The pointer came back where it was going after being sent back, in this drag.
 };
 
 } // namespace engine

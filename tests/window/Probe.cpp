@@ -25,8 +25,10 @@ class Probe : public Presenter {
         if (Input::KeyHeld("w") && Input::LookDrag().x > 0 && Input::Stick("<Gamepad>/leftStick").y > 0.9f)
             LogInfo("walked, looked and steered at once");
         turned += Input::LookDrag();
-        if (Input::KeyPressed("t"))
-            LogInfo("turned {} by {}", std::exchange(turned, {}).x, Input::PointerPosition().x);
+        if (Input::KeyPressed("t")) {
+            const Vec2 drag = std::exchange(turned, {});
+            LogInfo("turned {} {} by {}", drag.x, drag.y, Input::PointerPosition().x);
+        }
     }
 
     void OnFocusChanged(bool focused) override { LogInfo(focused ? "focus gained" : "focus lost"); }

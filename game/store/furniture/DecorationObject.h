@@ -16,6 +16,7 @@ public:
 
     void SetOnPlace() override;
     void OnInteraction(InteractionSystem&) override { StartLongClickCheck(); }
+    bool TimesItsPress() override { return true; }
     void HandleLongClick() override;
 
 private:

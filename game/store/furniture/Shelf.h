@@ -48,6 +48,7 @@ public:
     bool CanBeInteracted(InteractionSystem& system) override;
     std::shared_ptr<ActionData> GetDefaultAction(InteractionSystem& system) override;
     void OnInteractionAction(InteractionSystem& system) override;
+    bool TimesItsPress() override { return true; }
     bool SupportsLongClick() override;
     void HandleLongClick() override;
     bool ShouldDisplayLongClickInteractionHint() override;

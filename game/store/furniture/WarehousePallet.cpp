@@ -63,7 +63,8 @@ void WarehousePallet::OnInteraction(InteractionSystem&) {
 
 Routine WarehousePallet::OpenWarehouseIfTapped() {
     co_await Seconds(0.1f);
-    if (IsCheckingLongClick())
+    // A finger that moved on is looking round, not tapping.
+    if (IsCheckingLongClick() || !LastPressWasATap())
         co_return;
     co_await Seconds(0.15f);
     Hub().ShowWarehouse();

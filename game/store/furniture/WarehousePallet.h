@@ -16,6 +16,7 @@ public:
     void OnEnabled() override;
     void OnDisabled() override;
     void OnInteraction(InteractionSystem& system) override;
+    bool TimesItsPress() override { return true; }
     void HandleLongClick() override;
     void OnTriggerEnter(engine::Collider& other) override;
 

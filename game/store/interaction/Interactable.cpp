@@ -75,6 +75,7 @@ void Interactable::StartLongClickCheck() {
 
 Routine Interactable::CheckLongClick() {
     const Vec2 startClickPos = Input::PointerPosition();
+    lastPressWasATap = false;
     for (float clickTime = 0; clickTime < longClickTime; clickTime += Clock::DeltaTime()) {
         Hub().UpdateLongClick(clickTime / longClickTime);
         co_await NextFrame();
@@ -82,7 +83,8 @@ Routine Interactable::CheckLongClick() {
         if (Input::PointerHeld() && !moved)
             continue;
         Hub().EndLongClick();
-        if (Input::PointerReleased() && interactionOnMouseUp)
+        lastPressWasATap = Input::PointerReleased();
+        if (lastPressWasATap && interactionOnMouseUp)
             Interaction(*InteractionSystem::Instance());
         co_return;
     }

@@ -39,6 +39,8 @@ public:
     /// A hint while it is carried; empty for none.
     virtual std::string GetInfo(InteractionSystem&) { return {}; }
 
+    /// Its tap action is taken at the press because it then times the press itself.
+    virtual bool TimesItsPress() { return interactionOnMouseUp; }
     virtual bool SupportsLongClick() { return false; }
     virtual void HandleLongClick() {}
     /// Its default action is named even while it cannot be tapped.
@@ -51,6 +53,8 @@ protected:
     /// Times the press that has just begun: lifting the finger is a tap, moving it cancels, holding it is a long press.
     void StartLongClickCheck();
     bool IsCheckingLongClick() const { return longClickCheck.IsRunning(); }
+    /// The last timed press ended by lifting the finger, not by moving it or by a long press.
+    bool LastPressWasATap() const { return lastPressWasATap; }
 
     ActionType defaultAction{};
     bool needOutline = true;
@@ -69,6 +73,7 @@ private:
     Routine CheckLongClick();
 
     Routine longClickCheck;
+    bool lastPressWasATap = false;
 };
 
 } // namespace game

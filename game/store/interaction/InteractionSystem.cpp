@@ -58,14 +58,21 @@ std::shared_ptr<ActionData> InteractionSystem::GetAction(ActionType type) const 
 }
 
 void InteractionSystem::OnUpdate() {
-    if (inputLocked)
+    if (inputLocked) {
+        tapPressedAt.reset();
         return;
+    }
     if (aimShowing)
         UpdateAim();
     if (engine::Input::PointerPressed() && !Utils::IsInputOverUI())
-        Tap();
-    if (engine::Input::PointerReleased())
+        Press();
+    else if (tapPressedAt && Distance(engine::Input::PointerPosition(), *tapPressedAt) > PressScope())
+        tapPressedAt.reset();
+    if (engine::Input::PointerReleased()) {
         Hub().EndLongClick();
+        if (std::exchange(tapPressedAt, std::nullopt) && !Utils::IsInputOverUI())
+            Tap();
+    }
 }
 
 void InteractionSystem::LockInput(bool locked) {
@@ -157,6 +164,17 @@ InteractionSystem::Touch InteractionSystem::Touched() const {
     if (!hit)
         return {};
     return {hit->collider->Object().GetInParent<Interactable>(), !IsHidden(ray, hit->distance)};
+}
+
+// A press that goes on as a drag looks round and does nothing else, so a tap waits for the finger to lift, unless
+// what it lands on times the press itself, as the door sign, the computer and a shelf's long press do: they decide at
+// the lift, by the travel or by the time held.
+void InteractionSystem::Press() {
+    const Ref<Interactable> touched = Touched().object;
+    if (touched && !Tool() && touched->TimesItsPress())
+        Tap();
+    else
+        tapPressedAt = engine::Input::PointerPosition();
 }
 
 void InteractionSystem::Tap() {

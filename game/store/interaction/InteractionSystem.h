@@ -5,6 +5,7 @@
 #include "game/store/interaction/GrabbedObject.h"
 
 #include <map>
+#include <optional>
 
 namespace engine {
 class Camera;
@@ -94,6 +95,7 @@ private:
     Touch Touched() const;
     static bool IsHidden(const Ray& ray, float distance);
     bool AnswersOffTheAim(const Touch& touch) const;
+    void Press();
     void Tap();
     void Use(Interactable& target);
 
@@ -128,6 +130,8 @@ private:
     bool loadAtHand = false; ///< What is carried sits at the hand point, rather than in a pose of its own.
     std::vector<engine::Shape> loadShapes; ///< What is carried, as it would stand with the hand at rest.
     bool inputLocked = false;
+    /// Where a press began whose tap waits for the finger to lift; moving it further than `PressScope` makes it a drag.
+    std::optional<Vec2> tapPressedAt;
     bool aimShowing = true;
     bool foundInteracted = false;
     double messageTime = 0;

@@ -66,31 +66,54 @@ TEST(WindowInput, TheRightButtonHoldsThePointerUntilItIsUpHoweverTheWindowHearsO
     }
 }
 
-TEST(WindowInput, APointerThatIsPutInPlacesTurnsTheViewByHowFarItWasPutUntilItNearsTheEdge) {
+TEST(WindowInput, ARightButtonDragTurnsByHowFarThePointerWentFromWhereverItStarts) {
     test::Program program;
     Stage::Get();
     QWindow window;
-    window.resize(1280, 720);
+    window.resize(1600, 720);
     WindowInput input(window);
-    QCursor::setPos(500, 300);
-    QMouseEvent press(QEvent::MouseButtonPress, QPointF(500, 300), QPointF(500, 300), Qt::RightButton, Qt::RightButton,
+    // A pen or a remote desktop says where the pointer is now, not how far it went: whatever the program did with the
+    // pointer, the next place is the device's. A mouse moves on from wherever the pointer stands.
+    const auto drag = [&](bool placed, QPoint from, QPoint by) {
+        QCursor::setPos(from);
+        QMouseEvent press(QEvent::MouseButtonPress, from, from, Qt::RightButton, Qt::RightButton, {});
+        input.Take(press);
+        Vec2 turned;
+        for (int step = 1; step <= 10; ++step) {
+            QCursor::setPos(placed ? from + by * step / 10 : QCursor::pos() + by / 10);
+            input.FollowHeldPointer();
+            program.Step();
+            turned += Input::LookDrag();
+        }
+        QMouseEvent release(QEvent::MouseButtonRelease, from, from, Qt::RightButton, Qt::NoButton, {});
+        input.Take(release);
+        program.Step();
+        EXPECT_EQ(QCursor::pos(), from) << "It is let go where the drag began.";
+        return turned + Input::LookDrag();
+    };
+    const QPoint starts[] = {{800, 360}, {1200, 360}, {5, 360}, {1595, 360}, {800, 4}, {800, 716}, {1598, 2}};
+    const QPoint moves[] = {{10, 0}, {-10, 0}, {250, 0}, {-300, 0}, {0, 40}, {0, -40}, {20, -20}};
+    for (const bool placed : {true, false}) {
+        for (const QPoint from : starts) {
+            for (const QPoint by : moves) {
+                SCOPED_TRACE(testing::Message() << (placed ? "placed" : "moved") << " from " << from.x() << ","
+                                                << from.y() << " by " << by.x() << "," << by.y());
+                EXPECT_EQ(drag(placed, from, by), Vec2(float(by.x()), float(-by.y())));
+            }
+        }
+    }
+    // Only near the very edge does a mouse go back to the middle, so it turns on past the edge of the screen.
+    QCursor::setPos(900, 300);
+    QMouseEvent press(QEvent::MouseButtonPress, QPointF(900, 300), QPointF(900, 300), Qt::RightButton, Qt::RightButton,
                       {});
     input.Take(press);
-    // A pen or a remote desktop says where the pointer is now, not how far it went.
-    const auto putAt = [&](int x) {
-        QCursor::setPos(x, 300);
-        input.FollowHeldPointer();
-        program.Step();
-        return Input::LookDrag().x;
-    };
-    EXPECT_EQ(QCursor::pos(), QPoint(500, 300)) << "A press well inside the window leaves the pointer where it is.";
-    float turned = 0;
-    for (const int x : {600, 700, 800, 900})
-        turned += putAt(x);
-    EXPECT_EQ(turned, 400);
-    EXPECT_EQ(QCursor::pos(), QPoint(900, 300));
-    EXPECT_EQ(putAt(1100), 200);
-    EXPECT_EQ(QCursor::pos(), QPoint(640, 360)) << "Near the edge it goes back to the middle of the window.";
+    EXPECT_EQ(QCursor::pos(), QPoint(900, 300)) << "A press inside the window leaves the pointer where it is.";
+    QCursor::setPos(1400, 300);
+    input.FollowHeldPointer();
+    EXPECT_EQ(QCursor::pos(), QPoint(1400, 300));
+    QCursor::setPos(1500, 300);
+    input.FollowHeldPointer();
+    EXPECT_EQ(QCursor::pos(), QPoint(800, 360)) << "Near the edge it goes back to the middle of the window.";
 }
 
 } // namespace

@@ -1,9 +1,11 @@
+#include "engine/input/Input.h"
 #include "engine/localisation/Localisation.h"
 #include "engine/navigation/Navigation.h"
 #include "engine/physics/Collider.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/WorldText.h"
+#include "engine/scene/Application.h"
 #include "engine/ui/Button.h"
 #include "tests/game/people/PeopleTest.h"
 
@@ -260,6 +262,26 @@ TEST_F(CheckoutTest, BehindTheCounterATapOnTheDoorSignInViewLeavesItAsItWas) {
     program.TapAt({sign.x, sign.y});
     program.StepSeconds(1);
     EXPECT_EQ(Building().IsOpen(), open);
+}
+
+TEST_F(CheckoutTest, ALookDragThatStartsOnTheCounterLeavesThePlayerOutsideWhileATapEnters) {
+    program.WalkTo({1.8f, 0, 1.2f});
+    const Vec3 counter = Counter().Object().Position() + Vec3::Up * 0.5f;
+    const Vec2 middle = Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2;
+    for (const int finger : {engine::Input::MouseFinger, 0}) {
+        SCOPED_TRACE(finger);
+        program.AimAt(counter);
+        program.Press(middle, finger);
+        for (int step = 1; step <= 10; ++step)
+            program.Move(middle + Vec2(float(step) * 15, 0), finger);
+        program.Release(finger);
+        program.StepSeconds(1);
+        EXPECT_FALSE(Counter().PlayerInCheckout());
+    }
+    program.AimAt(counter);
+    program.TapAt(middle);
+    program.StepSeconds(1);
+    EXPECT_TRUE(Counter().PlayerInCheckout());
 }
 
 TEST_F(CheckoutTest, AFullBeltIsWithinReachOnEveryScreenShape) {

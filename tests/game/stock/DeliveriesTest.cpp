@@ -1,3 +1,4 @@
+#include "engine/input/Input.h"
 #include "engine/physics/Collider.h"
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
@@ -305,7 +306,7 @@ TEST_F(Deliveries, ThePalletStoresEachFullBoxOnce) {
     EXPECT_TRUE(DropBox(*Product(Cereal), 0, above));
 }
 
-TEST_F(Deliveries, ThePalletOpensTheWarehouseAtATapAndMovesAtALongPress) {
+TEST_F(Deliveries, ThePalletOpensTheWarehouseAtATapNotAtADragAndMovesAtALongPress) {
     Stand({-4.8f, 0, -3.2f}, Vec3::Forward);
     Touch(Pallet().Position() + Vec3::Up * 0.14f, 1.7);
     EXPECT_FALSE(program.Sees("WarehouseScreen"));
@@ -319,6 +320,15 @@ TEST_F(Deliveries, ThePalletOpensTheWarehouseAtATapAndMovesAtALongPress) {
     EXPECT_EQ(Pallet().Position(), place);
     EXPECT_FALSE(DropBox(*Product(Bread), 4, place + Vec3::Up * 0.5f));
     Stand({-3, 0, -3.5f}, Vec3::Right);
+    // A look drag that starts on it only looks round.
+    program.AimAt(place + Vec3::Up * 0.14f);
+    const Vec2 middle = Vec2(engine::Application::ScreenWidth(), engine::Application::ScreenHeight()) / 2;
+    program.Press(middle, engine::Input::MouseFinger);
+    for (int step = 1; step <= 5; ++step)
+        program.Move(middle + Vec2(float(step) * 30, 0), engine::Input::MouseFinger);
+    program.Release(engine::Input::MouseFinger);
+    program.StepSeconds(0.8);
+    EXPECT_FALSE(program.Sees("WarehouseScreen"));
     Touch(place + Vec3::Up * 0.14f);
     program.StepSeconds(0.8);
     EXPECT_TRUE(program.Sees("WarehouseScreen"));
