@@ -6,6 +6,7 @@
 #include <QFontDatabase>
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 #include <fmt/format.h>
 
 namespace bake {
@@ -30,16 +31,20 @@ constexpr std::tuple<std::string_view, const char*, QFont::Weight> Faces[] = {
     {"script", "Lemonada", QFont::Bold},
     {"emoji", "Noto Color Emoji", QFont::Normal}};
 
+/// The face of that name, or none.
+const std::tuple<std::string_view, const char*, QFont::Weight>* FaceNamed(std::string_view name) {
+    const auto face = std::ranges::find(Faces, name, [](const auto& each) { return std::get<0>(each); });
+    return face == std::end(Faces) ? nullptr : face;
+}
+
 QFont FindFont(const Command& command, const std::string& name, const QString& text = {}) {
-    for (const auto& [key, family, weight] : Faces) {
-        if (key != name)
-            continue;
-        for (const char* needed : {family, engine::ArabicFamily.data()})
-            if (!QFontDatabase::hasFamily(needed))
-                command.Fail(fmt::format("the font '{}' is not installed", needed));
-        return PictureFont(name, text);
-    }
-    command.Fail("the fonts are bold, round and script");
+    const auto* face = FaceNamed(name);
+    if (!face)
+        command.Fail("the fonts are bold, round and script");
+    for (const char* needed : {std::get<1>(*face), engine::ArabicFamily.data()})
+        if (!QFontDatabase::hasFamily(needed))
+            command.Fail(fmt::format("the font '{}' is not installed", needed));
+    return PictureFont(name, text);
 }
 
 /// As large as fits the box. Long words are narrowed a little before they are made smaller.
@@ -140,20 +145,19 @@ void Draw(QPainter& painter, const Command& command, const Wording* wording, boo
 } // namespace
 
 QFont PictureFont(std::string_view face, const QString& text) {
-    for (const auto& [key, family, weight] : Faces) {
-        if (key != face)
-            continue;
-        const QString arabic = QString::fromUtf8(engine::ArabicFamily.data());
-        // A face that has Arabic letters of its own would otherwise be taken for them.
-        const bool isArabic = std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Arabic; });
-        QFont font;
-        font.setFamilies(isArabic ? QStringList{arabic, family} : QStringList{family, arabic});
-        font.setPixelSize(109); // The size of the emoji font's own pictures.
-        font.setWeight(weight);
-        font.setHintingPreference(QFont::PreferNoHinting);
-        return font;
-    }
-    return {};
+    const auto* named = FaceNamed(face);
+    if (!named)
+        return {};
+    const auto& [key, family, weight] = *named;
+    const QString arabic = QString::fromUtf8(engine::ArabicFamily.data());
+    // A face that has Arabic letters of its own would otherwise be taken for them.
+    const bool isArabic = std::ranges::any_of(text, [](QChar c) { return c.script() == QChar::Script_Arabic; });
+    QFont font;
+    font.setFamilies(isArabic ? QStringList{arabic, family} : QStringList{family, arabic});
+    font.setPixelSize(109); // The size of the emoji font's own pictures.
+    font.setWeight(weight);
+    font.setHintingPreference(QFont::PreferNoHinting);
+    return font;
 }
 
 QSize PictureSize(const Command& picture) {
