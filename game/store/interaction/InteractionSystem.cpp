@@ -95,10 +95,11 @@ Ray InteractionSystem::AimRay() const {
 }
 
 void InteractionSystem::UpdateAim() {
-    const auto hit = Physics::Raycast(AimRay(), interactionDistance, InteractionLayerMask);
+    const Ray aim = AimRay();
+    const auto hit = Physics::Raycast(aim, interactionDistance, InteractionLayerMask);
     // The aim's own layers pass through walls, so what it meets there is out of reach: also the object that it held a
     // moment ago past a door post, which would otherwise stay outlined and take the next unit placed.
-    if (!hit || IsHidden(AimRay(), hit->distance)) {
+    if (!hit || IsHidden(aim, hit->distance)) {
         if (toInteract) {
             ClearFocus();
             UpdateCurrentShelf(nullptr);
