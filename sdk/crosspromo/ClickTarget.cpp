@@ -4,6 +4,7 @@
 #include "engine/http/Http.h"
 #include "platform/Device.h"
 #include "sdk/core/logging/Log.h"
+#include "sdk/crosspromo/Link.h"
 
 namespace Halvern::CrossPromo {
 namespace {
@@ -54,6 +55,15 @@ Task<NullableText> ClickTarget::HandleRedirectClickEvent(std::string url) {
     }
 }
 
+bool ClickTarget::MayOpen(const std::string& url) {
+    if (url.empty())
+        return false;
+    if (Link::IsOpenable(url))
+        return true;
+    Log::WarningFormat("[CP] Will not open {0}: a promotion opens only web and store pages.", url);
+    return false;
+}
+
 Task<bool> ClickTargetWeb::ExecuteClick(AdUnit adUnit, AdInfoPtr adInfo) {
     if (!adInfo->AlreadyClicked()) {
         const std::vector<std::string> clicks = adInfo->Clicks();
@@ -62,7 +72,7 @@ Task<bool> ClickTargetWeb::ExecuteClick(AdUnit adUnit, AdInfoPtr adInfo) {
             co_await followed;
         }
     }
-    if (const std::string web = adInfo->WebUrl(); !web.empty())
+    if (const std::string web = adInfo->WebUrl(); MayOpen(web))
         platform::Device::Current().OpenUrl(web);
     ClickTarget::ExecuteClick(adUnit, adInfo);
     co_return true;

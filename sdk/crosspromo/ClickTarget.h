@@ -26,6 +26,8 @@ public:
 protected:
     /// The store address that the tracking address leads to, or none. A failed connection throws.
     Task<NullableText> HandleRedirectClickEvent(std::string url);
+    /// Whether an address from the promotion server may go to the phone's link opener. Warns of one that may not.
+    static bool MayOpen(const std::string& url);
 };
 
 /// Opens the promoted app's web page.

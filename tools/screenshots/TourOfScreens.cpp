@@ -31,6 +31,9 @@ void Tour::VisitScreens() {
     VisitFirstStart();
     // On the second level most services still wait for a higher one, as on a first day.
     StoreLevelManager::Instance()->DebugIncreaseLevel();
+    // The second level brings the quests button while the tutorial still runs.
+    Restart();
+    Shoot("tutorial-quests");
     SkipTutorial();
     GameManager::Instance()->OpenComputer();
     driver.Tap("managementTab");

@@ -8,7 +8,8 @@ Item {
     IconButton {
         objectName: "quests"
         visible: false
-        x: Theme.start(20, width, parent.width, LayoutMirroring.enabled)
+        // Over the tutorial's panel, which keeps the left in every language, so that the two read as one column.
+        x: 20
         y: 90
         look: "premium"
         icon: "quests"

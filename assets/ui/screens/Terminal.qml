@@ -2,8 +2,7 @@ import QtQuick
 import Controls
 
 // Stands at the side, so that the amount on the till stays in view, above the message band and below the delivery
-// banner, which reaches over this side on a screen of 16:9, and the quests button, which stands on this side under the
-// top bar where reading starts from the right.
+// banner, which reaches over this side on a screen of 16:9.
 View {
     id: root
     z: Theme.zScreen

@@ -1,11 +1,11 @@
 #include "sdk/crosspromo/android/ClickTargetAndroid.h"
 
-#include "base/text/Text.h"
 #include "engine/http/Http.h"
 #include "platform/Device.h"
 #include "platform/bridge/Bridge.h"
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/utility/Platform.h"
+#include "sdk/crosspromo/Link.h"
 
 namespace Halvern::CrossPromo::Android {
 namespace {
@@ -28,18 +28,9 @@ void WarnNotSupported() {
 // A redirect's target is opened as an intent, so only the store's own web pages may end the chain: not another scheme,
 // another host, or the store's name hidden in a path, a query or a user name.
 bool ClickTargetAndroid::MatchStoreUrl(const std::string& url) const {
-    const std::size_t schemeEnd = url.find("://");
-    if (schemeEnd == std::string::npos)
-        return false;
-    const std::string scheme = base::ToLower(url.substr(0, schemeEnd));
-    if (scheme != "http" && scheme != "https")
-        return false;
-    const std::size_t hostStart = schemeEnd + 3;
-    const std::size_t hostEnd = std::min(url.find_first_of("/?#", hostStart), url.size());
-    if (base::ToLower(url.substr(hostStart, hostEnd - hostStart)) != AndroidStore::GooglePlayHost)
-        return false;
-    const std::string path = url.substr(hostEnd, url.find_first_of("?#", hostEnd) - hostEnd);
-    return path == "/store" || path.starts_with("/store/");
+    const std::optional<Link> link = Link::Parse(url);
+    return link && link->IsWeb() && link->authority == AndroidStore::GooglePlayHost &&
+           (link->path == "/store" || link->path.starts_with("/store/"));
 }
 
 Task<NullableText> ClickTargetAndroid::FollowAll(std::vector<std::string> urls) {
@@ -63,7 +54,7 @@ Task<bool> ClickTargetAndroid::ExecuteClick(AdUnit adUnit, AdInfoPtr adInfo) {
         }
         if (store)
             AndroidStore::OpenStore(adInfo->VendorBundleId(), *store, false);
-        else if (const std::string url = adInfo->StoreUrl(); !url.empty())
+        else if (const std::string url = adInfo->StoreUrl(); MayOpen(url))
             platform::Device::Current().OpenUrl(url);
         else if (!adInfo->IsInstalled())
             AndroidStore::OpenStore(*adInfo);

@@ -6,7 +6,6 @@
 #include "sdk/core/logging/Log.h"
 #include "sdk/core/metadata/ApplicationMetadataService.h"
 #include "sdk/services/MainThreadListener.h"
-#include "sdk/services/firebase/IFirebaseService.h"
 #include "sdk/services/messaging/IFirebaseMessagingService.h"
 
 namespace Halvern::Attribution::AppsFlyer {
@@ -18,6 +17,8 @@ using Service = AppsFlyerService;
 base::ProcessState<bool> started;
 /// The uninstall token that the provider last got.
 base::ProcessState<std::string> handedToken;
+/// Whether the provider has been given a customer user id in this process, the game's own or the analytics id.
+base::ProcessState<bool> hasCustomerUserId;
 base::ProcessState<std::optional<ConversionValues>> conversionData;
 // Goes with the data: the plug-in delivers it once a process, so a restarted core must not take it for missing.
 base::ProcessState<ConversionStatus> conversionDataStatus;
@@ -63,6 +64,7 @@ bool HasBillingClient() {
 void AppsFlyerService::OnInitialize() {
     node = Core::Config()->GetConfigNode<AppsFlyerConfigNode>(AppsFlyerConfigNode::ConfigKey);
     consentService = Core::GetService<IConsentService>();
+    analytics = Core::GetService<Firebase::IFirebaseService>();
     listener = AppsFlyerListener::Shared();
     listener->ConversionDataSuccess += {this, &Service::OnConversionDataSuccess};
     listener->ConversionDataFail += {this, &Service::OnConversionDataFail};
@@ -85,6 +87,8 @@ void AppsFlyerService::OnDeinitialize() {
     }
     if (consentService)
         consentService->ConsentChanged -= {this, &Service::OnConsentChanged};
+    if (analytics)
+        analytics->AppInstanceIdReceived() -= {this, &Service::OnAppInstanceIdReceived};
 }
 
 void AppsFlyerService::InitializePurchaseConnector() {
@@ -124,9 +128,12 @@ const std::optional<ConversionValues>& AppsFlyerService::ConversionData() const 
 }
 
 void AppsFlyerService::StartAttributionProvider() {
-    // The provider runs once a process, but a restarted core's service must still hear of a token that comes late.
-    if (*started)
+    // The provider runs once a process, but a restarted core's service must still hear of an id or a token that comes
+    // late.
+    if (*started) {
+        HandOverAppInstanceId();
         return HandOverUninstallToken();
+    }
     if (!HasRequiredConsents()) {
         consentService->ConsentChanged += {this, &Service::OnConsentChanged};
         return;
@@ -134,11 +141,7 @@ void AppsFlyerService::StartAttributionProvider() {
     Log::Info("AppsFlyerService :: StartAttributionProvider");
     *started = true;
 
-    if (!hasCustomUserId && !node->startRequiresCustomUserId) {
-        const auto analytics = Core::GetService<Firebase::IFirebaseService>();
-        if (analytics && !analytics->AppInstanceId().empty())
-            Plugin()->Call("setCustomerUserId", analytics->AppInstanceId());
-    }
+    HandOverAppInstanceId();
     if (node->userInviteAttribution && !node->oneLinkId.empty()) {
         Log::InfoFormat("AppsFlyerService :: StartAttributionProvider :: {0}", node->oneLinkId);
         Plugin()->Call("setAppInviteOneLinkID", node->oneLinkId);
@@ -156,6 +159,25 @@ void AppsFlyerService::HandOverUninstallToken() {
         OnPushTokenReceived(*token);
     else
         messaging->TokenReceived += {this, &Service::OnPushTokenReceived};
+}
+
+// Where consent was known at the start, the provider starts in the same frame as analytics, whose plug-in answers with
+// the id only later: it goes to the provider then, after its start, unless the game has given an id of its own.
+void AppsFlyerService::HandOverAppInstanceId() {
+    if (hasCustomUserId || *hasCustomerUserId || node->startRequiresCustomUserId || !analytics)
+        return;
+    if (const std::string id = analytics->AppInstanceId(); !id.empty())
+        OnAppInstanceIdReceived(id);
+    else
+        analytics->AppInstanceIdReceived() += {this, &Service::OnAppInstanceIdReceived};
+}
+
+void AppsFlyerService::OnAppInstanceIdReceived(const std::string& id) {
+    if (id.empty())
+        return;
+    analytics->AppInstanceIdReceived() -= {this, &Service::OnAppInstanceIdReceived};
+    if (!std::exchange(*hasCustomerUserId, true))
+        Plugin()->Call("setCustomerUserId", id);
 }
 
 void AppsFlyerService::OnPushTokenReceived(const std::string& token) {
@@ -185,7 +207,7 @@ void AppsFlyerService::OnConsentChanged(ConsentType) {
 }
 
 void AppsFlyerService::SetCustomUserId(const std::string& customUserId) {
-    hasCustomUserId = true;
+    hasCustomUserId = *hasCustomerUserId = true;
     Plugin()->Call("setCustomerUserId", customUserId);
     if (node->startAutomatically && node->startRequiresCustomUserId)
         StartAttributionProvider();

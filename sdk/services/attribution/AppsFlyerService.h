@@ -4,6 +4,7 @@
 #include "sdk/services/attribution/AppsFlyerListener.h"
 #include "sdk/services/attribution/IAttributionService.h"
 #include "sdk/services/consent/IConsentService.h"
+#include "sdk/services/firebase/IFirebaseService.h"
 
 namespace Halvern::Attribution::AppsFlyer {
 
@@ -32,12 +33,16 @@ private:
     /// Lets the provider tell an uninstall by the push token, now or once it comes.
     void HandOverUninstallToken();
     void OnPushTokenReceived(const std::string& token);
+    /// Makes the analytics app-instance id the customer user id, now or once the analytics plug-in has answered.
+    void HandOverAppInstanceId();
+    void OnAppInstanceIdReceived(const std::string& id);
     void OnConversionDataSuccess(const std::string& text);
     void OnConversionDataFail(const std::string& error);
 
     std::shared_ptr<AppsFlyerConfigNode> node;
     Ref<AppsFlyerListener> listener;
     Ref<Privacy::IConsentService> consentService;
+    Ref<Firebase::IFirebaseService> analytics;
     bool hasCustomUserId = false;
 };
 

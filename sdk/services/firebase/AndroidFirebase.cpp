@@ -43,7 +43,10 @@ void AndroidFirebase::Initialize() {
     if (isInitialized)
         return;
     // The id may come before there is a frame host.
-    const Callback<std::string> store{this, [this](std::string id) { appInstanceId = std::move(id); }};
+    const Callback<std::string> store{this, [this](std::string id) {
+                                          appInstanceId = std::move(id);
+                                          appInstanceIdReceived(appInstanceId);
+                                      }};
     const JavaObjectPtr listener = JavaObject::Make();
     listener->Define("AppInstanceIdReceived", [store](const JavaArguments& arguments) {
         base::PostToMainThread([store, id = arguments.at(0).AsText()] { store(id); });

@@ -20,6 +20,7 @@ public:
     void SetUserPropertyString(const std::string& name, const NullableText& value) override;
     void SetSessionTimeoutDuration(std::int64_t seconds) override;
     std::string AppInstanceId() const override { return appInstanceId; }
+    Event<const std::string&>& AppInstanceIdReceived() override { return appInstanceIdReceived; }
     bool HasConsent() const override { return hasConsent; }
     Event<bool>& HasConsentChanged() override { return hasConsentChanged; }
 
@@ -32,6 +33,7 @@ private:
     bool hasConsent = false;
     Event<bool> hasConsentChanged;
     std::string appInstanceId;
+    Event<const std::string&> appInstanceIdReceived;
 };
 
 } // namespace Halvern::Firebase

@@ -27,6 +27,7 @@ public:
     void SetUserPropertyString(const std::string& name, const NullableText& value) override;
     void SetSessionTimeoutDuration(std::int64_t seconds) override { firebase.SetSessionTimeoutDuration(seconds); }
     std::string AppInstanceId() const override { return firebase.AppInstanceId(); }
+    Event<const std::string&>& AppInstanceIdReceived() override { return firebase.AppInstanceIdReceived(); }
     bool HasConsent() const override { return firebase.HasConsent(); }
     Event<bool>& HasConsentChanged() override { return firebase.HasConsentChanged(); }
 

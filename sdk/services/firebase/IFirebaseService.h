@@ -25,6 +25,8 @@ public:
     virtual void SetSessionTimeoutDuration(std::int64_t seconds) = 0;
     /// Empty until the plug-in has answered.
     virtual std::string AppInstanceId() const = 0;
+    /// Raised on the main thread with the plug-in's answer, which comes some frames after the service has started.
+    virtual Event<const std::string&>& AppInstanceIdReceived() = 0;
 };
 
 class IFirebaseService : public virtual ICoreService, public IFirebaseAnalytics {};

@@ -6,6 +6,8 @@
 #include "game/ui/analytics/AnalyticsManager.h"
 #include "game/ui/giftbox/GiftBoxManager.h"
 #include "game/ui/rateus/RateUsManager.h"
+#include "sdk/core/Core.h"
+#include "sdk/services/firebase/IFirebaseService.h"
 #include "standins/device/DeviceRecord.h"
 #include "tests/game/core/CoreTest.h"
 
@@ -121,6 +123,26 @@ TEST_F(Adapters, ARefusalStopsTheGamesAnalyticsAlsoAtTheNextStart) {
     program.SetFocus(true);
     program.Step();
     EXPECT_EQ(connects(), before + 1);
+}
+
+TEST_F(Adapters, TheAttributionProviderKnowsThePlayerByTheAnalyticsIdFromEveryStart) {
+    // Consent is known at every start here, so the provider starts before the analytics plug-in has answered.
+    Play();
+    Restart();
+    const std::string handed =
+        "setCustomerUserId " + Halvern::Core::GetService<Halvern::Firebase::IFirebaseService>()->AppInstanceId();
+    std::vector<std::vector<std::string>> starts;
+    for (const std::string& line : Record("appsflyer")) {
+        if (line.starts_with("initSDK"))
+            starts.emplace_back();
+        if (!starts.empty())
+            starts.back().push_back(line);
+    }
+    ASSERT_EQ(starts.size(), 2u);
+    for (const std::vector<std::string>& lines : starts) {
+        EXPECT_THAT(lines, Contains(testing::StartsWith("setCustomerUserId")).Times(1));
+        EXPECT_THAT(lines, Contains(handed)) << testing::PrintToString(lines);
+    }
 }
 
 TEST_F(Adapters, ThePromotionStandAsksBeforeItOpensTheStorePage) {

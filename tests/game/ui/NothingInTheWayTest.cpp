@@ -221,8 +221,8 @@ TEST_F(NothingInTheWay, TheBottomLineLeavesThePaymentPanelsFree) {
             // First the hint that says how to pay, then the news that the day is over.
             ASSERT_TRUE(program.Sees("MessageScreen/line")) << seen;
             EXPECT_THAT(ControlsUnder(RectOf("MessageScreen/line")), testing::IsEmpty()) << seen;
-            // The panel keeps its place beside the till in every language, under the quests button that Arabic puts on
-            // the same side.
+            // The panel keeps its place beside the till in every language, clear of the quests button and the delivery
+            // banner's speed-ups.
             Hub().topLeftView->ShowQuestsButton();
             program.Step();
             ASSERT_TRUE(program.Sees("quests")) << seen;
@@ -567,6 +567,33 @@ TEST_F(NothingInTheWay, TheTutorialsPanelLeavesTheBinAndTheComputerInView) {
                 ASSERT_FALSE(box) << seen << ": the bin takes the box";
             }
         }
+    }
+}
+
+TEST_F(NothingInTheWay, TheQuestsButtonStandsOverTheTutorialsPanelInEveryLanguage) {
+    // The second level brings the quests button while the tutorial still runs.
+    StoreLevelManager::Instance()->DebugIncreaseLevel();
+    Save().SetTutorialStep(13);
+    std::map<std::pair<int, int>, Rect> buttonInEnglish;
+    for (const auto& [shape, language] : ShapesAndLanguages) {
+        program.SetScreenSize(shape.first, shape.second);
+        Restart();
+        engine::Localisation::Select(language);
+        program.StepSeconds(1);
+        const std::string seen = fmt::format("{}x{} {}", shape.first, shape.second, language);
+        ASSERT_TRUE(program.Sees("quests")) << seen;
+        ASSERT_TRUE(program.Sees("TutorialMessageScreen/content")) << seen;
+        const Rect button = RectOf("quests"), panel = RectOf("TutorialMessageScreen/content");
+        const Rect title = RectOf("TutorialMessageScreen/title");
+        // One column: the button just over the panel's title, at the panel's edge and no wider than the panel.
+        const float gap = button.position.y - (title.position.y + title.size.y);
+        EXPECT_TRUE(gap >= 0 && gap < 40) << seen << ": " << gap << " pixels between them";
+        EXPECT_LE(std::abs(button.position.x - panel.position.x), 8) << seen;
+        EXPECT_LE(button.position.x + button.size.x, panel.position.x + panel.size.x) << seen;
+        if (language == std::string_view("en"))
+            buttonInEnglish[shape] = button;
+        else
+            EXPECT_EQ(button, buttonInEnglish.at(shape)) << seen;
     }
 }
 

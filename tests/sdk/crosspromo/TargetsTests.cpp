@@ -118,6 +118,51 @@ TEST_F(Targets, OnlyTheStoresOwnWebPagesEndARedirectChain) {
         EXPECT_EQ(target.MatchStoreUrl(url), isStore) << url;
 }
 
+TEST_F(Targets, OnlyWebAndStorePagesOfTheServerReachThePhonesLinkOpener) {
+    const std::pair<const char*, bool> cases[] = {
+        {"https://promo.test/store-page", true},
+        {"http://promo.test/store-page", true},
+        {"market://details?id=com.pvl.farm", true},
+        {"MARKET://details?id=com.pvl.farm", true},
+        {"samsungapps://ProductDetail/com.pvl.farm", true},
+        {"javascript:alert(1)", false},
+        {"JavaScript:alert(1)", false},
+        {" javascript:alert(1)", false},
+        {"java\tscript:alert(1)", false},
+        {"file:///etc/passwd", false},
+        {"intent://x#Intent;end", false},
+        {"data:text/html,x", false},
+        {"content://com.pvl.farm/x", false},
+        {"//promo.test/store-page", false},
+        {"promo.test/store-page", false},
+    };
+    ClickTargetWeb web;
+    for (const auto& [url, opens] : cases) {
+        const std::size_t links = Record("links").size();
+        // The store address of a click that no redirect took to the store; when it is refused, the store still opens
+        // the promoted app's page, built from its package.
+        const auto info = Info(Ad());
+        info->storeUrl = url;
+        EXPECT_TRUE(Await(Service()->ExecuteClickAsync(AdUnit::Banner, info))) << url;
+        if (opens) {
+            EXPECT_EQ(Record("links").size(), links + 1) << url;
+            EXPECT_EQ(Record("links").back(), url);
+        } else {
+            EXPECT_EQ(Record("links").size(), links) << url;
+            EXPECT_EQ(Record("store").back(), std::string("Open com.android.vending ") + Store + "&utm_source=promo")
+                << url;
+            EXPECT_TRUE(program.HasLogged(std::string("[CP] Will not open ") + url)) << url;
+        }
+
+        // The web page that the web target opens instead, when the phone's store cannot be reached.
+        const auto page = Info(Ad());
+        page->webUrl = url;
+        page->alreadyClicked = true;
+        EXPECT_TRUE(Await(web.ExecuteClick(AdUnit::Banner, page))) << url;
+        EXPECT_EQ(Record("links").size(), links + (opens ? 2 : 0)) << url;
+    }
+}
+
 TEST_F(Targets, TheServersPackageAndSourceCannotChangeAStoreLink) {
     const struct {
         const char* bundleId;

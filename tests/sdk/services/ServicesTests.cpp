@@ -10,6 +10,7 @@
 #include "sdk/services/attribution/AppsFlyerConfigNode.h"
 #include "sdk/services/attribution/IAttributionService.h"
 #include "sdk/services/consent/UsercentricsConsentView.h"
+#include "sdk/services/firebase/AndroidFirebase.h"
 #include "sdk/services/firebase/CrashlyticsService.h"
 #include "sdk/services/firebase/FirebaseRemoteConfigService.h"
 #include "sdk/services/firebase/FirebaseService.h"
@@ -23,6 +24,8 @@
 #include "standins/StandIns.h"
 #include "standins/device/Plugin.h"
 #include "tests/sdk/core/SdkProgram.h"
+
+#include <thread>
 
 namespace Halvern {
 namespace {
@@ -218,6 +221,38 @@ TEST_F(SdkServices, AttributionStartsOnAnyAnswerAndOnlyOnceInAProcess) {
     program.Step(2);
     EXPECT_EQ(Attributor()->ConversionDataStatus(), Attribution::ConversionStatus::Received)
         << "the earlier data holds";
+}
+
+TEST_F(SdkServices, AttributionGetsTheAnalyticsIdThatComesAfterItsStartUnlessTheGameGaveItsOwn) {
+    std::size_t seen = 0;
+    for (const bool gameGaveOne : {false, true}) {
+        program.Restart();
+        // The analytics plug-in answers only once the provider has started, as it does where consent was known.
+        JavaObjectPtr listener;
+        Bridge::Class(AndroidFirebase::FirebaseAnalyticsJavaClass)
+            ->Call("getInstance")
+            .AsObject()
+            ->Define("setListener", [&](const JavaArguments& arguments) { listener = arguments.at(0).AsObject(); })
+            .Define("getAppInstanceId", [](const JavaArguments&) {});
+        Start();
+        ASSERT_TRUE(Attributor()->IsAttributionProviderStarted());
+        if (gameGaveOne)
+            Attributor()->SetCustomUserId("player");
+        std::thread([&] { listener->Invoke("AppInstanceIdReceived", {"late-id"}); }).join();
+        program.Step(2);
+        EXPECT_EQ(Analytics()->AppInstanceId(), "late-id");
+        Core::Deinitialize();
+        Core::Initialize();
+        program.StepSeconds(0.5);
+
+        std::vector<std::string> ids;
+        const std::vector<std::string> record = Record("appsflyer");
+        for (const std::string& line : std::vector(record.begin() + std::exchange(seen, record.size()), record.end())) {
+            if (line.starts_with("setCustomerUserId"))
+                ids.push_back(line);
+        }
+        EXPECT_THAT(ids, ElementsAre(gameGaveOne ? "setCustomerUserId player" : "setCustomerUserId late-id"));
+    }
 }
 
 TEST_F(SdkServices, AttributionCanWaitForACustomUserId) {
