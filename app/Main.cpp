@@ -1,8 +1,10 @@
 #include "app/wiring/Boot.h"
+#include "base/Version.h"
 #include "engine/host/DataFolder.h"
 #include "engine/host/Play.h"
 
 #include <CLI/CLI.hpp>
+#include <fmt/format.h>
 
 // Play reports and survives what goes wrong while playing. What could still escape is a failed allocation or a mistake
 // in the table of options below, and ending the program is right for both.
@@ -12,7 +14,7 @@ int main(int count, char** arguments) { // NOLINT(bugprone-exception-escape)
     std::pair size{1280, 720};
 
     CLI::App options("Supermarket. WASD walks, dragging with the right mouse button looks, the left button taps.");
-    options.set_version_flag("--version", "Supermarket " VERSION);
+    options.set_version_flag("--version", fmt::format("{} {}", app::ProductName, base::ProgramVersion()));
     options.add_option("--data-dir", dataPath, "Where saves, settings and logs are kept")->capture_default_str();
     options.add_option("--size", size, "Of the window, in pixels; 1280x720 unless given")
         ->delimiter('x')

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "base/Event.h"
+#include "base/Version.h"
 #include "base/math/Bounds.h"
 #include "engine/localisation/NumberFormat.h"
 
@@ -28,7 +29,7 @@ struct Device {
     std::string productName = "Supermarket";
     std::string companyName = "PVL Games";
     std::string applicationId = "com.pvl.supermarket";
-    std::string applicationVersion = "1.0.0";
+    std::string applicationVersion{base::ProgramVersion()};
     std::string installerId = "com.android.vending"; ///< The store that installed the app.
     std::string packagePath = "/data/app/com.pvl.supermarket/base.apk";
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Version.h"
 #include "engine/scene/Vocabulary.h"
 
 #include <string>
@@ -9,8 +10,8 @@ namespace engine {
 /// The running program as components see it. The host keeps it up to date.
 class Application {
 public:
-    /// Of this engine layer, as the app's information panels show it.
-    static std::string_view Version() { return "1.0.0"; }
+    /// Of this engine layer, as the app's information panels show it. It comes with the program and has its version.
+    static std::string_view Version() { return base::ProgramVersion(); }
 
     /// In pixels.
     static int ScreenWidth();

@@ -18,6 +18,8 @@
 #include "game/core/flow/GameManager.h"
 #include "game/core/quests/QuestsManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/core/save/GiftBoxRecord.h"
+#include "game/core/save/RateUsRecord.h"
 #include "game/core/seasons/SeasonsManager.h"
 
 namespace game {
@@ -25,6 +27,14 @@ namespace game {
 void RegisterCoreTypes() {
     RegisterEnums();
     RegisterSaveRecords();
+    base::RegisterType<GiftBoxRecord>("GiftBoxRecord");
+    base::RegisterEnum<RateUsLastResult>("RateUsLastResult",
+                                         {{"Default", RateUsLastResult::Default},
+                                          {"CanceledFirstTime", RateUsLastResult::CanceledFirstTime},
+                                          {"Canceled", RateUsLastResult::Canceled},
+                                          {"Support", RateUsLastResult::Support},
+                                          {"Rated", RateUsLastResult::Rated}});
+    base::RegisterType<RateUsRecord>("RateUsRecord");
     base::RegisterType<BillsManager>("BillsManager");
     base::RegisterType<ChristmasSeasonController>("ChristmasSeasonController");
     base::RegisterType<DataSaver>("DataSaver");

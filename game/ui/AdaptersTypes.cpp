@@ -34,18 +34,10 @@ void RegisterAdaptersTypes() {
     RegisterType<PushNotificationsPlatformManager>("PushNotificationsPlatformManager");
     RegisterType<PushNotificationsManager>("PushNotificationsManager");
 
-    RegisterType<GiftBoxRecord>("GiftBoxRecord");
     RegisterType<GiftBoxManager>("GiftBoxManager");
     RegisterType<GiftBoxTimer>("GiftBoxTimer");
     RegisterType<GiftBoxArrow>("GiftBoxArrow");
 
-    using enum RateUsLastResult;
-    base::RegisterEnum<RateUsLastResult>("RateUsLastResult", {{"Default", Default},
-                                                              {"CanceledFirstTime", CanceledFirstTime},
-                                                              {"Canceled", Canceled},
-                                                              {"Support", Support},
-                                                              {"Rated", Rated}});
-    RegisterType<RateUsRecord>("RateUsRecord");
     RegisterType<RateUsManager>("RateUsManager");
     RegisterType<RateUsWindowScreen>("RateUsWindowScreen");
 }

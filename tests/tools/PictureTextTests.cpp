@@ -6,6 +6,7 @@
 
 #include <QGlyphRun>
 #include <QTextLayout>
+#include <fmt/format.h>
 #include <gmock/gmock.h>
 #include <unistd.h>
 

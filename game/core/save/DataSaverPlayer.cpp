@@ -2,10 +2,10 @@
 #include "engine/localisation/Localisation.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/save/DataSaver.h"
+#include "game/core/save/GiftBoxRecord.h"
+#include "game/core/save/RateUsRecord.h"
 #include "game/ui/ads/InGameAdsManager.h"
-#include "game/ui/giftbox/GiftBoxRecord.h"
 #include "game/ui/purchases/IAPsManager.h"
-#include "game/ui/rateus/RateUsRecord.h"
 
 namespace game {
 namespace {

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "game/core/Singleton.h"
+#include "game/core/save/GiftBoxRecord.h"
 #include "game/core/save/SaveRecords.h"
-#include "game/ui/giftbox/GiftBoxRecord.h"
 
 namespace game {
 

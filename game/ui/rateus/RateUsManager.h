@@ -1,7 +1,7 @@
 #pragma once
 
 #include "game/core/Singleton.h"
-#include "game/ui/rateus/RateUsRecord.h"
+#include "game/core/save/RateUsRecord.h"
 
 namespace game {
 

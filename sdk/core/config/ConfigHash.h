@@ -6,7 +6,7 @@ namespace Halvern::Config {
 
 /// Made by the build. It is registered as "Halvern.Data.Config.ConfigHash", with its value as a BuildDigest.
 struct ConfigHash {
-    /// The MD5 of assets/Core/config.json as it was built.
+    /// The MD5 of Core/config.json as the build ships it, with the version written in.
     static const char* const HashValue;
 };
 

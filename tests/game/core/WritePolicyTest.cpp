@@ -1,5 +1,5 @@
-#include "game/ui/giftbox/GiftBoxRecord.h"
-#include "game/ui/rateus/RateUsRecord.h"
+#include "game/core/save/GiftBoxRecord.h"
+#include "game/core/save/RateUsRecord.h"
 #include "tests/game/core/CoreTest.h"
 
 namespace game {

@@ -1,7 +1,9 @@
+#include "base/Version.h"
 #include "engine/scene/Application.h"
 #include "engine/scene/SceneEvent.h"
 #include "platform/Device.h"
 #include "sdk/core/activity/IActivityService.h"
+#include "sdk/core/config/ConfigTools.h"
 #include "sdk/core/config/SerializedConfigNode.h"
 #include "sdk/core/contracts/IDataService.h"
 #include "sdk/core/contracts/ILocalizationService.h"
@@ -184,6 +186,16 @@ TEST_F(SdkFacade, LinksFollowTheDevicesLanguage) {
         EXPECT_EQ(metadata->GetPrivacyPolicyUrl(true), link);
     }
     EXPECT_EQ(JenkinsJobStarter::BuildInfo::BuildDateTime(), base::DateTime::From(2026, 12, 18, 7, 5, 9));
+}
+
+TEST_F(SdkFacade, EveryPlaceShowsTheOneVersionOfTheBuild) {
+    const std::string version(base::ProgramVersion());
+    EXPECT_THAT(version, testing::MatchesRegex("[0-9]+\\.[0-9]+\\.[0-9]+"));
+    EXPECT_EQ(JenkinsJobStarter::BuildInfo::BuildVersion(), version);
+    EXPECT_EQ(JenkinsJobStarter::BuildInfo::InfoString(), "Supermarket (" + version + " build:1 (12/18/2026))");
+    EXPECT_EQ(platform::Device::Current().applicationVersion, version);
+    EXPECT_EQ(engine::Application::Version(), version);
+    EXPECT_TRUE(ConfigTools::IsConfigFileUnchanged()) << "the build's digest is that of the configuration it ships";
 }
 
 /// A small letter undoes its capital.

@@ -1,4 +1,4 @@
-#include "game/ui/rateus/RateUsRecord.h"
+#include "game/core/save/RateUsRecord.h"
 
 #include "base/types/TypeBuilder.h"
 

@@ -1,4 +1,4 @@
-#include "game/ui/giftbox/GiftBoxRecord.h"
+#include "game/core/save/GiftBoxRecord.h"
 
 #include "base/types/TypeBuilder.h"
 
