@@ -24,7 +24,7 @@ struct SaveTest : CoreTest {
                           base::Json(base::Json::Object{{"SAVE_DATA", text}}).Dump());
     }
 
-    /// Without a count, as saves were written before they were counted.
+    /// With no count, as saves were before they were counted.
     static engine::RecordDatabase Stamped(float dollars, std::int64_t ticks, std::optional<int> count = {}) {
         engine::RecordDatabase save = Veteran(dollars);
         Put(save, "SAVE_INFO", SaveInfoRecord{{ticks}});
@@ -288,13 +288,17 @@ TEST_F(SaveTest, NumbersThatSizeWorkAreBoundedOnLoadWithOneErrorEach) {
         {{"Cardboxes", "Cardboxes", "Cardbox_1", "CardboxRecord", "ProductsNumber"}, 100'000, 12}, // What fits.
         {{"Shelves", "Shelves", "ShelvesNumber", "int"}, 2'147'483'647, 1'000'000},
         {{"PlayerData", "Player", "StoreLevelData", "StoreLevelRecord", "Exp"}, 2'147'483'647, 10'000},
-        {{"PlayerData", "Player", "DayTime", "float"}, -1'000'000'000'000'000, 0}, // The day could never end.
+        {{"PlayerData", "Player", "DayTime", "float"}, -1'000'000'000'000'000, 0},    // The day could never end.
+        {{"PlayerData", "Player", "SaveCount", "int"}, 2'147'483'647, 1'000'000'000}, // And stays there.
     };
     const base::Json busy = base::Json::Parse(Busy().Export());
     const auto place = [](base::Json& json, const std::vector<std::string>& path) -> base::Json& {
         base::Json* at = &json;
-        for (const std::string& step : path)
+        for (const std::string& step : path) {
+            if (at->IsNull()) // A value that the save does not hold yet.
+                *at = base::Json(base::Json::Object{});
             at = &at->AsObject()[step];
+        }
         return *at;
     };
     for (const auto& c : cases) {
