@@ -86,7 +86,7 @@ void QuitEngine() {
     Application::SetFocus(false);
     Scene::Broadcast([](Component& component) { component.OnQuit(); });
     Scene::Clear();
-    Preferences::Save();
+    Preferences::SaveBeforeQuitting();
 }
 
 void ResetEngine() {

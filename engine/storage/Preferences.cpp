@@ -1,5 +1,6 @@
 #include "engine/storage/Preferences.h"
 
+#include "base/Clock.h"
 #include "base/Errors.h"
 #include "base/Files.h"
 #include "base/Json.h"
@@ -14,9 +15,14 @@ namespace {
 
 using base::Json;
 
+constexpr double RetryPause = 10; ///< Real seconds.
+
 struct Store {
     Json values; ///< Null until the file has been read.
     bool changed = false;
+    int failedTries = 0;              ///< Since the last write that succeeded.
+    bool changedSinceFailure = false; ///< A value has changed since the last try failed.
+    double retryTime = 0;             ///< Real seconds. Until then, the same changes are not tried again.
 };
 base::ProcessState<Store> store;
 
@@ -37,9 +43,34 @@ Json& Values() {
     return store->values;
 }
 
+void MarkChanged() {
+    store->changed = true;
+    store->changedSinceFailure = true;
+}
+
 void Set(std::string_view key, Json value) {
-    store->changed |= Values()[key] != value;
+    if (Values()[key] != value)
+        MarkChanged();
     Values().Set(key, std::move(value));
+}
+
+bool Write() {
+    Store& state = *store;
+    try {
+        base::ReplaceFile(Path(), state.values.Dump(true));
+    } catch (...) {
+        // A folder that cannot be written stays so for a while; one line says so, not one a frame.
+        if (state.failedTries++ == 0)
+            base::LogException(std::current_exception());
+        state.changedSinceFailure = false;
+        state.retryTime = base::Clock::RealTime() + RetryPause;
+        return false;
+    }
+    if (state.failedTries > 0)
+        base::LogInfo("The preferences are written again, after {} tries that failed.", state.failedTries);
+    state.failedTries = 0;
+    state.changed = false;
+    return true;
 }
 
 } // namespace
@@ -68,24 +99,31 @@ void Preferences::SetString(std::string_view key, std::string_view value) {
 }
 
 void Preferences::Delete(std::string_view key) {
-    store->changed |= Values().AsObject().Remove(key);
+    if (Values().AsObject().Remove(key))
+        MarkChanged();
 }
 
 void Preferences::DeleteAll() {
-    *store = {Json::Object(), true};
+    store->values = Json::Object();
+    MarkChanged();
 }
 
 bool Preferences::Save() {
-    if (!store->changed)
+    const Store& state = *store;
+    if (!state.changed)
         return true;
-    try {
-        base::ReplaceFile(Path(), store->values.Dump(true));
-    } catch (...) {
-        base::LogException(std::current_exception());
+    if (state.failedTries > 0 && !state.changedSinceFailure && base::Clock::RealTime() < state.retryTime)
         return false;
-    }
-    store->changed = false;
-    return true;
+    return Write();
+}
+
+bool Preferences::SaveBeforeQuitting() {
+    if (!store->changed || Write())
+        return true;
+    // A single failure has been told already.
+    if (store->failedTries > 1)
+        base::LogError("The preferences were not written: {} tries failed.", store->failedTries);
+    return false;
 }
 
 } // namespace engine

@@ -17,8 +17,11 @@ public:
     static void Delete(std::string_view key);
     static void DeleteAll();
 
-    /// Writes the changes now. A failure is logged, gives false, and the next save tries again.
+    /// Writes the changes now; true when nothing is left unwritten. After a failure, which is logged once for the whole
+    /// row of failures that it begins, the changes are tried again only once a value changes or a pause has passed.
     static bool Save();
+    /// The last try of the run, pause or not. When it fails as well, one line says how many tries failed.
+    static bool SaveBeforeQuitting();
 };
 
 } // namespace engine

@@ -25,6 +25,7 @@ constexpr std::string_view CloudKey = "SAVE_DATA";
 constexpr double CloudBackOff = 600; ///< Seconds of game time.
 constexpr RecordDatabase::Key SaveInfoKey{"PlayerData", "Player", "SAVE_INFO"};
 constexpr RecordDatabase::Key GoodsWithCustomersKey{"PlayerData", "Player", "GoodsWithCustomers"};
+constexpr RecordDatabase::Key SaveCountKey{"PlayerData", "Player", "SaveCount"};
 
 base::ProcessState<Event<>> dataLoadedEvent;
 
@@ -38,7 +39,7 @@ std::optional<int> StoredLastSaveIndex() {
     if (index >= 0 && index < FileCount)
         return index;
     if (engine::Preferences::Has(DataSaver::LastSaveIndexKey))
-        LogWarning("The preferences name no save file as the last one written; the newest by its stamp is loaded.");
+        LogWarning("The preferences name no save file as the last one written.");
     return std::nullopt;
 }
 
@@ -47,9 +48,9 @@ int GetLastSaveIndex() {
 }
 
 // A slot that cannot be written is passed over, so that a save lands while any of the four can be written; the last
-// one tried is the newest file, which is replaced whole or not at all. The index moves only once the file is safe, so
-// it always names a complete one. False when the next start would not load this text: no slot could be written, or
-// the index could not be, so that the preferences still name an older file.
+// one tried is the newest file, which is replaced whole or not at all. The start finds the newest file by its count,
+// so the index in the preferences, which moves once the file is safe, is not needed to load it: the preferences may
+// fail to be written, or a kill may come first. False when no slot could be written.
 bool WriteSaveFile(int first, const std::string& text) {
     for (int step = 0; step < FileCount; ++step) {
         const int index = (first + step) % FileCount;
@@ -60,7 +61,7 @@ bool WriteSaveFile(int first, const std::string& text) {
             continue;
         }
         engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, index);
-        return engine::Preferences::Save();
+        return true;
     }
     return false;
 }
@@ -116,30 +117,33 @@ DateTime SaveTimeOf(const RecordDatabase& database) {
     return info ? info->SaveTime : DateTime();
 }
 
-// The cloud copy wins a tie, so a restored device picks up where the old one stopped.
+/// How many saves had been written when this one was; none in a save from before they were counted.
+std::optional<int> SaveCountOf(const RecordDatabase& database) {
+    const auto count = database.Find<int>(SaveCountKey);
+    return count ? std::optional<int>(*count) : std::nullopt;
+}
+
+// The stamps are local times, which go back with the clock: after a change from summer time the newest save can
+// carry the older stamp. The count of saves only rises, so it decides wherever it can.
+bool IsLaterFile(const RecordDatabase& save, const RecordDatabase& other) {
+    const std::optional<int> count = SaveCountOf(save), otherCount = SaveCountOf(other);
+    if (count.has_value() != otherCount.has_value())
+        return count.has_value(); // Saves were counted from some day on, and every counted file came after it.
+    if (count && *count != *otherCount)
+        return *count > *otherCount;
+    return SaveTimeOf(save) > SaveTimeOf(other);
+}
+
+// Two copies of the same count come from two devices that went on from one save; their stamps then tell which was
+// played last. So do the stamps of copies that are not both counted. The cloud copy wins a tie, so a restored device
+// picks up where the old one stopped.
 const RecordDatabase& GetLatestSave(const RecordDatabase& local, const RecordDatabase& cloud) {
     const char* pattern = "MM/dd/yyyy HH:mm:ss";
     LogWarning("LOCAL: {} | CLOUD: {}", SaveTimeOf(local).Format(pattern), SaveTimeOf(cloud).Format(pattern));
+    const std::optional<int> localCount = SaveCountOf(local), cloudCount = SaveCountOf(cloud);
+    if (localCount && cloudCount && *localCount != *cloudCount)
+        return *localCount > *cloudCount ? local : cloud;
     return SaveTimeOf(local) > SaveTimeOf(cloud) ? local : cloud;
-}
-
-// Without the index, the stamps tell the files' order. The index then names the file taken, so that the next save goes
-// to the one after it and never replaces a file that is newer than what was loaded.
-bool LoadNewestLocalSave(RecordDatabase& data) {
-    std::optional<int> newest;
-    for (const int index : {0, 3, 2, 1}) {
-        const std::string path = GetPath(index);
-        RecordDatabase candidate;
-        if (!base::FileExists(path) || !TryImport(candidate, saveNames[index], [&] { return base::ReadFile(path); }))
-            continue;
-        if (!newest || SaveTimeOf(candidate) > SaveTimeOf(data)) {
-            newest = index;
-            data = std::move(candidate);
-        }
-    }
-    if (newest)
-        engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, *newest);
-    return newest.has_value();
 }
 
 } // namespace
@@ -175,6 +179,8 @@ void DataSaver::OnSynchronizeComplete(bool success) {
 void DataSaver::LoadData(bool forceNew) {
     RecordDatabase cloud;
     const bool hasCloudCopy = TryLoadCloudSave(cloud);
+    if (hasCloudCopy)
+        saveCount = std::max(saveCount, SaveCountOf(cloud).value_or(0));
     const bool hasFile = !forceNew && LoadLocalSave();
     if (forceNew || (!hasFile && !hasCloudCopy))
         CreateInitialSave();
@@ -186,17 +192,32 @@ void DataSaver::LoadData(bool forceNew) {
     DataReady();
 }
 
+// Every sound file is read, since the index in the preferences may be older than the files: a write that the
+// preferences could not follow, or a kill before they were written. The index only settles a tie between files from
+// before saves were counted, by trying the file it names first.
 bool DataSaver::LoadLocalSave() {
-    const std::optional<int> last = StoredLastSaveIndex();
-    if (!last)
-        return LoadNewestLocalSave(data);
+    const std::optional<int> stored = StoredLastSaveIndex();
+    const int last = stored.value_or(0);
+    std::optional<int> newest;
+    bool lastIsSound = false;
     for (int age = 0; age < FileCount; ++age) {
-        const int index = (*last + FileCount - age) % FileCount;
+        const int index = (last + FileCount - age) % FileCount;
         const std::string path = GetPath(index);
-        if (base::FileExists(path) && TryImport(data, saveNames[index], [&] { return base::ReadFile(path); }))
-            return true;
+        RecordDatabase candidate;
+        if (!base::FileExists(path) || !TryImport(candidate, saveNames[index], [&] { return base::ReadFile(path); }))
+            continue;
+        lastIsSound = lastIsSound || age == 0;
+        saveCount = std::max(saveCount, SaveCountOf(candidate).value_or(0));
+        if (!newest || IsLaterFile(candidate, data)) {
+            newest = index;
+            data = std::move(candidate);
+        }
     }
-    return false;
+    // The next save goes to the file after the newest, so that no start replaces a file newer than the one it loaded.
+    // When the file the index names is gone or broken, the index still shows where the rotation stands.
+    if (newest && (!stored || lastIsSound))
+        engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, *newest);
+    return newest.has_value();
 }
 
 bool DataSaver::TryLoadCloudSave(RecordDatabase& cloud) const {
@@ -210,6 +231,7 @@ bool DataSaver::TryLoadCloudSave(RecordDatabase& cloud) const {
 void DataSaver::CreateInitialSave() {
     data = DefaultSave();
     worldRestored = false; // What stands in the store belongs to the save that has just been replaced.
+    CountSave();
     WriteSaveFile(0, data.Export());
 }
 
@@ -250,12 +272,21 @@ void DataSaver::SaveData(bool force) {
     }
     lastSaveTime = Clock::Time();
     needSave = false;
+    CountSave();
     AddOrReplace(SaveInfoKey,
                  std::make_shared<SaveInfoRecord>(SaveInfoRecord{DateTime::Now(), CloudStorage::Get().UserId()}));
     const std::string json = data.Export();
     if (WriteSaveFile((GetLastSaveIndex() + 1) % FileCount, json))
         grantsUnsaved = false;
     HandleCloudSave(json, force);
+}
+
+void DataSaver::CountSave() {
+    // Past the end, which no play reaches, saves of the same count go by their stamps.
+    saveCount = static_cast<int>(std::min<std::int64_t>(saveCount + 1, FindSaveLimit("SaveCount")->highest));
+    // A value of another kind, from a damaged file, is replaced rather than kept beside.
+    data.Remove(SaveCountKey);
+    data.Add(SaveCountKey, std::make_shared<int>(saveCount));
 }
 
 std::vector<int> DataSaver::GetGoodsWithCustomers() {

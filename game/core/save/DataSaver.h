@@ -256,6 +256,8 @@ private:
     bool LoadLocalSave();
     bool TryLoadCloudSave(engine::RecordDatabase& cloud) const;
     void CreateInitialSave();
+    /// Gives the data the next count of saves, one above any that this run has seen.
+    void CountSave();
     void DataReady();
     void HandleCloudSave(const std::string& json, bool force);
     void SyncResult(bool success);
@@ -305,6 +307,7 @@ private:
     bool heldForce = false; ///< And forced the cloud copy.
     bool grantsUnsaved = false;
     DateTime loadedSaveTime; ///< The stamp of the save that was loaded, until the first close of this run.
+    int saveCount = 0;       ///< The highest count of saves that a file, the cloud copy or a write of this run has had.
     double lastSaveTime = 0;
     bool isCloudSynchronizationCompleted = false;
     std::string cloudSaveData;

@@ -23,6 +23,7 @@ const base::OrderedMap<std::string, SaveLimit>& Limits() {
         {"DoneOrders", {0, Totals}},
         {"StoreEnlargments", {0, Totals}},
         {"TutorialStep", {0, Totals}},
+        {"SaveCount", {0, Totals}},
         {"DayNumber", {0, 1'000'000}},
         {"DayTime", {0, 86'400}}, // Seconds into the day. Far outside them, a frame's time leaves the clock still.
         {"StoreLevel", {0, 10'000}},

@@ -3,6 +3,7 @@
 #include "engine/storage/RecordDatabase.h"
 #include "tests/support/Program.h"
 
+#include <filesystem>
 #include <gtest/gtest.h>
 
 namespace {
@@ -24,6 +25,44 @@ TEST(Preferences, SurviveACrashAfterTheFrameAndABrokenFile) {
     program.Restart();
     EXPECT_FALSE(Preferences::Has("index"));
     EXPECT_EQ(program.TakeErrors("preferences cannot be read"), 1);
+}
+
+TEST(Preferences, AWriteThatFailsIsToldOnceAndTriedAgainOnAChangeOrAfterAPause) {
+    test::Program program;
+    const std::string path = program.DataFolder() + "/preferences.json";
+    const auto block = [&] {
+        std::filesystem::remove_all(path);
+        base::CreateFolder(path);
+    };
+    const auto unblock = [&] { std::filesystem::remove_all(path); };
+
+    block();
+    Preferences::SetInt("index", 1);
+    program.StepSeconds(25); // Tried at once and after each pause of ten seconds.
+    EXPECT_EQ(program.TakeErrors("preferences.json"), 1);
+    unblock();
+    program.Step();
+    EXPECT_FALSE(base::FileExists(path)); // Nothing has changed, and the pause has not passed.
+    Preferences::SetInt("index", 2);
+    program.Step();
+    EXPECT_TRUE(base::FileExists(path));
+    EXPECT_TRUE(program.HasLogged("written again, after 3 tries that failed"));
+
+    block();
+    Preferences::SetInt("index", 3);
+    program.Step();
+    unblock();
+    program.StepSeconds(10.1);
+    program.Kill();
+    program.Restart();
+    EXPECT_EQ(Preferences::GetInt("index"), 3);
+
+    block();
+    Preferences::SetInt("index", 4);
+    program.StepSeconds(15);
+    program.Quit();
+    EXPECT_EQ(program.TakeErrors("preferences.json"), 2);
+    EXPECT_EQ(program.TakeErrors("The preferences were not written: 3 tries failed."), 1);
 }
 
 TEST(RecordDatabase, ValuesAreSharedOrderedAndTyped) {

@@ -223,7 +223,7 @@ TEST_F(BankPurchases, AKillAtAnyFrameOfAPurchaseLeavesItUnpaidOrGrantedOnce) {
     }
 }
 
-TEST_F(BankPurchases, APurchaseWhoseSaveTheNextStartWouldNotLoadStaysWithTheStore) {
+TEST_F(BankPurchases, APurchaseGrantedWhileThePreferencesCannotBeWrittenIsKept) {
     Play(Veteran(0));
     OpenBank();
     const int gems = Save().GetPremium();
@@ -234,8 +234,9 @@ TEST_F(BankPurchases, APurchaseWhoseSaveTheNextStartWouldNotLoadStaysWithTheStor
     base::CreateFolder(index);
     Buy("premium250");
     program.StepSeconds(2);
-    EXPECT_GE(program.TakeErrors("preferences.json"), 1);
-    ASSERT_EQ(standins::Ledger::Load().orders.size(), 1u) << "The pack was consumed before its grant could be loaded.";
+    EXPECT_EQ(program.TakeErrors("preferences.json"), 1);
+    // The file with the grant is the newest whatever the preferences say, so the pack can be consumed.
+    EXPECT_TRUE(standins::Ledger::Load().orders.empty());
 
     program.Kill();
     std::filesystem::remove(index);

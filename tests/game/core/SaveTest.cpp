@@ -24,9 +24,12 @@ struct SaveTest : CoreTest {
                           base::Json(base::Json::Object{{"SAVE_DATA", text}}).Dump());
     }
 
-    static engine::RecordDatabase Stamped(float dollars, std::int64_t ticks) {
+    /// With no count, as saves were before they were counted.
+    static engine::RecordDatabase Stamped(float dollars, std::int64_t ticks, std::optional<int> count = {}) {
         engine::RecordDatabase save = Veteran(dollars);
         Put(save, "SAVE_INFO", SaveInfoRecord{{ticks}});
+        if (count)
+            Put(save, "SaveCount", *count);
         return save;
     }
 
@@ -71,23 +74,31 @@ TEST_F(SaveTest, BrokenFilesArePassedOverNewestFirstAndTheNextSaveFollowsTheInde
 }
 
 TEST_F(SaveTest, TheLaterOfFileAndCloudWinsAndABrokenCloudCopyNever) {
+    // The file has $1 and the stamp 1000.
     const struct {
         std::string cloud;
+        std::optional<int> fileCount;
         float dollars;
     } cases[] = {
-        {Stamped(2, 999).Export(), 1},
-        {Stamped(2, 1000).Export(), 2},
-        {"garbage", 1},
+        {Stamped(2, 999).Export(), {}, 1},
+        {Stamped(2, 1000).Export(), {}, 2},
+        {Stamped(2, 999, 8).Export(), 7, 2}, // The count decides over the stamps.
+        {Stamped(2, 1001, 7).Export(), 8, 1},
+        {Stamped(2, 999, 7).Export(), 7, 1}, // Two devices went on from one save: the stamps tell.
+        {Stamped(2, 1000, 7).Export(), 7, 2},
+        {Stamped(2, 1001).Export(), 8, 2}, // A copy from before saves were counted.
+        {"garbage", {}, 1},
         {R"({"PlayerData": {"Player": {"Dollars": {"text": "2"}, "SAVE_INFO": {"SaveInfoRecord": {"SaveTime": 5000}}}}})",
+         {},
          1},
     };
     for (const auto& c : cases) {
         program.Kill();
         program.Restart();
-        base::ReplaceFile(FileOf(0), Stamped(1, 1000).Export());
+        base::ReplaceFile(FileOf(0), Stamped(1, 1000, c.fileCount).Export());
         PutInCloud(c.cloud);
         ASSERT_TRUE(program.StepUntil([] { return Save().IsDataLoaded(); }));
-        EXPECT_EQ(Save().GetDollars(), c.dollars);
+        EXPECT_EQ(Save().GetDollars(), c.dollars) << c.cloud.substr(0, 300);
     }
     EXPECT_EQ(program.TakeErrors("SAVE_DATA"), 2);
 }
@@ -210,6 +221,61 @@ TEST_F(SaveTest, WithoutASoundIndexTheNewestFileByItsStampLoadsAndNothingNewerIs
     EXPECT_EQ(program.TakeErrors("Exception catch"), 1);
 }
 
+TEST_F(SaveTest, PreferencesThatCouldNotBeWrittenForAWhileNeverRollThePlayerBack) {
+    Play(Veteran(1000));
+    program.StepSeconds(1);
+    const std::string preferences = program.DataFolder() + "/preferences.json";
+    const std::string stale = base::ReadFile(preferences);
+    std::filesystem::remove(preferences);
+    base::CreateFolder(preferences);
+    Game().IncreaseDollars(50'000);
+    program.StepSeconds(10);
+    program.Quit();
+    // Once when the trouble began and once at the end, with the count.
+    EXPECT_EQ(program.TakeErrors("preferences"), 2);
+
+    std::filesystem::remove_all(preferences);
+    base::ReplaceFile(preferences, stale);
+    // Signed out of the cloud, whose copy would otherwise make up for the files.
+    base::ReplaceFile(program.DataFolder() + "/device/settings.json", R"({"cloud": {"signedIn": false}})");
+    // Every start writes; none may replace the newest file with an older one.
+    for (int start = 0; start < 4; ++start) {
+        Restart();
+        EXPECT_EQ(Save().GetDollars(), 51'000) << start;
+        program.Kill();
+    }
+}
+
+TEST_F(SaveTest, ASaveMadeAfterTheClockWentBackAnHourIsStillTheNewest) {
+    const auto cloud = []() -> standins::CloudStandIn& {
+        return dynamic_cast<standins::CloudStandIn&>(platform::Installed<platform::ICloudStorage>::Get());
+    };
+    const struct {
+        const char* label;
+        bool preferencesLost; ///< Else the cloud keeps the copy from before the clock went back.
+    } cases[] = {{"the files' stamps", true}, {"the cloud copy's stamp", false}};
+    for (const auto& c : cases) {
+        program.Kill();
+        std::filesystem::remove_all(program.DataFolder());
+        program.Restart();
+        Play(Veteran(100));
+        program.StepSeconds(1);
+        Game().IncreaseDollars(1);
+        program.StepSeconds(1);
+        cloud().settings.failing = !c.preferencesLost;
+        program.Clock().MoveCalendar(-TimeSpan::FromHours(1).ticks);
+        Game().IncreaseDollars(1);
+        program.StepSeconds(1);
+        program.Kill();
+        if (c.preferencesLost) {
+            std::filesystem::remove(program.DataFolder() + "/preferences.json");
+            std::filesystem::remove(program.DataFolder() + "/device/cloud.json");
+        }
+        Restart();
+        EXPECT_EQ(Save().GetDollars(), 102) << c.label;
+    }
+}
+
 TEST_F(SaveTest, NumbersThatSizeWorkAreBoundedOnLoadWithOneErrorEach) {
     const struct {
         std::vector<std::string> path; ///< In the file's JSON.
@@ -222,13 +288,17 @@ TEST_F(SaveTest, NumbersThatSizeWorkAreBoundedOnLoadWithOneErrorEach) {
         {{"Cardboxes", "Cardboxes", "Cardbox_1", "CardboxRecord", "ProductsNumber"}, 100'000, 12}, // What fits.
         {{"Shelves", "Shelves", "ShelvesNumber", "int"}, 2'147'483'647, 1'000'000},
         {{"PlayerData", "Player", "StoreLevelData", "StoreLevelRecord", "Exp"}, 2'147'483'647, 10'000},
-        {{"PlayerData", "Player", "DayTime", "float"}, -1'000'000'000'000'000, 0}, // The day could never end.
+        {{"PlayerData", "Player", "DayTime", "float"}, -1'000'000'000'000'000, 0},    // The day could never end.
+        {{"PlayerData", "Player", "SaveCount", "int"}, 2'147'483'647, 1'000'000'000}, // And stays there.
     };
     const base::Json busy = base::Json::Parse(Busy().Export());
     const auto place = [](base::Json& json, const std::vector<std::string>& path) -> base::Json& {
         base::Json* at = &json;
-        for (const std::string& step : path)
+        for (const std::string& step : path) {
+            if (at->IsNull()) // A value that the save does not hold yet.
+                *at = base::Json(base::Json::Object{});
             at = &at->AsObject()[step];
+        }
         return *at;
     };
     for (const auto& c : cases) {
@@ -266,6 +336,7 @@ TEST_F(SaveTest, AtMostAThousandUnitsComeBackFromCustomersOfADamagedFile) {
     const int before = apples();
     engine::RecordDatabase save = Veteran();
     Put(save, "GoodsWithCustomers", std::vector<int>(100'000, 1));
+    Put(save, "SaveCount", 1'000);
     const std::string text = save.Export();
     const std::string newest = FileOf(LastIndex());
     program.Kill();
