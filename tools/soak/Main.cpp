@@ -19,7 +19,10 @@ int Play(const std::string& folder, std::uint64_t seed, long frames) {
     const game::Monkey::Figures& figures = monkey.Play(frames);
     const auto& memory = figures.memory;
     std::vector<std::string> faults = figures.faults;
-    // After its first minutes, when the caches have filled, the program should keep its size.
+    // After its first minutes, when the caches have filled, the program should keep its size. The heap is shown beside
+    // it: under AddressSanitizer the resident size also grows by itself, by nearly a third from the tenth minute to the
+    // millionth frame, as the sanitizer's quarantine of freed blocks fills and it keeps the call stack of every
+    // allocation, while the heap stays level.
     if (memory.size() >= 8) {
         const double early = *std::max_element(memory.begin() + 2, memory.begin() + memory.size() / 2);
         const double late = *std::max_element(memory.begin() + memory.size() / 2, memory.end());
@@ -27,9 +30,10 @@ int Play(const std::string& folder, std::uint64_t seed, long frames) {
             faults.push_back(fmt::format("Memory grew from {:.0f} MB to {:.0f} MB.", early, late));
     }
     return Finish(faults, fmt::format("play seed {}: {} frames, {} days, {} restarts, {} crashes, {} fault switches, "
-                                      "memory {:.0f} MB at peak, by minute {:.0f}",
+                                      "memory {:.0f} MB at peak, by minute {:.0f}, heap by minute {:.0f}",
                                       seed, figures.frames, figures.days, figures.restarts, figures.crashes,
-                                      figures.faultSwitches, figures.peakMegabytes, fmt::join(memory, " ")));
+                                      figures.faultSwitches, figures.peakMegabytes, fmt::join(memory, " "),
+                                      fmt::join(figures.heap, " ")));
 }
 
 } // namespace

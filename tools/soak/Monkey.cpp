@@ -13,6 +13,11 @@
 #include "game/store/interaction/Interactable.h"
 
 #include <fstream>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace game {
 namespace {
@@ -32,6 +37,18 @@ double ResidentMegabytes() {
     long pages = 0, resident = 0;
     std::ifstream("/proc/self/statm") >> pages >> resident;
     return static_cast<double>(resident) * static_cast<double>(sysconf(_SC_PAGESIZE)) / (1 << 20);
+}
+
+/// Without what the allocator keeps for itself: under AddressSanitizer that is its quarantine of freed blocks, the call
+/// stack of every allocation and a shadow of all memory, none of which the program can give back.
+double HeapMegabytes() {
+#if defined(__SANITIZE_ADDRESS__)
+    const double bytes = double(__sanitizer_get_current_allocated_bytes());
+#else
+    const struct mallinfo2 heap = mallinfo2();
+    const double bytes = double(heap.uordblks + heap.hblkhd);
+#endif
+    return bytes / (1 << 20);
 }
 
 std::vector<Ref<engine::Widget>> Tappable() {
@@ -285,8 +302,10 @@ void Monkey::Check() {
         closing = true;
     const double megabytes = ResidentMegabytes();
     figures.peakMegabytes = std::max(figures.peakMegabytes, megabytes);
-    if (figures.frames % MemoryEvery < CheckEvery)
+    if (figures.frames % MemoryEvery < CheckEvery) {
         figures.memory.push_back(megabytes);
+        figures.heap.push_back(HeapMegabytes());
+    }
 }
 
 bool Monkey::IsExplained(const std::string& error) const {

@@ -20,6 +20,7 @@ public:
         int faultSwitches = 0;
         double peakMegabytes = 0;   ///< Resident.
         std::vector<double> memory; ///< Resident megabytes, each minute of play.
+        std::vector<double> heap;   ///< Megabytes that the program holds on its heap, each minute of play.
         std::vector<std::string> faults;
     };
 

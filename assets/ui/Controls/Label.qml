@@ -35,7 +35,9 @@ Item {
         // The Arabic font leaves room for stacked vowel marks, which would spread a paragraph out.
         lineHeight: root.arabic && textFormat === Text.StyledText ? 0.7 : 1
         y: Math.round((root.height - height) / 2 - (1 - lineHeight) * root.size * scale * 0.4)
-        width: root.wrap ? root.width : undefined
+        // Its own width when it does not wrap. Not by undefined: the toolkit then keeps this binding and the scale's,
+        // and so the whole label's context, after the label is destroyed, which every list of labels would leak.
+        width: root.wrap ? root.width : implicitWidth
         transformOrigin: Item.Left
         scale: Math.min(1, root.width / Math.max(1, width), lineCount > 1 ? root.height / root.implicitHeight : 1)
         text: Strings.revision ? Strings.markup(root.caption, root.size * 1.15, root.rightToLeft) : ""

@@ -17,11 +17,25 @@
 #include "tests/support/Program.h"
 
 #include <gmock/gmock.h>
+#include <malloc.h>
+
+#if defined(__SANITIZE_ADDRESS__)
+extern "C" std::size_t __sanitizer_get_current_allocated_bytes();
+#endif
 
 namespace engine {
 namespace {
 
 using testing::ElementsAre, testing::HasSubstr, testing::ThrowsMessage;
+
+/// Bytes that the program holds on its heap.
+std::size_t HeapInUse() {
+#if defined(__SANITIZE_ADDRESS__)
+    return __sanitizer_get_current_allocated_bytes();
+#else
+    return mallinfo2().uordblks;
+#endif
+}
 
 class Widgets : public testing::Test {
 protected:
@@ -134,6 +148,22 @@ TEST_F(Widgets, ItemsFollowTheirSceneObjects) {
     EXPECT_EQ(rect(1).size, first.size / 2);
     rows[1]->SetParent(Get<SceneObject>("dialog"));
     EXPECT_FALSE(program.Sees("take"));
+}
+
+TEST_F(Widgets, LayoutsThatComeAndGoLeaveNothingBehind) {
+    // The heap after each batch of rows made and destroyed. The script engine collects its garbage now and then, so
+    // what counts is the lowest reading of a stretch, and the first rows fill the toolkit's pools.
+    std::vector<double> heap;
+    for (int batch = 0; batch < 32; ++batch) {
+        for (int row = 0; row < 50; ++row)
+            AddRow()->Destroy();
+        program.Step();
+        heap.push_back(double(HeapInUse()));
+    }
+    const double early = *std::ranges::min_element(heap.begin() + 2, heap.begin() + 12);
+    const double late = *std::ranges::min_element(heap.end() - 10, heap.end());
+    // A label whose bindings outlived it left most of a kilobyte behind.
+    EXPECT_LT((late - early) / (20 * 50), 100) << fmt::format("{}", fmt::join(heap, " "));
 }
 
 TEST_F(Widgets, PlacementHoldsAtEveryScreenShape) {
