@@ -254,7 +254,13 @@ void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float 
 }
 
 void Environment::LoadCardboxes() {
-    for (const auto& record : DataSaver::Instance()->LoadCardboxes()) {
+    // Physics runs while some are put back, and the pallet may take one in then and save the boxes; until they are all
+    // back, those still to come are saved as they were.
+    unrestored = DataSaver::Instance()->LoadCardboxes();
+    std::ranges::reverse(unrestored);
+    while (!unrestored.empty()) {
+        const std::shared_ptr<CardboxRecord> record = unrestored.back();
+        unrestored.pop_back();
         const Ref<CardboxGeneral> box = SpawnCardbox(*record);
         if (box && IsInAnotherBox(*box))
             SetDownApart(*box, box->Object().Position(), {});
@@ -271,6 +277,7 @@ void Environment::SaveCardboxes(bool force) {
         undelivered.push_back(std::make_shared<CardboxRecord>(
             CardboxRecord{type, box.product->ProductId(), box.product->AmountInBox(), drop, {}, false}));
     }
+    undelivered.insert(undelivered.end(), unrestored.rbegin(), unrestored.rend());
     DataSaver::Instance()->SaveCardboxes(GetAllCardboxes(), force, undelivered);
 }
 
