@@ -194,7 +194,9 @@ Ref<CardboxGeneral> Environment::SpawnCardbox(const CardboxRecord& record) {
     box->Object().SetPose(safe ? saved : cardboxSpawner->GetSafeAreaPosition(), Quat::Euler(record.Rotation));
     box->SetIsGiftBox(record.IsGiftBox);
     box->Object().Get<engine::RigidBody>()->SetKinematic(record.IsGiftBox);
-    if (!safe)
+    // At the start the boxes all settle together once they are back: a long order line's stacks, brought down one by
+    // one, each with physics run for all the boxes, took minutes.
+    if (!safe && !restoringBoxes)
         Physics::Simulate(30);
     return box;
 }
@@ -254,10 +256,11 @@ void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float 
 }
 
 void Environment::LoadCardboxes() {
-    // Physics runs while some are put back, and the pallet may take one in then and save the boxes; until they are all
-    // back, those still to come are saved as they were.
+    // Should the boxes be saved while they are put back, as when the pallet takes one in, those still to come are saved
+    // as they were.
     unrestored = DataSaver::Instance()->LoadCardboxes();
     std::ranges::reverse(unrestored);
+    restoringBoxes = true;
     while (!unrestored.empty()) {
         const std::shared_ptr<CardboxRecord> record = unrestored.back();
         unrestored.pop_back();
@@ -265,6 +268,7 @@ void Environment::LoadCardboxes() {
         if (box && IsInAnotherBox(*box))
             SetDownApart(*box, box->Object().Position(), {});
     }
+    restoringBoxes = false;
     Physics::Simulate(50);
 }
 
