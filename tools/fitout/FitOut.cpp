@@ -77,7 +77,7 @@ int SetDownBoxes(const std::shared_ptr<GeneralProduct>& product, int count) {
         }
         return found;
     };
-    // The store's own floor first, then the pavement in front of it, each in stacks that stay within reach.
+    // The store's own floor first, then the pavement in front of it, and then in stacks that stay within reach.
     const Ref<engine::Collider> floor = world.GetSupermarket()->Object().Find("Floor")->Get<engine::Collider>();
     std::vector<std::vector<Vec3>> grounds{places(floor)};
     for (const Ref<engine::Collider>& ground :
@@ -87,8 +87,8 @@ int SetDownBoxes(const std::shared_ptr<GeneralProduct>& product, int count) {
     }
     const float step = size.y + 0.01f;
     int placed = 0;
-    for (const std::vector<Vec3>& ground : grounds) {
-        for (float height = 0; Environment::IsSafeCardboxPosition(Vec3::Up * (height + step)); height += step) {
+    for (float height = 0; Environment::IsSafeCardboxPosition(Vec3::Up * (height + step)); height += step) {
+        for (const std::vector<Vec3>& ground : grounds) {
             for (const Vec3 place : ground) {
                 if (placed == count)
                     break;
