@@ -33,7 +33,7 @@ constexpr float FirstRow = 11.3f, RowSpacing = 2;
 
 } // namespace
 
-BigStore::BigStore(int units, std::string folder)
+BigStore::BigStore(int units, int boxes, std::string folder)
     : Driver({.dataFolder = folder.empty() ? base::CreateTemporaryFolder("store-bench") : folder,
               .assetFolders = {},
               .boot = app::Boot}),
@@ -45,6 +45,7 @@ BigStore::BigStore(int units, std::string folder)
     fitout::BuyEverySection();
     save.IncreaseDollars(10'000);
     Furnish(units);
+    SetDownBoxes(boxes);
     AwaitStart();
 }
 
@@ -115,6 +116,12 @@ void BigStore::Furnish(int units) {
             units -= 12;
         }
     }
+}
+
+void BigStore::SetDownBoxes(int boxes) {
+    constexpr int Apples = 1;
+    if (boxes > 0 && fitout::SetDownBoxes(ProductManager::Instance()->GetProductData(Apples), boxes) < boxes)
+        throw std::runtime_error(fmt::format("There is no room for {} boxes.", boxes));
 }
 
 void PrintFigure(std::string_view name, double value) {

@@ -9,15 +9,16 @@ class Supermarket;
 
 namespace bench {
 
-/// The shipped game grown to its largest: every section bought, 40 wide shelves and the given number of units, priced.
-/// It plays in a data folder of its own, which it removes at the end unless asked to keep it.
+/// The shipped game grown to its largest: every section bought, 40 wide shelves and the given number of units, priced,
+/// and as many full boxes as asked for standing apart on the floor. It plays in a data folder of its own, which it
+/// removes at the end unless asked to keep it.
 class BigStore : public drive::Driver {
 public:
     static constexpr int Cupboards = 40;
     static constexpr int Characters = 12;
 
     /// Builds the store in a new folder, or in the one given, which it then keeps.
-    explicit BigStore(int units, std::string folder = {});
+    explicit BigStore(int units, int boxes = 0, std::string folder = {});
     ~BigStore() override;
 
     static game::Supermarket& Building();
@@ -32,6 +33,7 @@ private:
     void AwaitStart();
     void HireCashier();
     static void Furnish(int units);
+    static void SetDownBoxes(int boxes);
 
     bool keepFolder = false;
 };

@@ -1,9 +1,10 @@
 // The speed of the whole game, measured on its largest store. Each mode prints "name value" lines:
-//   store_bench logic         a busy day without drawing, with 400 and with 4,000 units
-//   store_bench frame         one picture down an aisle, one immediate save, and the peak memory of it all
-//   store_bench picture PNG   that picture, to see what is measured
-//   store_bench prepare DIR   leaves the full store in DIR, for
-//   store_bench start DIR     which starts from it at sixty frames a second and times process start to the HUD
+//   store_bench logic               a busy day without drawing, with 400 and with 4,000 units
+//   store_bench frame               one picture down an aisle, one immediate save, and the peak memory of it all
+//   store_bench boxes               the busy day and the picture again, with 1,000 full boxes standing about
+//   store_bench picture PNG [BOXES] that picture, to see what is measured
+//   store_bench prepare DIR [BOXES] leaves the full store in DIR, with that many boxes, for
+//   store_bench start DIR           which starts from it at sixty frames a second and times process start to the HUD
 
 #include "app/wiring/Boot.h"
 #include "base/Files.h"
@@ -31,6 +32,7 @@ using namespace game;
 
 constexpr int FullStock = 4000;
 constexpr int SmallStock = 400;
+constexpr int ManyBoxes = 1000;
 constexpr double CustomersArrive = 90; ///< Seconds of game time before the day counts as busy.
 constexpr int DayFrames = 60 * 60 * 3; ///< Three minutes of the day, with several timed saves.
 constexpr int PictureFrames = 60;
@@ -56,8 +58,8 @@ private:
 };
 
 /// Game logic, physics, navigation, the screens' bookkeeping and the saves as they fall due; nothing is drawn.
-Timings BusyDay(int units) {
-    BigStore store(units);
+Timings BusyDay(int units, int boxes = 0) {
+    BigStore store(units, boxes);
     store.OpenForABusyDay();
     store.StepSeconds(CustomersArrive);
     const int sales = DataSaver::Instance()->GetCheckouts();
@@ -89,18 +91,23 @@ void SaveEverything() {
     DataSaver::Instance()->SaveData(false);
 }
 
-void Frame() {
-    engine::Window::KeepFreedMemory();
-    BigStore store(FullStock);
+/// Pictures down the aisle, 90 s into a busy day, with the game stepping between them.
+Timings Pictures(BigStore& store, engine::Offscreen& offscreen) {
     store.OpenForABusyDay();
     store.StepSeconds(CustomersArrive);
-    engine::Offscreen offscreen;
     Timings pictures;
     for (int frame = 0; frame < PictureFrames; ++frame) {
         store.Step();
         pictures.Time([&] { offscreen.Draw(1280, 720, BigStore::AisleView()); });
     }
-    PrintFigure("frame_ms_p50", pictures.Percentile(0.5));
+    return pictures;
+}
+
+void Frame() {
+    engine::Window::KeepFreedMemory();
+    BigStore store(FullStock);
+    engine::Offscreen offscreen;
+    PrintFigure("frame_ms_p50", Pictures(store, offscreen).Percentile(0.5));
     PrintFigure("draw_calls", offscreen.LastStats().drawCalls);
 
     Timings saves;
@@ -112,8 +119,19 @@ void Frame() {
     PrintFigure("rss_mb", PeakMemory());
 }
 
-void Picture(const std::string& file) {
-    BigStore store(FullStock);
+// The same store with boxes standing about wherever there is floor, as a player leaves them who orders far ahead.
+void Boxes() {
+    Timings day = BusyDay(FullStock, ManyBoxes);
+    PrintFigure("boxes_logic_ms_p50", day.Percentile(0.5));
+    PrintFigure("boxes_logic_ms_p99", day.Percentile(0.99));
+    engine::Window::KeepFreedMemory();
+    BigStore store(FullStock, ManyBoxes);
+    engine::Offscreen offscreen;
+    PrintFigure("boxes_frame_ms_p50", Pictures(store, offscreen).Percentile(0.5));
+}
+
+void Picture(const std::string& file, int boxes) {
+    BigStore store(FullStock, boxes);
     store.OpenForABusyDay();
     store.StepSeconds(CustomersArrive);
     const engine::Bitmap picture = engine::Offscreen().Capture(1280, 720, BigStore::AisleView());
@@ -121,8 +139,8 @@ void Picture(const std::string& file) {
         throw std::runtime_error("Cannot write " + file);
 }
 
-void Prepare(const std::string& folder) {
-    { BigStore store(FullStock, folder); }
+void Prepare(const std::string& folder, int boxes) {
+    { BigStore store(FullStock, boxes, folder); }
     // Cloud saving off: a device without a connection does not wait for the cloud copy.
     base::ReplaceFile(folder + "/device/settings.json",
                       R"({"device": {"online": false}, "ads": {"noInterstitials": true},)"
@@ -167,14 +185,17 @@ int main(int count, char** arguments) {
             bench::Logic();
         else if (words == std::vector<std::string>{"frame"})
             bench::Frame();
-        else if (words.size() == 2 && words[0] == "picture")
-            bench::Picture(words[1]);
-        else if (words.size() == 2 && words[0] == "prepare")
-            bench::Prepare(words[1]);
+        else if (words == std::vector<std::string>{"boxes"})
+            bench::Boxes();
+        else if ((words.size() == 2 || words.size() == 3) && words[0] == "picture")
+            bench::Picture(words[1], words.size() == 3 ? std::stoi(words[2]) : 0);
+        else if ((words.size() == 2 || words.size() == 3) && words[0] == "prepare")
+            bench::Prepare(words[1], words.size() == 3 ? std::stoi(words[2]) : 0);
         else if (words.size() == 2 && words[0] == "start")
             bench::Start(words[1]);
         else {
-            fmt::print(stderr, "Usage: store_bench logic | frame | picture PNG | prepare FOLDER | start FOLDER\n");
+            fmt::print(stderr, "Usage: store_bench logic | frame | boxes | picture PNG [BOXES] | prepare FOLDER "
+                               "[BOXES] | start FOLDER\n");
             return 2;
         }
     } catch (const std::exception& error) {

@@ -2,6 +2,7 @@
 
 #include "engine/physics/Shape.h"
 
+#include <BulletCollision/CollisionDispatch/btSimulationIslandManager.h>
 #include <btBulletDynamicsCommon.h>
 
 // Private to this folder. Bullet's arithmetic has no handedness, so values pass through unchanged.

@@ -38,6 +38,44 @@ PhysicsWorld& PhysicsWorld::Get() {
     return *instance;
 }
 
+void ContactIslands::updateActivationState(btCollisionWorld* collisions, btDispatcher* dispatcher) {
+    int index = 0;
+    btCollisionObjectArray& objects = collisions->getCollisionObjectArray();
+    for (int each = 0; each < objects.size(); ++each) {
+        btCollisionObject& object = *objects[each];
+        if (!object.isStaticOrKinematicObject())
+            object.setIslandTag(index++);
+        object.setCompanionId(-1);
+        object.setHitFraction(1);
+    }
+    initUnionFind(index);
+    // Bodies on the move stay together with whatever comes near them, as in Bullet.
+    const btBroadphasePairArray& pairs = collisions->getPairCache()->getOverlappingPairArray();
+    for (int each = 0; each < pairs.size(); ++each) {
+        const auto& first = *static_cast<const btCollisionObject*>(pairs[each].m_pProxy0->m_clientObject);
+        const auto& second = *static_cast<const btCollisionObject*>(pairs[each].m_pProxy1->m_clientObject);
+        if (first.getActivationState() == ACTIVE_TAG && second.getActivationState() == ACTIVE_TAG &&
+            first.mergesSimulationIslands() && second.mergesSimulationIslands())
+            getUnionFind().unite(first.getIslandTag(), second.getIslandTag());
+    }
+    for (int each = 0; each < dispatcher->getNumManifolds(); ++each) {
+        const btPersistentManifold& manifold = *dispatcher->getManifoldByIndexInternal(each);
+        const btCollisionObject& first = *manifold.getBody0();
+        const btCollisionObject& second = *manifold.getBody1();
+        if (manifold.getNumContacts() > 0 && first.mergesSimulationIslands() && second.mergesSimulationIslands())
+            getUnionFind().unite(first.getIslandTag(), second.getIslandTag());
+    }
+}
+
+DynamicsWorld::DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                             btCollisionConfiguration* configuration)
+    : btDiscreteDynamicsWorld(dispatcher, broadphase, solver, configuration) {
+    // The world owns its island manager and frees it as Bullet allocated it.
+    m_islandManager->~btSimulationIslandManager();
+    btAlignedFree(m_islandManager);
+    m_islandManager = new (btAlignedAlloc(sizeof(ContactIslands), 16)) ContactIslands;
+}
+
 PhysicsWorld::PhysicsWorld() {
     meets.fill(LayerMask::All());
     world.setForceUpdateAllAabbs(false);

@@ -38,6 +38,21 @@ struct BodyProxy {
     bool settled = false;
 };
 
+/// Joins bodies into islands, which sleep only when all of each is still. Bullet joins any two whose bounds come within
+/// 14 cm of each other, so that a floor of boxes delivered 8 cm apart was one island, and a customer brushing one box
+/// kept them all awake and simulated. Here bodies that have come to rest are joined only to what they touch.
+class ContactIslands : public btSimulationIslandManager {
+public:
+    void updateActivationState(btCollisionWorld* collisions, btDispatcher* dispatcher) override;
+};
+
+/// Bullet's world with islands made by contacts.
+class DynamicsWorld : public btDiscreteDynamicsWorld {
+public:
+    DynamicsWorld(btDispatcher* dispatcher, btBroadphaseInterface* broadphase, btConstraintSolver* solver,
+                  btCollisionConfiguration* configuration);
+};
+
 /// Keeps a tree of every active collider for queries, and a Bullet world of only those that collide.
 class PhysicsWorld : private btOverlapFilterCallback {
 public:
@@ -82,7 +97,7 @@ private:
     btCollisionDispatcher dispatcher{&configuration};
     btDbvtBroadphase broadphase;
     btSequentialImpulseConstraintSolver solver;
-    btDiscreteDynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
+    DynamicsWorld world{&dispatcher, &broadphase, &solver, &configuration};
 
     btDbvt colliding;
     btDbvt raysOnly;

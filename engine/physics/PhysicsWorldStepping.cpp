@@ -2,6 +2,7 @@
 
 #include "engine/scene/Scene.h"
 
+#include <unordered_set>
 #include <utility>
 
 namespace engine {
@@ -31,11 +32,28 @@ void TellOneSide(const Ref<Collider>& self, const Ref<Collider>& other, void (Co
         body->Object().Notify(call);
 }
 
-/// Tells both sides of each pair that is not among the exceptions.
+/// The two colliders of a pair, either way round; none counts as 0, as none handles are equal.
+template <class Pair>
+std::pair<std::uint64_t, std::uint64_t> Key(const Pair& pair) {
+    const auto id = [](const Ref<Collider>& each) { return each ? each.Lifetime().Id() : 0; };
+    return std::minmax(id(pair.first), id(pair.second));
+}
+
+struct KeyHash {
+    std::size_t operator()(const std::pair<std::uint64_t, std::uint64_t>& key) const {
+        return std::hash<std::uint64_t>()(key.first * 0x9E3779B97F4A7C15u ^ key.second);
+    }
+};
+
+/// Tells both sides of each pair that is not among the exceptions. Every box resting on the floor is a contact, so
+/// with a thousand of them the exceptions are looked up by key rather than one by one.
 template <class Pair>
 void Tell(const std::vector<Pair>& pairs, const std::vector<Pair>& except, void (Component::*hook)(Collider&)) {
+    std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, KeyHash> skipped;
+    for (const Pair& pair : except)
+        skipped.insert(Key(pair));
     for (const Pair& pair : pairs) {
-        if (Holds(except, pair))
+        if (skipped.contains(Key(pair)))
             continue;
         TellOneSide(pair.first, pair.second, hook);
         TellOneSide(pair.second, pair.first, hook);

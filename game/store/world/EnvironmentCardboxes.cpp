@@ -194,7 +194,9 @@ Ref<CardboxGeneral> Environment::SpawnCardbox(const CardboxRecord& record) {
     box->Object().SetPose(safe ? saved : cardboxSpawner->GetSafeAreaPosition(), Quat::Euler(record.Rotation));
     box->SetIsGiftBox(record.IsGiftBox);
     box->Object().Get<engine::RigidBody>()->SetKinematic(record.IsGiftBox);
-    if (!safe)
+    // At the start the boxes all settle together once they are back: a long order line's stacks, brought down one by
+    // one, each with physics run for all the boxes, took minutes.
+    if (!safe && !restoringBoxes)
         Physics::Simulate(30);
     return box;
 }
@@ -254,11 +256,19 @@ void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float 
 }
 
 void Environment::LoadCardboxes() {
-    for (const auto& record : DataSaver::Instance()->LoadCardboxes()) {
+    // Should the boxes be saved while they are put back, as when the pallet takes one in, those still to come are saved
+    // as they were.
+    unrestored = DataSaver::Instance()->LoadCardboxes();
+    std::ranges::reverse(unrestored);
+    restoringBoxes = true;
+    while (!unrestored.empty()) {
+        const std::shared_ptr<CardboxRecord> record = unrestored.back();
+        unrestored.pop_back();
         const Ref<CardboxGeneral> box = SpawnCardbox(*record);
         if (box && IsInAnotherBox(*box))
             SetDownApart(*box, box->Object().Position(), {});
     }
+    restoringBoxes = false;
     Physics::Simulate(50);
 }
 
@@ -271,6 +281,7 @@ void Environment::SaveCardboxes(bool force) {
         undelivered.push_back(std::make_shared<CardboxRecord>(
             CardboxRecord{type, box.product->ProductId(), box.product->AmountInBox(), drop, {}, false}));
     }
+    undelivered.insert(undelivered.end(), unrestored.rbegin(), unrestored.rend());
     DataSaver::Instance()->SaveCardboxes(GetAllCardboxes(), force, undelivered);
 }
 

@@ -1,0 +1,66 @@
+#include "game/store/checkout/ShopProduct.h"
+#include "game/store/orders/OrdersManager.h"
+#include "tests/game/stock/StockTest.h"
+#include "tools/fitout/FitOut.h"
+
+#include <filesystem>
+
+namespace game {
+namespace {
+
+class ManyBoxes : public StockTest {
+protected:
+    /// Wherever they are: in boxes, on shelves, in the warehouse and on their way.
+    static int Units(int productId) {
+        int units = Stored(productId);
+        for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes())
+            units += box->GetProductData()->ProductId() == productId ? box->GetProductsNumber() : 0;
+        for (const Ref<Cupboard>& cupboard : Building().GetCupboards()) {
+            for (const Ref<Shelf>& shelf : cupboard->Shelves())
+                units += static_cast<int>(std::ranges::count(shelf->Products(), productId, [](const auto& unit) {
+                    return unit->GetProductData()->ProductId();
+                }));
+        }
+        for (const auto& line : OrdersManager::Instance()->Orders()) {
+            if (line->Product()->ProductId() == productId)
+                units += line->Amount() * line->Product()->AmountInBox();
+        }
+        return units;
+    }
+    static Ref<CardboxGeneral> BoxOfApples(Vec3 position) {
+        const Ref<CardboxGeneral> box = World().SpawnCardbox(Product(Apples)->CardboxTemplate(), Product(Apples), 12);
+        box->Object().SetPosition(position);
+        return box;
+    }
+    void AwaitStart() {
+        ASSERT_TRUE(program.StepUntil([] { return GameManager::Instance()->IsGameInitialized(); }));
+    }
+};
+
+// The first box is saved on the pallet, and the next out of reach, so that physics runs while the boxes are put back
+// and the pallet takes the first one in.
+TEST_F(ManyBoxes, AKillAtAnyMomentOfAStartLosesNoGoods) {
+    constexpr int Boxes = 60;
+    BoxOfApples(engine::Scene::Find("WarehousePallet")->Position() + Vec3::Up * 0.15f);
+    BoxOfApples({0, 2, 6});
+    ASSERT_EQ(fitout::SetDownBoxes(Product(Apples), Boxes), Boxes);
+    program.Kill();
+    const std::filesystem::path folder = program.DataFolder(), saved = folder.string() + "-saved";
+    std::filesystem::copy(folder, saved, std::filesystem::copy_options::recursive);
+
+    // The start takes some seventy frames, and the boxes come back in one of them.
+    for (int frames = 0; frames < 90; frames += 3) {
+        std::filesystem::remove_all(folder);
+        std::filesystem::copy(saved, folder, std::filesystem::copy_options::recursive);
+        program.Start();
+        program.Step(frames);
+        program.Kill();
+        program.Start();
+        AwaitStart();
+        ASSERT_EQ(Units(Apples), (Boxes + 2) * 12) << "killed " << frames << " frames into the start";
+    }
+    std::filesystem::remove_all(saved);
+}
+
+} // namespace
+} // namespace game
