@@ -19,16 +19,23 @@ int Play(const std::string& folder, std::uint64_t seed, long frames) {
     const game::Monkey::Figures& figures = monkey.Play(frames);
     const auto& memory = figures.memory;
     std::vector<std::string> faults = figures.faults;
-    // After its first minutes, when the caches have filled, the program should keep its size. The heap is shown beside
-    // it: under AddressSanitizer the resident size also grows by itself, by nearly a third from the tenth minute to the
-    // millionth frame, as the sanitizer's quarantine of freed blocks fills and it keeps the call stack of every
-    // allocation, while the heap stays level.
-    if (memory.size() >= 8) {
-        const double early = *std::max_element(memory.begin() + 2, memory.begin() + memory.size() / 2);
-        const double late = *std::max_element(memory.begin() + memory.size() / 2, memory.end());
-        if (late > early * 1.15 + 30)
-            faults.push_back(fmt::format("Memory grew from {:.0f} MB to {:.0f} MB.", early, late));
-    }
+    // After its first minutes, when the caches have filled, the program should keep its size. The heap in use tells
+    // that exactly, and so is held to a small margin. The resident size is held to one as well, but not under
+    // AddressSanitizer: there it grows by itself, by nearly a third from the tenth minute to the millionth frame and in
+    // bursts of a hundred megabytes, as the sanitizer's quarantine of freed blocks fills and it keeps the call stack of
+    // every allocation, while the heap stays level.
+    const auto grew = [&](const std::vector<double>& figure, double share, double megabytes, const char* what) {
+        if (figure.size() < 8)
+            return;
+        const double early = *std::max_element(figure.begin() + 2, figure.begin() + figure.size() / 2);
+        const double late = *std::max_element(figure.begin() + figure.size() / 2, figure.end());
+        if (late > early * (1 + share) + megabytes)
+            faults.push_back(fmt::format("{} grew from {:.0f} MB to {:.0f} MB.", what, early, late));
+    };
+    grew(figures.heap, 0.05, 5, "The heap");
+#if !defined(__SANITIZE_ADDRESS__)
+    grew(memory, 0.15, 30, "Memory");
+#endif
     return Finish(faults, fmt::format("play seed {}: {} frames, {} days, {} restarts, {} crashes, {} fault switches, "
                                       "memory {:.0f} MB at peak, by minute {:.0f}, heap by minute {:.0f}",
                                       seed, figures.frames, figures.days, figures.restarts, figures.crashes,
