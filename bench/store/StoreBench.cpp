@@ -4,7 +4,7 @@
 //   store_bench boxes               the busy day and the picture again, with 1,000 full boxes standing about
 //   store_bench picture PNG [BOXES] that picture, to see what is measured
 //   store_bench prepare DIR [BOXES] leaves the full store in DIR, with that many boxes, for
-//   store_bench start DIR           which starts from it at sixty frames a second and times process start to the HUD
+//   store_bench start DIR           which starts from it at sixty frames a second and times it from the fork
 
 #include "app/wiring/Boot.h"
 #include "base/Files.h"
@@ -13,6 +13,7 @@
 #include "engine/navigation/NavAgent.h"
 #include "engine/render/Offscreen.h"
 #include "engine/scene/Scene.h"
+#include "game/core/flow/GameManager.h"
 #include "game/core/save/DataSaver.h"
 #include "game/store/orders/OrdersManager.h"
 #include "game/store/world/Environment.h"
@@ -166,7 +167,8 @@ void Start(const std::string& folder) {
     drive::Driver game({.dataFolder = folder, .assetFolders = {}, .boot = app::Boot});
     game.Start();
     const auto frame = duration_cast<steady_clock::duration>(duration<double>(drive::Driver::FrameSeconds));
-    while (!drive::Driver::Sees("dollars")) {
+    // The HUD is made under the black cover, before the saved world is back; the start ends when the game has started.
+    while (!game::GameManager::Instance()->IsGameInitialized() || !drive::Driver::Sees("dollars")) {
         const auto next = steady_clock::now() + frame;
         game.Step();
         std::this_thread::sleep_until(next);
