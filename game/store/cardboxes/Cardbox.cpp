@@ -1,5 +1,6 @@
 #include "game/store/cardboxes/Cardbox.h"
 
+#include "engine/render/MeshRenderer.h"
 #include "game/core/LocalizationManager.h"
 #include "game/core/catalogue/FurnitureData.h"
 #include "game/core/catalogue/ProductData.h"
@@ -37,6 +38,33 @@ void Cardbox::Init(const std::shared_ptr<GeneralProduct>& product, int count) {
         AddUnit(Spots()[index]);
 }
 
+void Cardbox::Open() {
+    CardboxGeneral::Open();
+    if (IsOpened()) {
+        hiding = {};
+        ShowUnits(true);
+    }
+}
+
+void Cardbox::Close() {
+    CardboxGeneral::Close();
+    if (!IsOpened())
+        hiding = HideUnitsOnceShut();
+}
+
+Routine Cardbox::HideUnitsOnceShut() {
+    co_await Until([this] { return !IsLidMoving(); });
+    if (!IsOpened())
+        ShowUnits(false);
+}
+
+void Cardbox::ShowUnits(bool shown) {
+    for (const Ref<ShopProduct>& unit : products) {
+        for (const Ref<engine::MeshRenderer>& renderer : unit->Object().GetAllInChildren<engine::MeshRenderer>())
+            renderer->SetEnabled(shown);
+    }
+}
+
 std::shared_ptr<GeneralProduct> Cardbox::GetProductData() const {
     return prod;
 }
@@ -55,6 +83,7 @@ void Cardbox::AddUnit(Ref<SceneObject> spot) {
     unit->SetLocation(ShopProduct::Location::InCardbox);
     unit->SetSpot(spot);
     products.push_back(unit);
+    ShowUnits(IsOpened());
 }
 
 std::string Cardbox::GetInfo(InteractionSystem&) {

@@ -26,8 +26,17 @@ public:
     std::string GetCanPlaceInfo(Ref<Shelf> shelf) override;
     void PlaceItem(Ref<Shelf> shelf) override;
 
+    /// The units are drawn only while the box is open: nobody can see into a closed one, and a store can hold a
+    /// thousand of them.
+    void Open() override;
+    void Close() override;
+
 private:
     void AddUnit(Ref<SceneObject> spot);
+    void ShowUnits(bool shown);
+    Routine HideUnitsOnceShut();
+
+    Routine hiding;
 
     std::shared_ptr<ProductData> prod;
     std::vector<Ref<ShopProduct>> products;

@@ -44,6 +44,10 @@ void CardboxGeneral::Close() {
     closed = true;
 }
 
+bool CardboxGeneral::IsLidMoving() const {
+    return animation && animation->IsPlaying();
+}
+
 bool CardboxGeneral::CanBeTrashed(bool ignoreGrabbed) const {
     return (ignoreGrabbed || !grabbed) && !HasProducts() && !IsGone();
 }

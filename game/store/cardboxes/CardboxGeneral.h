@@ -50,6 +50,8 @@ public:
 protected:
     /// Prints the product on the sides.
     void ShowContents(const GeneralProduct& product);
+    /// Whether the lid is still moving.
+    bool IsLidMoving() const;
 
 private:
     bool isOpenable = true; ///< A box that is not has no lid: it is always open.

@@ -19,10 +19,21 @@ using engine::Physics;
 
 /// Metres. The boxes of a long order line start again from the left after this.
 constexpr float DeliveryRowLength = 20;
+/// Metres kept between the end of the row and the barrier at the end of the pavement, for the places round the drop
+/// point that a box may be moved to.
+constexpr float RowEndRoom = 2;
+
+/// Metres of the row that the pavement has room for to the right of the drop point: a box set down beyond the barrier
+/// at its end would be out of the player's reach, and one set on top of the barrier would fall off the world.
+float DeliveryRow(Vec3 start) {
+    const auto barrier = Physics::Raycast({start, Vec3::Right}, DeliveryRowLength + RowEndRoom,
+                                          engine::LayerMask::Of({layers::Barrier}));
+    return barrier ? std::max(barrier->distance - RowEndRoom, 0.1f) : DeliveryRowLength;
+}
 
 /// Metres to the right of the drop point for the box with that index in its order line.
-float DeliveryShift(int inOrder, float spacing = 0.1f) {
-    return std::fmod(static_cast<float>(inOrder) * spacing, DeliveryRowLength);
+float DeliveryShift(float row, int inOrder, float spacing = 0.1f) {
+    return std::fmod(static_cast<float>(inOrder) * spacing, row);
 }
 
 /// Physics steps that bring boxes delivered at once to the ground.
@@ -63,7 +74,8 @@ void StackOnTop(CardboxGeneral& box, const engine::Shape& shape) {
     const Bounds bounds = shape.WorldBounds();
     float top = bounds.min.y;
     for (const Ref<engine::Collider>& other : Physics::Overlap(Column(shape, bounds.min.y, bounds.min.y + Reach))) {
-        if (other->Object().Layer() != layers::Floor && !other->Object().IsWithin(box.Object()))
+        const int layer = other->Object().Layer();
+        if (layer != layers::Floor && layer != layers::Barrier && !other->Object().IsWithin(box.Object()))
             top = std::max(top, other->WorldBounds().max.y + DeliveryGap);
     }
     box.Object().SetPosition(box.Object().Position() + Vec3::Up * (top - bounds.min.y));
@@ -208,7 +220,7 @@ void Environment::SpawnSingleCardbox(const std::shared_ptr<GeneralProduct>& prod
         return;
     }
     lastCardboxSpawnTime = Clock::Time();
-    Deliver(product, instant ? DeliveryShift(inOrder, 0.2f) : 0);
+    Deliver(product, instant ? DeliveryShift(DeliveryRow(cardboxSpawner->SpawnCenter()), inOrder, 0.2f) : 0);
     // Boxes delivered together, each on a place of its own, fall together.
     if (instant && deliveringTogether) {
         mustSettleTogether = true;
@@ -238,7 +250,7 @@ void Environment::DeliverTogether(const std::function<void()>& deliveries) {
 void Environment::DeliverWaitingBox() {
     const WaitingBox next = waitingBoxes.front();
     waitingBoxes.pop_front();
-    Deliver(next.product, DeliveryShift(next.inOrder));
+    Deliver(next.product, DeliveryShift(DeliveryRow(cardboxSpawner->SpawnCenter()), next.inOrder));
     SaveCardboxes(false);
 }
 
@@ -274,10 +286,11 @@ void Environment::LoadCardboxes() {
 
 void Environment::SaveCardboxes(bool force) {
     Records<CardboxRecord> undelivered;
+    const float row = DeliveryRow(cardboxSpawner->SpawnCenter());
     for (const WaitingBox& box : waitingBoxes) {
         const ProductType type =
             std::dynamic_pointer_cast<FurnitureData>(box.product) ? ProductType::Furniture : ProductType::StoreProduct;
-        const Vec3 drop = cardboxSpawner->SpawnCenter() + Vec3::Right * DeliveryShift(box.inOrder);
+        const Vec3 drop = cardboxSpawner->SpawnCenter() + Vec3::Right * DeliveryShift(row, box.inOrder);
         undelivered.push_back(std::make_shared<CardboxRecord>(
             CardboxRecord{type, box.product->ProductId(), box.product->AmountInBox(), drop, {}, false}));
     }

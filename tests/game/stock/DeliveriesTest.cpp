@@ -170,6 +170,31 @@ TEST_F(Deliveries, EveryBoxOfALongLineComesToRestNearTheDropPoint) {
     EXPECT_EQ(fallen, 0);
 }
 
+// The largest line the cart takes, delivered box by box while the game runs, reaches the barrier at the end of the
+// pavement: no box may be set down beyond it or on top of it, from where it falls off the world.
+TEST_F(Deliveries, EveryBoxOfTheLargestLineStaysOnThePavementWithinTheBarriers) {
+    constexpr int Line = 999;
+    Order({{Apples, Line}});
+    ASSERT_TRUE(program.StepUntil(
+        [] {
+            OrdersManager::Instance()->SpeedUpOrders();
+            return Boxes() == Line;
+        },
+        200));
+    program.StepSeconds(10);
+    EXPECT_EQ(Boxes() + std::size_t(Stored(Apples) / Product(Apples)->AmountInBox()), std::size_t(Line));
+    int astray = 0;
+    for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes()) {
+        const Vec3 at = box->Object().Position();
+        // One pushed in at the door is still in reach.
+        if (at.y < -0.05f || std::abs(at.x) > 15.7f || at.z < -6) {
+            ++astray;
+            ADD_FAILURE() << "at " << at.x << ", " << at.y << ", " << at.z;
+        }
+    }
+    EXPECT_EQ(astray, 0);
+}
+
 TEST_F(Deliveries, LeavingOrCrashingInTheMiddleOfADeliveryLosesNoBox) {
     for (const bool crash : {false, true}) {
         Order({{Cereal, 6}});

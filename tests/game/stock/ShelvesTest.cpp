@@ -6,6 +6,7 @@
 #include "engine/render/MeshRenderer.h"
 #include "game/core/Layers.h"
 #include "game/core/LocalizationManager.h"
+#include "game/store/cardboxes/Cardbox.h"
 #include "game/store/checkout/PriceLabel.h"
 #include "game/store/checkout/ShopProduct.h"
 #include "game/store/furniture/ShelvesList.h"
@@ -55,6 +56,37 @@ TEST_F(Shelves, ABoxIsCarriedInEmptiedAndBinnedAndTheStockOutlastsARestart) {
     EXPECT_EQ(Board().Products().size(), 4u);
     EXPECT_THAT(Building().GetAvailableProducts(), ElementsAre(Product(Bread)));
     EXPECT_TRUE(World().GetAllCardboxes().empty());
+}
+
+TEST_F(Shelves, TheUnitsInABoxAreDrawnOnlyWhileItIsOpenAndOnceOnTheShelf) {
+    const auto drawn = [](const Ref<ShopProduct>& unit) {
+        const auto& active = engine::MeshRenderer::AllActive();
+        const auto renderers = unit->Object().GetAllInChildren<engine::MeshRenderer>();
+        return !renderers.empty() && std::ranges::all_of(renderers, [&](const Ref<engine::MeshRenderer>& renderer) {
+            return std::ranges::find(active, renderer.Get()) != active.end();
+        });
+    };
+    const auto drawnInBox = [&](const CardboxGeneral& box) {
+        const auto& units = dynamic_cast<const Cardbox&>(box).Products();
+        return int(std::ranges::count_if(units, drawn));
+    };
+    Product(Bread)->SetMyStorePrice(3);
+    const Ref<CardboxGeneral> box = DropBox(*Product(Bread), 4, {0, 0, -2});
+    EXPECT_EQ(drawnInBox(*box), 0);
+    Touch(box->Object().Position() + Vec3::Up * 0.15f);
+    Press(OPEN);
+    EXPECT_EQ(drawnInBox(*box), 4);
+    Face(Board());
+    Press(PLACE);
+    Press(CLOSE);
+    program.StepSeconds(0.05);
+    EXPECT_EQ(drawnInBox(*box), 3) << "while the lid comes down";
+    program.StepSeconds(2);
+    EXPECT_EQ(drawnInBox(*box), 0);
+    ASSERT_EQ(Board().Products().size(), 1u);
+    EXPECT_TRUE(drawn(Board().Products().front()));
+    Press(OPEN);
+    EXPECT_EQ(drawnInBox(*box), 3);
 }
 
 TEST_F(Shelves, TheLastUnitPlacedTakesThePlaceButtonWithIt) {
