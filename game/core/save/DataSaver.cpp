@@ -117,15 +117,31 @@ DateTime SaveTimeOf(const RecordDatabase& database) {
     return info ? info->SaveTime : DateTime();
 }
 
-/// How many saves had been written when this one was; none in a save from before they were counted.
+/// The count of saves that no play reaches: a save that holds it, or held more and was brought down to it on loading,
+/// was damaged.
+std::int64_t DamagedSaveCount() {
+    return FindSaveLimit("SaveCount")->highest;
+}
+
+bool HasDamagedSaveCount(const RecordDatabase& database) {
+    const auto count = database.Find<int>(SaveCountKey);
+    return count && *count >= DamagedSaveCount();
+}
+
+/// How many saves had been written when this one was; none in a save from before they were counted, nor in one whose
+/// count was damaged.
 std::optional<int> SaveCountOf(const RecordDatabase& database) {
     const auto count = database.Find<int>(SaveCountKey);
-    return count ? std::optional<int>(*count) : std::nullopt;
+    return count && !HasDamagedSaveCount(database) ? std::optional<int>(*count) : std::nullopt;
 }
 
 // The stamps are local times, which go back with the clock: after a change from summer time the newest save can
-// carry the older stamp. The count of saves only rises, so it decides wherever it can.
+// carry the older stamp. The count of saves only rises, so it decides wherever it can. A damaged count tells nothing
+// of the order, and would make an older file win over the newer ones, which the next save then replaces: such a file
+// goes by its stamp.
 bool IsLaterFile(const RecordDatabase& save, const RecordDatabase& other) {
+    if (HasDamagedSaveCount(save) || HasDamagedSaveCount(other))
+        return SaveTimeOf(save) > SaveTimeOf(other);
     const std::optional<int> count = SaveCountOf(save), otherCount = SaveCountOf(other);
     if (count.has_value() != otherCount.has_value())
         return count.has_value(); // Saves were counted from some day on, and every counted file came after it.
@@ -282,8 +298,9 @@ void DataSaver::SaveData(bool force) {
 }
 
 void DataSaver::CountSave() {
-    // Past the end, which no play reaches, saves of the same count go by their stamps.
-    saveCount = static_cast<int>(std::min<std::int64_t>(saveCount + 1, FindSaveLimit("SaveCount")->highest));
+    // Past the end, which no play reaches, saves of the same count go by their stamps. The end itself is left to
+    // damage.
+    saveCount = static_cast<int>(std::min<std::int64_t>(saveCount + 1, DamagedSaveCount() - 1));
     // A value of another kind, from a damaged file, is replaced rather than kept beside.
     data.Remove(SaveCountKey);
     data.Add(SaveCountKey, std::make_shared<int>(saveCount));

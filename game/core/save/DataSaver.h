@@ -307,7 +307,7 @@ private:
     bool heldForce = false; ///< And forced the cloud copy.
     bool grantsUnsaved = false;
     DateTime loadedSaveTime; ///< The stamp of the save that was loaded, until the first close of this run.
-    int saveCount = 0;       ///< The highest count of saves that a file, the cloud copy or a write of this run has had.
+    int saveCount = 0; ///< The highest sound count of saves that a file, the cloud copy or a write of this run has had.
     double lastSaveTime = 0;
     bool isCloudSynchronizationCompleted = false;
     std::string cloudSaveData;

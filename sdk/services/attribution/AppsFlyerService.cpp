@@ -14,7 +14,7 @@ namespace {
 using namespace Privacy;
 using Service = AppsFlyerService;
 
-base::ProcessState<bool> started;
+base::ProcessState<bool> appsFlyerStarted;
 /// The uninstall token that the provider last got.
 base::ProcessState<std::string> handedToken;
 /// Whether the provider has been given a customer user id in this process, the game's own or the analytics id.
@@ -112,7 +112,7 @@ void AppsFlyerService::InitializePurchaseConnector() {
 }
 
 bool AppsFlyerService::IsAttributionProviderStarted() const {
-    return *started;
+    return *appsFlyerStarted;
 }
 
 std::string AppsFlyerService::UniqueDeviceId() const {
@@ -130,7 +130,7 @@ const std::optional<ConversionValues>& AppsFlyerService::ConversionData() const 
 void AppsFlyerService::StartAttributionProvider() {
     // The provider runs once a process, but a restarted core's service must still hear of an id or a token that comes
     // late.
-    if (*started) {
+    if (*appsFlyerStarted) {
         HandOverAppInstanceId();
         return HandOverUninstallToken();
     }
@@ -139,7 +139,7 @@ void AppsFlyerService::StartAttributionProvider() {
         return;
     }
     Log::Info("AppsFlyerService :: StartAttributionProvider");
-    *started = true;
+    *appsFlyerStarted = true;
 
     HandOverAppInstanceId();
     if (node->userInviteAttribution && !node->oneLinkId.empty()) {

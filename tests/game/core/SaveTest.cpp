@@ -276,6 +276,34 @@ TEST_F(SaveTest, ASaveMadeAfterTheClockWentBackAnHourIsStillTheNewest) {
     }
 }
 
+TEST_F(SaveTest, AFileWithADamagedCountOfSavesGoesByItsStampAndTheNewerFileStays) {
+    // File 1 was written before file 2, and the preferences, which could not follow, still name file 1.
+    const struct {
+        int older, newer;
+        int errors; ///< For a count past what the file's number can be brought down to.
+    } cases[] = {{2'147'483'647, 10, 1}, {1'000'000'000, 10, 0}, {9, 2'147'483'647, 1}};
+    for (const auto& c : cases) {
+        program.Kill();
+        std::filesystem::remove_all(program.DataFolder());
+        program.Restart();
+        base::ReplaceFile(FileOf(1), Stamped(1, 1000, c.older).Export());
+        base::ReplaceFile(FileOf(2), Stamped(2, 2000, c.newer).Export());
+        engine::Preferences::SetInt(DataSaver::LastSaveIndexKey, 1);
+        WaitForGame();
+        const std::string label = fmt::format("{} then {}", c.older, c.newer);
+        EXPECT_EQ(Save().GetDollars(), 2) << label;
+        EXPECT_EQ(program.TakeErrors("PlayerData/Player/SaveCount"), c.errors) << label;
+
+        // The saves go on counting from the sound count, and the next start finds the newest of them.
+        Save().IncreaseDollars(1);
+        const base::Json written = base::Json::Parse(base::ReadFile(FileOf(LastIndex())));
+        EXPECT_LT(written["PlayerData"]["Player"]["SaveCount"]["int"].AsInteger(), 1'000'000'000) << label;
+        program.Kill();
+        Restart();
+        EXPECT_EQ(Save().GetDollars(), 3) << label;
+    }
+}
+
 TEST_F(SaveTest, NumbersThatSizeWorkAreBoundedOnLoadWithOneErrorEach) {
     const struct {
         std::vector<std::string> path; ///< In the file's JSON.
@@ -288,8 +316,7 @@ TEST_F(SaveTest, NumbersThatSizeWorkAreBoundedOnLoadWithOneErrorEach) {
         {{"Cardboxes", "Cardboxes", "Cardbox_1", "CardboxRecord", "ProductsNumber"}, 100'000, 12}, // What fits.
         {{"Shelves", "Shelves", "ShelvesNumber", "int"}, 2'147'483'647, 1'000'000},
         {{"PlayerData", "Player", "StoreLevelData", "StoreLevelRecord", "Exp"}, 2'147'483'647, 10'000},
-        {{"PlayerData", "Player", "DayTime", "float"}, -1'000'000'000'000'000, 0},    // The day could never end.
-        {{"PlayerData", "Player", "SaveCount", "int"}, 2'147'483'647, 1'000'000'000}, // And stays there.
+        {{"PlayerData", "Player", "DayTime", "float"}, -1'000'000'000'000'000, 0}, // The day could never end.
     };
     const base::Json busy = base::Json::Parse(Busy().Export());
     const auto place = [](base::Json& json, const std::vector<std::string>& path) -> base::Json& {
