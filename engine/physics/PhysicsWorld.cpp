@@ -119,6 +119,9 @@ void PhysicsWorld::Sync() {
         if (collider && std::exchange(collider->changed, false) && collider->IsActive())
             Update(*collider);
     }
+    // Each question asked of the world catches up first, and the start asks one for each of thousands of boxes.
+    if (!std::exchange(bodiesChanged, false))
+        return;
     for (RigidBody* body : bodies) {
         if (body->proxy->stale)
             Rebuild(*body);
@@ -234,6 +237,7 @@ void PhysicsWorld::Refresh(RigidBody& body) {
     if (simulated && !body.proxy) {
         body.proxy = std::make_unique<BodyProxy>();
         bodies.push_back(&body);
+        bodiesChanged = true;
     } else if (!simulated) {
         body.proxy.reset();
         std::erase(bodies, &body);
@@ -246,6 +250,7 @@ void PhysicsWorld::Withdraw(BodyProxy& body) {
     while (body.shape.getNumChildShapes() > 0)
         body.shape.removeChildShapeByIndex(0);
     body.stale = true;
+    bodiesChanged = true;
 }
 
 void PhysicsWorld::Rebuild(RigidBody& owner) {

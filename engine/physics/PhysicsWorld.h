@@ -60,6 +60,10 @@ public:
     PhysicsWorld();
 
     void NoteChanged(Collider& collider) { changed.push_back(collider); }
+    void NoteMoved(BodyProxy& body) {
+        body.moved = true;
+        bodiesChanged = true;
+    }
     void Remove(Collider& collider);
     void Refresh(RigidBody& body);
     /// Catches up with what the game has changed.
@@ -105,6 +109,7 @@ private:
 
     std::vector<Ref<Collider>> changed;
     std::vector<RigidBody*> bodies;
+    bool bodiesChanged = false; ///< Some body has moved or is to be rebuilt since the last catching up.
     std::vector<ColliderProxy*> triggers;
     std::vector<Pair> contacts;
     std::vector<Pair> overlaps;

@@ -38,6 +38,14 @@ bool RigidBody::IsResting() const {
     return !proxy || !proxy->body.isActive();
 }
 
+void RigidBody::Rest() {
+    if (BodyProxy* simulated = Simulated()) {
+        simulated->body.setLinearVelocity({0, 0, 0});
+        simulated->body.setAngularVelocity({0, 0, 0});
+        simulated->body.setActivationState(ISLAND_SLEEPING);
+    }
+}
+
 void RigidBody::AddForce(Vec3 force) {
     SetVelocity(Velocity() + force * (Physics::StepSeconds / mass));
 }
@@ -54,7 +62,7 @@ void RigidBody::OnDisabled() {
 
 void RigidBody::OnMoved() {
     if (proxy)
-        proxy->moved = true;
+        PhysicsWorld::Get().NoteMoved(*proxy);
 }
 
 void RigidBody::Changed() {

@@ -24,6 +24,8 @@ public:
     Vec3 Velocity() const;
     void SetVelocity(Vec3 value);
     bool IsResting() const;
+    /// Lets the body rest where it stands, as one that has come to rest does, until something moves or touches it.
+    void Rest();
 
     /// Newtons, for the length of one physics step.
     void AddForce(Vec3 force);

@@ -148,9 +148,9 @@ private:
     /// The boxes delivered together that are still where they came in, before they fall together.
     std::unordered_set<const CardboxGeneral*> fallingTogether;
     std::deque<WaitingBox> waitingBoxes;
-    /// Saved boxes still to be put back at the start, the next one last.
-    std::vector<std::shared_ptr<CardboxRecord>> unrestored;
-    bool restoringBoxes = false;
+    /// The saved boxes while the start puts them back; those from `restored` on are not back yet.
+    std::vector<std::shared_ptr<CardboxRecord>> restoring;
+    std::size_t restored = 0;
     std::map<const ProductData*, std::vector<Ref<PriceLabel>>> priceLabels;
     bool priceCollidersOn = true;
 };

@@ -166,12 +166,30 @@ void SetDownApart(CardboxGeneral& box, Vec3 middle, const std::vector<Ref<Cardbo
         StackOnTop(box, shape);
 }
 
-/// Whether it stands inside another box, as boxes that were still on their way when the game was left are saved.
-bool IsInAnotherBox(const CardboxGeneral& box) {
+/// Whether it stands inside one of those boxes, as boxes that were still on their way when the game was left are saved.
+/// Boxes that rest on each other or side by side sink into each other by a few millimetres, and stay where they are.
+bool IsInAnotherBox(const CardboxGeneral& box, const std::unordered_set<const CardboxGeneral*>& among) {
+    constexpr float Inside = 0.02f; // Metres.
     const engine::Shape shape = box.Object().Get<engine::Collider>()->WorldShape();
-    for (const Ref<engine::Collider>& other : Physics::Overlap(shape, engine::LayerMask::Of({layers::Interactable}))) {
+    for (const Ref<engine::Collider>& other :
+         Physics::Near(shape.WorldBounds(), engine::LayerMask::Of({layers::Interactable}))) {
         const Ref<CardboxGeneral> owner = other->Object().GetInParent<CardboxGeneral>();
-        if (owner && owner != Ref(box))
+        if (!owner || !among.contains(owner.Get()))
+            continue;
+        if (const std::optional<Vec3> out = engine::Penetration(shape, other->WorldShape());
+            out && out->Length() > Inside)
+            return true;
+    }
+    return false;
+}
+
+/// Whether something solid is right below the box, so that it stands rather than falls.
+bool StandsOnSomething(const CardboxGeneral& box) {
+    constexpr float Touching = 0.005f; // Metres.
+    const engine::Shape shape = box.Object().Get<engine::Collider>()->WorldShape();
+    const float bottom = shape.WorldBounds().min.y;
+    for (const Ref<engine::Collider>& other : Physics::Overlap(Column(shape, bottom - Touching, bottom))) {
+        if (!other->Object().IsWithin(box.Object()) && !other->IsTrigger())
             return true;
     }
     return false;
@@ -208,7 +226,7 @@ Ref<CardboxGeneral> Environment::SpawnCardbox(const CardboxRecord& record) {
     box->Object().Get<engine::RigidBody>()->SetKinematic(record.IsGiftBox);
     // At the start the boxes all settle together once they are back: a long order line's stacks, brought down one by
     // one, each with physics run for all the boxes, took minutes.
-    if (!safe && !restoringBoxes)
+    if (!safe && restoring.empty())
         Physics::Simulate(30);
     return box;
 }
@@ -270,17 +288,30 @@ void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float 
 void Environment::LoadCardboxes() {
     // Should the boxes be saved while they are put back, as when the pallet takes one in, those still to come are saved
     // as they were.
-    unrestored = DataSaver::Instance()->LoadCardboxes();
-    std::ranges::reverse(unrestored);
-    restoringBoxes = true;
-    while (!unrestored.empty()) {
-        const std::shared_ptr<CardboxRecord> record = unrestored.back();
-        unrestored.pop_back();
-        const Ref<CardboxGeneral> box = SpawnCardbox(*record);
-        if (box && IsInAnotherBox(*box))
-            SetDownApart(*box, box->Object().Position(), {});
+    restoring = DataSaver::Instance()->LoadCardboxes();
+    std::vector<Ref<CardboxGeneral>> back;
+    for (restored = 0; restored < restoring.size();) {
+        // Counted back before it is, so that a save in the midst of it has it once.
+        if (const Ref<CardboxGeneral> box = SpawnCardbox(*restoring[restored++]))
+            back.push_back(box);
     }
-    restoringBoxes = false;
+    restoring.clear();
+    restored = 0;
+    // One that came back inside a box already back is the one set apart.
+    std::unordered_set<const CardboxGeneral*> before;
+    for (const Ref<CardboxGeneral>& box : back) {
+        if (!box)
+            continue;
+        if (IsInAnotherBox(*box, before))
+            SetDownApart(*box, box->Object().Position(), {});
+        before.insert(box.Get());
+    }
+    // A box saved standing on something stays there, as it was, until something touches it. Thousands of boxes, all
+    // awake and each sunk a little into what it stands on, would take seconds of physics to come to rest again.
+    for (const Ref<CardboxGeneral>& box : back) {
+        if (box && StandsOnSomething(*box))
+            box->Object().Get<engine::RigidBody>()->Rest();
+    }
     Physics::Simulate(50);
 }
 
@@ -294,7 +325,7 @@ void Environment::SaveCardboxes(bool force) {
         undelivered.push_back(std::make_shared<CardboxRecord>(
             CardboxRecord{type, box.product->ProductId(), box.product->AmountInBox(), drop, {}, false}));
     }
-    undelivered.insert(undelivered.end(), unrestored.rbegin(), unrestored.rend());
+    undelivered.insert(undelivered.end(), restoring.begin() + std::ptrdiff_t(restored), restoring.end());
     DataSaver::Instance()->SaveCardboxes(GetAllCardboxes(), force, undelivered);
 }
 

@@ -62,5 +62,40 @@ TEST_F(ManyBoxes, AKillAtAnyMomentOfAStartLosesNoGoods) {
     std::filesystem::remove_all(saved);
 }
 
+// Boxes resting on each other sink into each other a little. Taken for boxes saved inside each other and set apart, the
+// upper boxes of every stack went onto the roof, and from there, on the next start, into a heap that grew with each.
+TEST_F(ManyBoxes, StacksStandWhereTheyWereThroughKillsAndStartsAndAFallingBoxComesDown) {
+    constexpr int High = 4;
+    const Vec3 stacks[] = {{-3, 0, 3}, {0, 0, 3}, {3, 0, 3}, {-1.5f, 0, -3}, {1.5f, 0, -3}};
+    for (const Vec3 ground : stacks) {
+        for (int level = 0; level < High; ++level)
+            BoxOfApples(ground + Vec3::Up * (0.3f * float(level) + 0.01f));
+    }
+    program.StepSeconds(3);
+    std::vector<Vec3> settled;
+    for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes())
+        settled.push_back(box->Object().Position());
+    ASSERT_GT(std::ranges::max(settled, {}, &Vec3::y).y, 0.7f) << "The stacks stand.";
+    // Saved in the air, as when the game is left while a box falls.
+    BoxOfApples({4, 1.2f, 6});
+    World().SaveCardboxes(false);
+    Save().SaveData(false);
+
+    for (int start = 1; start <= 3; ++start) {
+        program.Kill();
+        program.Start();
+        AwaitStart();
+        program.StepSeconds(1);
+        const std::vector<Ref<CardboxGeneral>> boxes = World().GetAllCardboxes();
+        ASSERT_EQ(boxes.size(), settled.size() + 1);
+        for (std::size_t index = 0; index < settled.size(); ++index)
+            EXPECT_LT((boxes[index]->Object().Position() - settled[index]).Length(), 0.03f)
+                << "box " << index << " after start " << start;
+        EXPECT_LT(boxes.back()->Object().Position().y, 0.05f) << "after start " << start;
+        program.StepSeconds(1);
+        Save().IncreaseDollars(1);
+    }
+}
+
 } // namespace
 } // namespace game
