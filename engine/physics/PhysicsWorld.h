@@ -76,6 +76,8 @@ public:
 
 private:
     using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
+    /// The lives of a pair's colliders, the lower first.
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
     btDbvt& TreeOf(int layer) { return meets[layer].bits ? colliding : raysOnly; }
@@ -90,7 +92,8 @@ private:
 
     void Step();
     void Show(float sinceStep);
-    std::vector<Pair> FindContacts();
+    /// Tells both sides of each contact that was not one in the step before.
+    void TellNewContacts();
     std::vector<Pair> FindOverlaps();
 
     btDefaultCollisionConfiguration configuration;
@@ -106,7 +109,7 @@ private:
     std::vector<Ref<Collider>> changed;
     std::vector<RigidBody*> bodies;
     std::vector<ColliderProxy*> triggers;
-    std::vector<Pair> contacts;
+    std::vector<PairKey> contacts; ///< Sorted.
     std::vector<Pair> overlaps;
     float unstepped = 0; ///< Seconds.
 };
