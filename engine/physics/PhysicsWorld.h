@@ -80,6 +80,8 @@ public:
 
 private:
     using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
+    /// The lives of a pair's colliders, the lower first.
+    using PairKey = std::pair<std::uint64_t, std::uint64_t>;
 
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
     btDbvt& TreeOf(int layer) { return meets[layer].bits ? colliding : raysOnly; }
@@ -94,7 +96,8 @@ private:
 
     void Step();
     void Show(float sinceStep);
-    std::vector<Pair> FindContacts();
+    /// Tells both sides of each contact that was not one in the step before.
+    void TellNewContacts();
     std::vector<Pair> FindOverlaps();
 
     btDefaultCollisionConfiguration configuration;
@@ -111,7 +114,7 @@ private:
     std::vector<RigidBody*> bodies;
     bool bodiesChanged = false; ///< Some body has moved or is to be rebuilt since the last catching up.
     std::vector<ColliderProxy*> triggers;
-    std::vector<Pair> contacts;
+    std::vector<PairKey> contacts; ///< Sorted.
     std::vector<Pair> overlaps;
     float unstepped = 0; ///< Seconds.
 };

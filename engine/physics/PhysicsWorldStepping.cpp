@@ -10,11 +10,15 @@ namespace {
 
 constexpr float TouchingGap = 0.005f;
 
-Ref<Collider> ColliderOf(const btCollisionObject& object, int childIndex) {
+const ColliderProxy& PartOf(const btCollisionObject& object, int childIndex) {
     if (object.isStaticObject())
-        return static_cast<const ColliderProxy*>(object.getUserPointer())->collider;
+        return *static_cast<const ColliderProxy*>(object.getUserPointer());
     const auto& parts = static_cast<const BodyProxy*>(object.getUserPointer())->parts;
-    return parts[std::clamp<int>(childIndex, 0, static_cast<int>(parts.size()) - 1)]->collider;
+    return *parts[std::clamp<int>(childIndex, 0, static_cast<int>(parts.size()) - 1)];
+}
+
+std::uint64_t LifeOf(const Ref<Collider>& collider) {
+    return collider ? collider.Lifetime().Id() : 0;
 }
 
 template <class Pair>
@@ -35,8 +39,7 @@ void TellOneSide(const Ref<Collider>& self, const Ref<Collider>& other, void (Co
 /// The two colliders of a pair, either way round; none counts as 0, as none handles are equal.
 template <class Pair>
 std::pair<std::uint64_t, std::uint64_t> Key(const Pair& pair) {
-    const auto id = [](const Ref<Collider>& each) { return each ? each.Lifetime().Id() : 0; };
-    return std::minmax(id(pair.first), id(pair.second));
+    return std::minmax(LifeOf(pair.first), LifeOf(pair.second));
 }
 
 struct KeyHash {
@@ -45,8 +48,7 @@ struct KeyHash {
     }
 };
 
-/// Tells both sides of each pair that is not among the exceptions. Every box resting on the floor is a contact, so
-/// with a thousand of them the exceptions are looked up by key rather than one by one.
+/// Tells both sides of each pair that is not among the exceptions, which are looked up by key.
 template <class Pair>
 void Tell(const std::vector<Pair>& pairs, const std::vector<Pair>& except, void (Component::*hook)(Collider&)) {
     std::unordered_set<std::pair<std::uint64_t, std::uint64_t>, KeyHash> skipped;
@@ -83,8 +85,7 @@ void PhysicsWorld::Step() {
         for (RigidBody* body : bodies)
             body->proxy->previous = body->proxy->body.getWorldTransform();
         world.stepSimulation(Physics::StepSeconds, 0);
-        const std::vector<Pair> before = std::exchange(contacts, FindContacts());
-        Tell(std::vector(contacts), before, &Component::OnCollisionEnter);
+        TellNewContacts();
     }
 
     const std::vector<Pair> now = FindOverlaps();
@@ -111,19 +112,32 @@ void PhysicsWorld::Show(float sinceStep) {
     }
 }
 
-std::vector<PhysicsWorld::Pair> PhysicsWorld::FindContacts() {
-    std::vector<Pair> found;
+// Every box resting on the floor is a contact, so with a thousand of them those of the step before are found by key,
+// and handles are made only for the new ones.
+void PhysicsWorld::TellNewContacts() {
+    std::vector<PairKey> found;
+    std::vector<Pair> fresh;
     for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
         const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
         for (int each = 0; each < manifold.getNumContacts(); ++each) {
             if (const btManifoldPoint& point = manifold.getContactPoint(each); point.getDistance() < TouchingGap) {
-                found.emplace_back(ColliderOf(*manifold.getBody0(), point.m_index0),
-                                   ColliderOf(*manifold.getBody1(), point.m_index1));
+                const Ref<Collider>& first = PartOf(*manifold.getBody0(), point.m_index0).collider;
+                const Ref<Collider>& second = PartOf(*manifold.getBody1(), point.m_index1).collider;
+                const PairKey key = std::minmax(LifeOf(first), LifeOf(second));
+                found.push_back(key);
+                if (!std::ranges::binary_search(contacts, key))
+                    fresh.emplace_back(first, second);
                 break;
             }
         }
     }
-    return found;
+    std::ranges::sort(found);
+    contacts = std::move(found);
+    // The handles were taken first, as a hook may take colliders out of the world.
+    for (const auto& [first, second] : fresh) {
+        TellOneSide(first, second, &Component::OnCollisionEnter);
+        TellOneSide(second, first, &Component::OnCollisionEnter);
+    }
 }
 
 std::vector<PhysicsWorld::Pair> PhysicsWorld::FindOverlaps() {

@@ -77,7 +77,7 @@ void WorldRenderer::Passes::DrawWorld(const gl::View& view, const gl::FrameLight
     // These lie on surfaces, and must win against them from any distance.
     glEnable(GL_POLYGON_OFFSET_FILL);
     glPolygonOffset(-1, -4);
-    quads.DrawSprites(view, light);
+    quads.DrawSprites(view, light, meshes);
     if (!view.studio)
         quads.DrawContactShadows(view, meshes);
     canvas->KeepSharp(true);

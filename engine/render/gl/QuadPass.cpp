@@ -65,21 +65,25 @@ void QuadPass::DrawContactShadows(const View& view, const MeshPass& meshes) {
     Flush(0);
 }
 
-void QuadPass::DrawSprites(const View& view, const FrameLight& light) {
+void QuadPass::DrawSprites(const View& view, const FrameLight& light, const MeshPass& meshes) {
+    // The pictures on a thousand boxes stand mostly behind the shelves, so only those that can be seen are sorted.
     std::vector<const SpriteRenderer*> sprites;
-    std::ranges::copy_if(SpriteRenderer::AllActive(), std::back_inserter(sprites),
-                         [](const SpriteRenderer* sprite) { return sprite->texture && sprite->color.a > 0; });
+    for (const SpriteRenderer* sprite : SpriteRenderer::AllActive()) {
+        if (!sprite->texture || sprite->color.a <= 0)
+            continue;
+        const Affine& world = sprite->Object().World();
+        if (meshes.CanSee(view, BoundsOf(world.origin, world.x * (sprite->size.x / 2), world.y * (sprite->size.y / 2))))
+            sprites.push_back(sprite);
+    }
     std::ranges::sort(sprites, {}, [](const SpriteRenderer* sprite) {
         return std::tuple(sprite->order, sprite->texture->Lifetime().Id(), sprite->Lifetime().Id());
     });
     for (std::size_t index = 0; index < sprites.size(); ++index) {
         const SpriteRenderer& sprite = *sprites[index];
         const Affine& world = sprite.Object().World();
-        const Vec3 right = world.x * (sprite.size.x / 2), up = world.y * (sprite.size.y / 2);
         const Color color = sprite.glows ? sprite.color : sprite.color * light.FlatLight(world.origin);
-        if (view.Sees(BoundsOf(world.origin, right, up)))
-            Add({world.origin, right, up, Premultiplied(color)});
-        if (!corners.empty() && (index + 1 == sprites.size() || sprites[index + 1]->texture != sprite.texture)) {
+        Add({world.origin, world.x * (sprite.size.x / 2), world.y * (sprite.size.y / 2), Premultiplied(color)});
+        if (index + 1 == sprites.size() || sprites[index + 1]->texture != sprite.texture) {
             device.Bind(*sprite.texture);
             Flush(Textured);
         }

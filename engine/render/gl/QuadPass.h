@@ -11,7 +11,7 @@ public:
     explicit QuadPass(Device& device) : device(device) {}
 
     void DrawContactShadows(const View& view, const MeshPass& meshes);
-    void DrawSprites(const View& view, const FrameLight& light);
+    void DrawSprites(const View& view, const FrameLight& light, const MeshPass& meshes);
     void DrawText(const View& view, const FrameLight& light, const MeshPass& meshes);
     void DrawParticles(const View& view, const FrameLight& light);
 

@@ -99,9 +99,22 @@ TEST_F(Picture, AlikeThingsShareADrawAndHiddenOnesAreLeftOut) {
     EXPECT_EQ(offscreen.LastStats().objects, 100);
     EXPECT_LE(offscreen.LastStats().drawCalls, 3);
 
-    Box({0, 0, -2}, Color::White, {9, 9, 0.1f});
-    Count(IsRed);
+    // The still shadows are drawn again in the first picture after a mesh comes or goes.
+    const auto drawCalls = [&] {
+        Count(IsRed);
+        Count(IsRed);
+        return offscreen.LastStats().drawCalls;
+    };
+    const Ref<SpriteRenderer> sign = Put<SpriteRenderer>({0, 0, 7.4f});
+    sign->texture = std::make_shared<Texture>(Bitmap::Filled(2, 2, Color::Green));
+    const Ref<MeshRenderer> wall = Box({0, 0, -2}, Color::White, {9, 9, 0.1f});
+    const int hidden = drawCalls();
     EXPECT_EQ(offscreen.LastStats().objects, 1);
+    sign->SetEnabled(false);
+    EXPECT_EQ(drawCalls(), hidden) << "a picture behind the wall is drawn";
+    sign->SetEnabled(true);
+    wall->SetEnabled(false);
+    EXPECT_TRUE(IsGreen(Seen({0, 0, 7.4f})));
 }
 
 TEST_F(Picture, WhatPeepsOutBehindAWallIsStillDrawn) {
