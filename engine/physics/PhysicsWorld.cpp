@@ -132,8 +132,11 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Update(Collider& collider) {
     ColliderProxy* proxy = collider.proxy.get();
+    // Only a change of parent or of a body gives a collider another body, and those count as more than a move: the
+    // bodies that physics moves each step skip the walk up their objects.
+    const bool onlyMoved = !std::exchange(collider.reshaped, false);
     const bool sameKind = proxy && proxy->layer == collider.Object().Layer() &&
-                          proxy->trigger == collider.IsTrigger() && proxy->body == collider.Body();
+                          proxy->trigger == collider.IsTrigger() && (onlyMoved || proxy->body == collider.Body());
     if (sameKind && TryMove(*proxy, collider.WorldShape()))
         return;
     Remove(collider);
