@@ -34,9 +34,14 @@ void Collider::OnDisabled() {
     PhysicsWorld::Get().Remove(*this);
 }
 
-void Collider::Changed() {
+void Collider::OnMoved() {
     if (IsActive() && !std::exchange(changed, true))
         PhysicsWorld::Get().NoteChanged(*this);
+}
+
+void Collider::Changed() {
+    reshaped = true;
+    OnMoved();
 }
 
 Shape Collider::Placed(Vec3 size, bool round) const {

@@ -33,7 +33,7 @@ public:
 
     void OnEnabled() override { Changed(); }
     void OnDisabled() override;
-    void OnMoved() override { Changed(); }
+    void OnMoved() override;
     void OnHierarchyChanged() override { Changed(); }
     void OnLayerChanged() override { Changed(); }
 
@@ -48,6 +48,7 @@ private:
     Vec3 center;
     bool trigger = false;
     bool changed = false;
+    bool reshaped = false; ///< Changed in more than its pose since the world last caught up.
     std::unique_ptr<ColliderProxy> proxy;
 };
 

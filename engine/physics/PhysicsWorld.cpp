@@ -132,8 +132,11 @@ void PhysicsWorld::Sync() {
 
 void PhysicsWorld::Update(Collider& collider) {
     ColliderProxy* proxy = collider.proxy.get();
+    // Only a change of parent or of a body gives a collider another body, and those count as more than a move: the
+    // bodies that physics moves each step skip the walk up their objects.
+    const bool onlyMoved = !std::exchange(collider.reshaped, false);
     const bool sameKind = proxy && proxy->layer == collider.Object().Layer() &&
-                          proxy->trigger == collider.IsTrigger() && proxy->body == collider.Body();
+                          proxy->trigger == collider.IsTrigger() && (onlyMoved || proxy->body == collider.Body());
     if (sameKind && TryMove(*proxy, collider.WorldShape()))
         return;
     Remove(collider);
@@ -267,6 +270,10 @@ void PhysicsWorld::Rebuild(RigidBody& owner) {
     if (!proxy.parts.empty())
         proxy.shape.calculateLocalInertia(owner.mass, inertia);
     btRigidBody& body = proxy.body;
+    // A body of one collider set straight in it collides as that shape alone, which Bullet tests against others far
+    // more cheaply than as a compound of one; its mass is spread as the compound's would be.
+    const bool alone = proxy.parts.size() == 1 && Angle(proxy.parts.front()->rotationInBody, Quat()) < 1e-3f;
+    body.setCollisionShape(alone ? proxy.parts.front()->solid.get() : static_cast<btCollisionShape*>(&proxy.shape));
     body.setMassProps(owner.mass, inertia);
     body.setDamping(owner.drag, owner.angularDrag);
     body.setFriction(Friction);

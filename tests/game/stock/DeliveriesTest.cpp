@@ -186,8 +186,10 @@ TEST_F(Deliveries, EveryBoxOfTheLargestLineStaysOnThePavementWithinTheBarriers) 
     int astray = 0;
     for (const Ref<CardboxGeneral>& box : World().GetAllCardboxes()) {
         const Vec3 at = box->Object().Position();
-        // One pushed in at the door is still in reach.
-        if (at.y < -0.05f || std::abs(at.x) > 15.7f || at.z < -6) {
+        // One pushed in at the door is still in reach. The barrier's face is at 15.7 m, and a box lying on its side
+        // against it has its base there, sunk into it by as much as resting contacts allow.
+        constexpr float Sinking = 0.01f;
+        if (at.y < -0.05f || std::abs(at.x) > 15.7f + Sinking || at.z < -6) {
             ++astray;
             ADD_FAILURE() << "at " << at.x << ", " << at.y << ", " << at.z;
         }
