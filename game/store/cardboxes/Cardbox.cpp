@@ -59,10 +59,13 @@ Routine Cardbox::HideUnitsOnceShut() {
 }
 
 void Cardbox::ShowUnits(bool shown) {
-    for (const Ref<ShopProduct>& unit : products) {
-        for (const Ref<engine::MeshRenderer>& renderer : unit->Object().GetAllInChildren<engine::MeshRenderer>())
-            renderer->SetEnabled(shown);
-    }
+    for (const Ref<ShopProduct>& unit : products)
+        ShowUnit(*unit, shown);
+}
+
+void Cardbox::ShowUnit(ShopProduct& unit, bool shown) {
+    for (const Ref<engine::MeshRenderer>& renderer : unit.Object().GetAllInChildren<engine::MeshRenderer>())
+        renderer->SetEnabled(shown);
 }
 
 std::shared_ptr<GeneralProduct> Cardbox::GetProductData() const {
@@ -83,7 +86,7 @@ void Cardbox::AddUnit(Ref<SceneObject> spot) {
     unit->SetLocation(ShopProduct::Location::InCardbox);
     unit->SetSpot(spot);
     products.push_back(unit);
-    ShowUnits(IsOpened());
+    ShowUnit(*unit, IsOpened());
 }
 
 std::string Cardbox::GetInfo(InteractionSystem&) {

@@ -34,6 +34,7 @@ public:
 private:
     void AddUnit(Ref<SceneObject> spot);
     void ShowUnits(bool shown);
+    static void ShowUnit(ShopProduct& unit, bool shown);
     Routine HideUnitsOnceShut();
 
     Routine hiding;
