@@ -286,8 +286,8 @@ void Environment::Deliver(const std::shared_ptr<GeneralProduct>& product, float 
 }
 
 void Environment::LoadCardboxes() {
-    // Should the boxes be saved while they are put back, as when the pallet takes one in, those still to come are saved
-    // as they were.
+    // No physics runs while they are put back, so the pallet takes none in then; should anything else save the boxes
+    // meanwhile, those still to come are saved as they were.
     restoring = DataSaver::Instance()->LoadCardboxes();
     std::vector<Ref<CardboxGeneral>> back;
     for (restored = 0; restored < restoring.size();) {

@@ -37,8 +37,8 @@ protected:
     }
 };
 
-// The first box is saved on the pallet, and the next out of reach, so that physics runs while the boxes are put back
-// and the pallet takes the first one in.
+// The first box is saved on the pallet, which takes it in once the boxes are back and physics runs, and the next out of
+// reach, which the start sets down elsewhere: both change what is saved in the frames of the start.
 TEST_F(ManyBoxes, AKillAtAnyMomentOfAStartLosesNoGoods) {
     constexpr int Boxes = 60;
     BoxOfApples(engine::Scene::Find("WarehousePallet")->Position() + Vec3::Up * 0.15f);

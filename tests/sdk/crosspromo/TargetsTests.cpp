@@ -149,8 +149,9 @@ TEST_F(Targets, OnlyWebAndStorePagesOfTheServerReachThePhonesLinkOpener) {
             EXPECT_EQ(Record("links").back(), url);
         } else {
             EXPECT_EQ(Record("links").size(), links) << url;
-            EXPECT_EQ(Record("store").back(), std::string("Open com.android.vending ") + Store + "&utm_source=promo")
-                << url;
+            const std::vector<std::string> store = Record("store");
+            ASSERT_FALSE(store.empty()) << url << " opened no store page either";
+            EXPECT_EQ(store.back(), std::string("Open com.android.vending ") + Store + "&utm_source=promo") << url;
             EXPECT_TRUE(program.HasLogged(std::string("[CP] Will not open ") + url)) << url;
         }
 

@@ -33,7 +33,7 @@ namespace {
 using namespace Privacy;
 using namespace Firebase;
 using standins::JavaArguments;
-using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::Not, testing::Pair;
+using testing::Contains, testing::ElementsAre, testing::HasSubstr, testing::IsEmpty, testing::Not, testing::Pair;
 
 struct SdkServices : testing::Test {
     void OnDevice(const char* file, std::string_view text) {
@@ -225,6 +225,16 @@ TEST_F(SdkServices, AttributionStartsOnAnyAnswerAndOnlyOnceInAProcess) {
 
 TEST_F(SdkServices, AttributionGetsTheAnalyticsIdThatComesAfterItsStartUnlessTheGameGaveItsOwn) {
     std::size_t seen = 0;
+    // The ids handed to the provider since the last look.
+    const auto handed = [&] {
+        std::vector<std::string> ids;
+        const std::vector<std::string> record = Record("appsflyer");
+        for (const std::string& line : std::vector(record.begin() + std::exchange(seen, record.size()), record.end())) {
+            if (line.starts_with("setCustomerUserId"))
+                ids.push_back(line);
+        }
+        return ids;
+    };
     for (const bool gameGaveOne : {false, true}) {
         program.Restart();
         // The analytics plug-in answers only once the provider has started, as it does where consent was known.
@@ -241,17 +251,13 @@ TEST_F(SdkServices, AttributionGetsTheAnalyticsIdThatComesAfterItsStartUnlessThe
         std::thread([&] { listener->Invoke("AppInstanceIdReceived", {"late-id"}); }).join();
         program.Step(2);
         EXPECT_EQ(Analytics()->AppInstanceId(), "late-id");
+        EXPECT_THAT(handed(), ElementsAre(gameGaveOne ? "setCustomerUserId player" : "setCustomerUserId late-id"));
+
+        // A restarted core finds the provider knowing the player already.
         Core::Deinitialize();
         Core::Initialize();
         program.StepSeconds(0.5);
-
-        std::vector<std::string> ids;
-        const std::vector<std::string> record = Record("appsflyer");
-        for (const std::string& line : std::vector(record.begin() + std::exchange(seen, record.size()), record.end())) {
-            if (line.starts_with("setCustomerUserId"))
-                ids.push_back(line);
-        }
-        EXPECT_THAT(ids, ElementsAre(gameGaveOne ? "setCustomerUserId player" : "setCustomerUserId late-id"));
+        EXPECT_THAT(handed(), IsEmpty());
     }
 }
 
