@@ -43,7 +43,8 @@ Bounds BoundsOf(Vec3 center, Vec3 right, Vec3 up) {
 void QuadPass::DrawContactShadows(const View& view, const MeshPass& meshes) {
     for (const MeshRenderer* renderer : meshes.Grounded()) {
         const Bounds& bounds = renderer->WorldBounds();
-        const float strength = base::InverseLerp(ContactFadeOut, 0, bounds.min.y) * ContactDarkness;
+        const float strength = base::InverseLerp(ContactFadeOut, 0, bounds.min.y) * ContactDarkness *
+                               renderer->GetMesh()->Source().contactDarkness;
         if (strength <= 0 || renderer->MaterialOf(0).translucent)
             continue;
         const auto [center, right, ahead] = FootprintOf(*renderer);

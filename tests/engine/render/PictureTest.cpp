@@ -148,6 +148,34 @@ TEST_F(Picture, ShadowsFollowTheirCastersAndLeaveNoTrail) {
     EXPECT_FALSE(isShaded(4));
 }
 
+// A box and its lid make one patch on the ground, which the box casts as dark for both as it is told.
+TEST_F(Picture, APieceAttachedToAThingLeavesItsPatchOnTheGroundToIt) {
+    LookDownOnGround();
+    camera->Object().SetPose({0, 5, 0}, Quat::Euler(90, 0, 0));
+    const float bare = Seen({0.56f, 0, 0}).r;
+    const auto rimUnder = [&](Shadow lid, float darkness) {
+        ModelMesh body = test::BoxMesh({1, 0.1f, 1});
+        body.shadow = Shadow::Contact;
+        body.contactDarkness = darkness;
+        ModelMesh flat = test::BoxMesh({1, 0.02f, 1});
+        flat.shadow = lid;
+        const Ref<MeshRenderer> box = Put<MeshRenderer>({0, 0.05f, 0});
+        box->SetMesh(std::make_shared<Mesh>(std::move(body)));
+        const Ref<MeshRenderer> top = Put<MeshRenderer>({0, 0.11f, 0});
+        top->SetMesh(std::make_shared<Mesh>(std::move(flat)));
+        top->Object().SetParent(box->Object());
+        const float rim = Seen({0.56f, 0, 0}).r;
+        box->Object().Destroy();
+        program.Step();
+        return rim;
+    };
+    const float alone = rimUnder(Shadow::None, 1);
+    EXPECT_LT(alone, bare - 0.02f);
+    EXPECT_NEAR(rimUnder(Shadow::Attached, 1), alone, 0.004f);
+    EXPECT_LT(rimUnder(Shadow::Contact, 1), alone - 0.01f);
+    EXPECT_LT(rimUnder(Shadow::Attached, 1.8f), alone - 0.01f);
+}
+
 // What stands still is read once and kept: it must still follow every change that is made to it.
 TEST_F(Picture, ThingsThatStoodStillFollowTheirChanges) {
     LookDownOnGround();
