@@ -117,6 +117,32 @@ TEST_F(Picture, AlikeThingsShareADrawAndHiddenOnesAreLeftOut) {
     EXPECT_TRUE(IsGreen(Seen({0, 0, 7.4f})));
 }
 
+TEST_F(Picture, APicturePrintedOnAMeshShowsOnlyWithIt) {
+    const Ref<MeshRenderer> box = Box({0, 0, 0}, Color::White);
+    const Ref<SpriteRenderer> picture = Put<SpriteRenderer>({0, 0, -0.51f});
+    picture->texture = std::make_shared<Texture>(Bitmap::Filled(2, 2, Color::Green));
+    picture->size = {0.5f, 0.5f};
+    picture->SetPrinted(true);
+    picture->Object().SetParent(box->Object());
+    const auto shows = [&] { return IsGreen(Seen({0, 0, -0.51f})); };
+    EXPECT_TRUE(shows());
+    box->SetEnabled(false);
+    EXPECT_FALSE(shows());
+    box->SetEnabled(true);
+    EXPECT_TRUE(shows());
+
+    // On something without a mesh it is a picture of its own.
+    picture->Object().SetParent(SceneObject::Create("Stand"));
+    box->SetEnabled(false);
+    EXPECT_TRUE(shows());
+    picture->Object().SetParent(box->Object());
+    box->SetEnabled(true);
+    box->Remove();
+    program.Step();
+    EXPECT_FALSE(shows());
+    EXPECT_FALSE(picture->PrintedMesh());
+}
+
 TEST_F(Picture, WhatPeepsOutBehindAWallIsStillDrawn) {
     const Ref<MeshRenderer> wall = Box({-5, 0, 0}, Color::White, {10, 6, 0.1f});
     const Ref<MeshRenderer> box = Box({}, Color::Red, {0.3f, 0.3f, 0.3f});
