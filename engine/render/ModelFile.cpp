@@ -7,7 +7,7 @@
 namespace engine {
 namespace {
 
-constexpr std::string_view Signature = "MODEL01\n";
+constexpr std::string_view Signature = "MODEL02\n";
 
 void Require(bool condition, const char* reason) {
     if (!condition)
@@ -23,7 +23,8 @@ void Members(Stream& stream, T& value) {
     if constexpr (Is<T, Geometry>)
         stream(value.vertices, value.slots);
     else if constexpr (Is<T, ModelMesh>)
-        stream(value.detailed, value.distant, value.distantFrom, value.materials, value.shadow, value.joints);
+        stream(value.detailed, value.distant, value.distantFrom, value.materials, value.shadow, value.contactDarkness,
+               value.joints);
     else if constexpr (Is<T, ModelNode>)
         stream(value.name, value.parent, value.position, value.rotation, value.scale, value.mesh, value.active);
     else if constexpr (Is<T, ClipTrack>)

@@ -30,6 +30,8 @@ enum class Shadow : std::uint8_t {
     None,    ///< Goods and other small things.
     Sun,     ///< Buildings.
     Contact, ///< The sun's, and a soft patch on the ground beneath: furniture, boxes, people.
+    /// As Contact, but the patch beneath is cast by what it is attached to: the flaps of a box.
+    Attached,
 };
 
 struct ModelMesh {
@@ -40,6 +42,8 @@ struct ModelMesh {
     float distantFrom = 4;              ///< Metres from the camera.
     std::vector<std::string> materials; ///< For each slot a path such as "materials/Glass"; empty for plain white.
     Shadow shadow = Shadow::Sun;
+    /// Multiplies how dark a Contact mesh's patch is: more for one that casts it for the pieces attached to it.
+    float contactDarkness = 1;
     /// Node indices. When there are any, each vertex is given in the space of its joint's node and moves with it, so a
     /// whole figure is one draw. The vertices of an inactive or destroyed node are not drawn.
     std::vector<int> joints;

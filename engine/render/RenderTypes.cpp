@@ -32,7 +32,8 @@ void SpriteRenderer::Describe(base::TypeBuilder<SpriteRenderer>& type) {
         .Field("size", &SpriteRenderer::size)
         .Field("color", &SpriteRenderer::color)
         .Field("glows", &SpriteRenderer::glows)
-        .Field("order", &SpriteRenderer::order);
+        .Field("order", &SpriteRenderer::order)
+        .Field("printed", &SpriteRenderer::printed);
 }
 
 void WorldText::Describe(base::TypeBuilder<WorldText>& type) {

@@ -72,6 +72,24 @@ model M shade=.5
     }
 }
 
+TEST(Shapes, ANodeTakesItsShadowAndTheDarknessOfItsPatchFromWhatItIsUnder) {
+    const engine::ModelFile model = Build(R"(
+model M shadow=contact darkness=1.8
+    box 0 white 1
+    node Lid 0,1,0 shadow=attached
+        box 0 white 1,.01,1
+    node Label 0,1,0 shadow=none darkness=1
+        box 0 white .1
+)");
+    ASSERT_EQ(model.meshes.size(), 3);
+    EXPECT_EQ(model.meshes[0].shadow, engine::Shadow::Contact);
+    EXPECT_EQ(model.meshes[0].contactDarkness, 1.8f);
+    EXPECT_EQ(model.meshes[1].shadow, engine::Shadow::Attached);
+    EXPECT_EQ(model.meshes[1].contactDarkness, 1.8f);
+    EXPECT_EQ(model.meshes[2].shadow, engine::Shadow::None);
+    EXPECT_EQ(model.meshes[2].contactDarkness, 1);
+}
+
 TEST(Shapes, EveryClipPosesEveryNodeThatAnyClipMoves) {
     const engine::ModelFile model = Build(R"(
 model M

@@ -23,6 +23,7 @@ void MeshPass::Gather(const View& view, const FrameLight& light, const StillRend
     FindCandidates(view, renderers);
     opaque.Clear();
     translucent.Clear();
+    seen.clear();
     occlusion.Begin(view);
 
     std::ranges::sort(large, {}, &Candidate::distance);
@@ -79,6 +80,7 @@ void MeshPass::AddSurfaces(const Candidate& candidate, const FrameLight& light) 
     const Mesh& mesh = *renderer.GetMesh();
     const bool oneBox = mesh.SlotCount() == 1 || !renderer.Joints().empty();
     ++device.stats.objects;
+    seen.push_back(&renderer);
     for (int slot = 0; slot < mesh.SlotCount(); ++slot) {
         const Bounds bounds = oneBox ? candidate.bounds : mesh.SlotBounds(slot).Transformed(renderer.Object().World());
         const Material& material = renderer.MaterialOf(slot);

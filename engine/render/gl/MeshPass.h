@@ -17,6 +17,8 @@ public:
     bool CanSee(const View& view, const Bounds& bounds) const { return view.Sees(bounds) && !occlusion.Hides(bounds); }
     /// Those with a contact shadow that are in the picture, or nearly so.
     const std::vector<const MeshRenderer*>& Grounded() const { return grounded; }
+    /// Those that are drawn, opaque or translucent.
+    const std::vector<const MeshRenderer*>& Seen() const { return seen; }
 
     void DrawOpaque() { opaque.Draw(Shader::Surface); }
     void DrawTranslucent() { translucent.Draw(Shader::Surface); }
@@ -41,7 +43,7 @@ private:
     Device& device;
     OcclusionMap occlusion;
     std::vector<Candidate> large, small;
-    std::vector<const MeshRenderer*> grounded;
+    std::vector<const MeshRenderer*> grounded, seen;
     MeshBatch opaque, translucent, outlined;
 };
 

@@ -43,7 +43,8 @@ Bounds BoundsOf(Vec3 center, Vec3 right, Vec3 up) {
 void QuadPass::DrawContactShadows(const View& view, const MeshPass& meshes) {
     for (const MeshRenderer* renderer : meshes.Grounded()) {
         const Bounds& bounds = renderer->WorldBounds();
-        const float strength = base::InverseLerp(ContactFadeOut, 0, bounds.min.y) * ContactDarkness;
+        const float strength = base::InverseLerp(ContactFadeOut, 0, bounds.min.y) * ContactDarkness *
+                               renderer->GetMesh()->Source().contactDarkness;
         if (strength <= 0 || renderer->MaterialOf(0).translucent)
             continue;
         const auto [center, right, ahead] = FootprintOf(*renderer);
@@ -66,14 +67,23 @@ void QuadPass::DrawContactShadows(const View& view, const MeshPass& meshes) {
 }
 
 void QuadPass::DrawSprites(const View& view, const FrameLight& light, const MeshPass& meshes) {
-    // The pictures on a thousand boxes stand mostly behind the shelves, so only those that can be seen are sorted.
+    // The pictures on a thousand boxes stand mostly behind the shelves, so only those that can be seen are sorted,
+    // and those printed on a mesh are looked at only when the mesh is drawn.
     std::vector<const SpriteRenderer*> sprites;
-    for (const SpriteRenderer* sprite : SpriteRenderer::AllActive()) {
+    const auto consider = [&](const SpriteRenderer* sprite) {
         if (!sprite->texture || sprite->color.a <= 0)
-            continue;
+            return;
         const Affine& world = sprite->Object().World();
         if (meshes.CanSee(view, BoundsOf(world.origin, world.x * (sprite->size.x / 2), world.y * (sprite->size.y / 2))))
             sprites.push_back(sprite);
+    };
+    for (const SpriteRenderer* sprite : SpriteRenderer::AllActive())
+        consider(sprite);
+    for (const MeshRenderer* mesh : meshes.Seen()) {
+        for (const SpriteRenderer* sprite : SpriteRenderer::PrintedOn(*mesh)) {
+            if (sprite->PrintedMesh() == mesh)
+                consider(sprite);
+        }
     }
     std::ranges::sort(sprites, {}, [](const SpriteRenderer* sprite) {
         return std::tuple(sprite->order, sprite->texture->Lifetime().Id(), sprite->Lifetime().Id());

@@ -64,7 +64,8 @@ void ShadowPass::FindStill(const FrameLight& light, const StillRenderers& render
     foundHash = HashOf(light.ToShadow());
     for (const auto& [bounds, renderer, shadow] : renderers.Stills()) {
         // The shell of a room shades the street. Its furniture does not.
-        if (shadow == Shadow::None || (shadow == Shadow::Contact && light.IsIndoors(bounds)))
+        if (shadow == Shadow::None ||
+            ((shadow == Shadow::Contact || shadow == Shadow::Attached) && light.IsIndoors(bounds)))
             continue;
         still.push_back(renderer);
         foundHash += HashOf(renderer->Object().World()) ^ HashOf(renderer->GetMesh()->Lifetime().Id());

@@ -117,6 +117,32 @@ TEST_F(Picture, AlikeThingsShareADrawAndHiddenOnesAreLeftOut) {
     EXPECT_TRUE(IsGreen(Seen({0, 0, 7.4f})));
 }
 
+TEST_F(Picture, APicturePrintedOnAMeshShowsOnlyWithIt) {
+    const Ref<MeshRenderer> box = Box({0, 0, 0}, Color::White);
+    const Ref<SpriteRenderer> picture = Put<SpriteRenderer>({0, 0, -0.51f});
+    picture->texture = std::make_shared<Texture>(Bitmap::Filled(2, 2, Color::Green));
+    picture->size = {0.5f, 0.5f};
+    picture->SetPrinted(true);
+    picture->Object().SetParent(box->Object());
+    const auto shows = [&] { return IsGreen(Seen({0, 0, -0.51f})); };
+    EXPECT_TRUE(shows());
+    box->SetEnabled(false);
+    EXPECT_FALSE(shows());
+    box->SetEnabled(true);
+    EXPECT_TRUE(shows());
+
+    // On something without a mesh it is a picture of its own.
+    picture->Object().SetParent(SceneObject::Create("Stand"));
+    box->SetEnabled(false);
+    EXPECT_TRUE(shows());
+    picture->Object().SetParent(box->Object());
+    box->SetEnabled(true);
+    box->Remove();
+    program.Step();
+    EXPECT_FALSE(shows());
+    EXPECT_FALSE(picture->PrintedMesh());
+}
+
 TEST_F(Picture, WhatPeepsOutBehindAWallIsStillDrawn) {
     const Ref<MeshRenderer> wall = Box({-5, 0, 0}, Color::White, {10, 6, 0.1f});
     const Ref<MeshRenderer> box = Box({}, Color::Red, {0.3f, 0.3f, 0.3f});
@@ -146,6 +172,34 @@ TEST_F(Picture, ShadowsFollowTheirCastersAndLeaveNoTrail) {
     }
     box->SetEnabled(false);
     EXPECT_FALSE(isShaded(4));
+}
+
+// A box and its lid make one patch on the ground, which the box casts as dark for both as it is told.
+TEST_F(Picture, APieceAttachedToAThingLeavesItsPatchOnTheGroundToIt) {
+    LookDownOnGround();
+    camera->Object().SetPose({0, 5, 0}, Quat::Euler(90, 0, 0));
+    const float bare = Seen({0.56f, 0, 0}).r;
+    const auto rimUnder = [&](Shadow lid, float darkness) {
+        ModelMesh body = test::BoxMesh({1, 0.1f, 1});
+        body.shadow = Shadow::Contact;
+        body.contactDarkness = darkness;
+        ModelMesh flat = test::BoxMesh({1, 0.02f, 1});
+        flat.shadow = lid;
+        const Ref<MeshRenderer> box = Put<MeshRenderer>({0, 0.05f, 0});
+        box->SetMesh(std::make_shared<Mesh>(std::move(body)));
+        const Ref<MeshRenderer> top = Put<MeshRenderer>({0, 0.11f, 0});
+        top->SetMesh(std::make_shared<Mesh>(std::move(flat)));
+        top->Object().SetParent(box->Object());
+        const float rim = Seen({0.56f, 0, 0}).r;
+        box->Object().Destroy();
+        program.Step();
+        return rim;
+    };
+    const float alone = rimUnder(Shadow::None, 1);
+    EXPECT_LT(alone, bare - 0.02f);
+    EXPECT_NEAR(rimUnder(Shadow::Attached, 1), alone, 0.004f);
+    EXPECT_LT(rimUnder(Shadow::Contact, 1), alone - 0.01f);
+    EXPECT_LT(rimUnder(Shadow::Attached, 1.8f), alone - 0.01f);
 }
 
 // What stands still is read once and kept: it must still follow every change that is made to it.

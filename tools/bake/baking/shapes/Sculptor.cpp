@@ -23,6 +23,7 @@ struct Context {
     float tile = 0;    ///< Metres covered by the material's texture; 0 for none.
     float cell = 1e9f; ///< Metres.
     engine::Shadow shadow = engine::Shadow::None;
+    float darkness = 1; ///< Of the contact patch.
 };
 
 std::uint8_t Byte(float value) {
@@ -72,7 +73,7 @@ public:
     Sculptor(const Command& source, const std::vector<Atlas>& atlases) : source(source), atlases(atlases) {}
 
     engine::ModelFile Build() {
-        source.AllowOptions("material glow cell shadow far shade jointed bottomless portrait view");
+        source.AllowOptions("material glow cell shadow darkness far shade jointed bottomless portrait view");
         model.nodes.push_back({source.Text(0)});
         RunPass();
         if (source.Has("far")) {
@@ -101,7 +102,7 @@ private:
     }
 
     void Run(const Command& command, const Context& outer) {
-        command.AllowOptions("turn scale material glow tile cell shadow slots hidden apart loop "
+        command.AllowOptions("turn scale material glow tile cell shadow darkness slots hidden apart loop "
                              "bevel taper sides depth picture front top low");
         const std::string_view keyword = command.Keyword();
         const Context context = Place(command, keyword == "node" ? 1 : 0, Inherit(command, outer));
@@ -130,11 +131,12 @@ private:
         context.glow = command.Number("glow", context.glow);
         context.tile = command.Number("tile", context.tile);
         context.cell = command.Number("cell", context.cell);
+        context.darkness = command.Number("darkness", context.darkness);
         if (command.Has("shadow")) {
-            const std::string names[] = {"none", "sun", "contact"};
+            const std::string names[] = {"none", "sun", "contact", "attached"};
             const auto found = std::ranges::find(names, command.Text("shadow", ""));
             if (found == std::end(names))
-                command.Fail("a shadow is none, sun or contact");
+                command.Fail("a shadow is none, sun, contact or attached");
             context.shadow = engine::Shadow(found - names);
         }
         return context;
@@ -174,7 +176,9 @@ private:
         int& index = model.nodes[context.meshNode].mesh;
         if (index < 0) {
             index = int(model.meshes.size());
-            model.meshes.emplace_back().shadow = context.shadow;
+            engine::ModelMesh& mesh = model.meshes.emplace_back();
+            mesh.shadow = context.shadow;
+            mesh.contactDarkness = context.darkness;
         }
         return model.meshes[index];
     }
