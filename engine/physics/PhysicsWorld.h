@@ -4,6 +4,8 @@
 #include "engine/physics/Physics.h"
 #include "engine/physics/RigidBody.h"
 
+#include <unordered_map>
+
 // Private to this folder.
 namespace engine {
 
@@ -33,6 +35,7 @@ struct BodyProxy {
     Vec3 shownPosition;   ///< What the object's pose was last set to; anything else was set by the game.
     Quat shownRotation;
     bool inWorld = false;
+    bool awake = false; ///< When the last step began, and so whether Bullet brought its contacts up to date.
     bool stale = true;
     bool moved = false;
     bool settled = false;
@@ -82,6 +85,17 @@ private:
     using Pair = std::pair<Ref<Collider>, Ref<Collider>>;
     /// The lives of a pair's colliders, the lower first.
     using PairKey = std::pair<std::uint64_t, std::uint64_t>;
+    /// What one of Bullet's contact lists held when it was last read, at its place in Bullet's array of them.
+    struct ContactList {
+        const btPersistentManifold* manifold = nullptr;
+        bool touching = false;
+        int firstPart = 0; ///< Of the first point that touches, in the bodies' own order.
+        int secondPart = 0;
+        PairKey key;
+    };
+    struct KeyHash {
+        std::size_t operator()(const PairKey& key) const;
+    };
 
     bool needBroadphaseCollision(btBroadphaseProxy* first, btBroadphaseProxy* second) const override;
     btDbvt& TreeOf(int layer) { return meets[layer].bits ? colliding : raysOnly; }
@@ -98,6 +112,7 @@ private:
     void Show(float sinceStep);
     /// Tells both sides of each contact that was not one in the step before.
     void TellNewContacts();
+    ContactList Read(const btPersistentManifold& manifold, const ContactList& before) const;
     std::vector<Pair> FindOverlaps();
 
     btDefaultCollisionConfiguration configuration;
@@ -114,7 +129,8 @@ private:
     std::vector<RigidBody*> bodies;
     bool bodiesChanged = false; ///< Some body has moved or is to be rebuilt since the last catching up.
     std::vector<ColliderProxy*> triggers;
-    std::vector<PairKey> contacts; ///< Sorted.
+    std::vector<ContactList> contactLists;
+    std::unordered_map<PairKey, int, KeyHash> contacts; ///< How many of the contact lists touch, by pair.
     std::vector<Pair> overlaps;
     float unstepped = 0; ///< Seconds.
 };

@@ -48,6 +48,12 @@ struct KeyHash {
     }
 };
 
+/// Whether Bullet looked at the contacts of this object in the last step: it skips a pair of which neither side is
+/// awake, and what stands still is never awake.
+bool Stepped(const btCollisionObject& object) {
+    return object.isStaticObject() ? object.isActive() : static_cast<const BodyProxy*>(object.getUserPointer())->awake;
+}
+
 /// Tells both sides of each pair that is not among the exceptions, which are looked up by key.
 template <class Pair>
 void Tell(const std::vector<Pair>& pairs, const std::vector<Pair>& except, void (Component::*hook)(Collider&)) {
@@ -82,8 +88,10 @@ void PhysicsWorld::Simulate(int steps) {
 void PhysicsWorld::Step() {
     Sync();
     if (std::ranges::any_of(bodies, [](const RigidBody* body) { return !body->IsResting(); })) {
-        for (RigidBody* body : bodies)
+        for (RigidBody* body : bodies) {
             body->proxy->previous = body->proxy->body.getWorldTransform();
+            body->proxy->awake = body->proxy->body.isActive();
+        }
         world.stepSimulation(Physics::StepSeconds, 0);
         TellNewContacts();
     }
@@ -112,32 +120,85 @@ void PhysicsWorld::Show(float sinceStep) {
     }
 }
 
-// Every box resting on the floor is a contact, so with a thousand of them those of the step before are found by key,
-// and handles are made only for the new ones.
+std::size_t PhysicsWorld::KeyHash::operator()(const PairKey& key) const {
+    return engine::KeyHash()(key);
+}
+
+// Every box on the floor is a contact, and most of them sleep. Bullet leaves the contact list of a pair that it skipped
+// as it was, so only those that it looked at are read again: a list is known by its place in Bullet's array, which
+// moves a list only when it drops another, and by its address, which a new list may take only in a step that looks at
+// it.
 void PhysicsWorld::TellNewContacts() {
-    std::vector<PairKey> found;
+    const int count = dispatcher.getNumManifolds();
+    btPersistentManifold* const* const manifolds = dispatcher.getInternalManifoldPointer();
+    std::vector<std::pair<int, ContactList>> changed;
     std::vector<Pair> fresh;
-    for (int index = 0; index < dispatcher.getNumManifolds(); ++index) {
-        const btPersistentManifold& manifold = *dispatcher.getManifoldByIndexInternal(index);
-        for (int each = 0; each < manifold.getNumContacts(); ++each) {
-            if (const btManifoldPoint& point = manifold.getContactPoint(each); point.getDistance() < TouchingGap) {
-                const Ref<Collider>& first = PartOf(*manifold.getBody0(), point.m_index0).collider;
-                const Ref<Collider>& second = PartOf(*manifold.getBody1(), point.m_index1).collider;
-                const PairKey key = std::minmax(LifeOf(first), LifeOf(second));
-                found.push_back(key);
-                if (!std::ranges::binary_search(contacts, key))
-                    fresh.emplace_back(first, second);
-                break;
-            }
-        }
+    const ContactList none;
+    for (int index = 0; index < count; ++index) {
+        const btPersistentManifold& manifold = *manifolds[index];
+        const bool known = index < static_cast<int>(contactLists.size()) && contactLists[index].manifold == &manifold;
+        if (known && !Stepped(*manifold.getBody0()) && !Stepped(*manifold.getBody1()))
+            continue;
+        const ContactList& before = known ? contactLists[index] : none;
+        const ContactList now = Read(manifold, before);
+        if (now.touching && !(before.touching && before.key == now.key) && !contacts.contains(now.key))
+            fresh.emplace_back(PartOf(*manifold.getBody0(), now.firstPart).collider,
+                               PartOf(*manifold.getBody1(), now.secondPart).collider);
+        if (!known || now.touching != before.touching || now.key != before.key)
+            changed.emplace_back(index, now);
+        else
+            contactLists[index] = now;
     }
-    std::ranges::sort(found);
-    contacts = std::move(found);
+
+    const auto drop = [&](const ContactList& list) {
+        if (!list.touching)
+            return;
+        if (const auto found = contacts.find(list.key); --found->second == 0)
+            contacts.erase(found);
+    };
+    for (const auto& [index, now] : changed) {
+        if (index < static_cast<int>(contactLists.size())) {
+            drop(contactLists[index]);
+            contactLists[index] = now;
+        } else {
+            contactLists.push_back(now);
+        }
+        if (now.touching)
+            ++contacts[now.key];
+    }
+    for (std::size_t index = count; index < contactLists.size(); ++index)
+        drop(contactLists[index]);
+    contactLists.resize(count);
+
     // The handles were taken first, as a hook may take colliders out of the world.
     for (const auto& [first, second] : fresh) {
         TellOneSide(first, second, &Component::OnCollisionEnter);
         TellOneSide(second, first, &Component::OnCollisionEnter);
     }
+}
+
+// The parts that a contact list is between stay the same while it lasts, since adding a collider to a body or taking
+// one away takes the body out of Bullet's world, and its lists with it.
+PhysicsWorld::ContactList PhysicsWorld::Read(const btPersistentManifold& manifold, const ContactList& before) const {
+    ContactList list{&manifold};
+    for (int each = 0; each < manifold.getNumContacts(); ++each) {
+        if (const btManifoldPoint& point = manifold.getContactPoint(each); point.getDistance() < TouchingGap) {
+            list.touching = true;
+            list.firstPart = point.m_index0;
+            list.secondPart = point.m_index1;
+            break;
+        }
+    }
+    if (!list.touching)
+        return list;
+    if (before.manifold == &manifold && before.touching && before.firstPart == list.firstPart &&
+        before.secondPart == list.secondPart) {
+        list.key = before.key;
+    } else {
+        list.key = std::minmax(LifeOf(PartOf(*manifold.getBody0(), list.firstPart).collider),
+                               LifeOf(PartOf(*manifold.getBody1(), list.secondPart).collider));
+    }
+    return list;
 }
 
 std::vector<PhysicsWorld::Pair> PhysicsWorld::FindOverlaps() {

@@ -90,6 +90,36 @@ TEST_F(PhysicsTest, BoxesStackRestAndFallWhenTheirSupportIsTaken) {
     EXPECT_NEAR(lower->Velocity().z, 4, 1e-4f);
 }
 
+// Contacts go on while their bodies sleep and while other bodies come and go: only one made again is told again.
+TEST_F(PhysicsTest, AContactIsToldOnceForAsLongAsItLasts) {
+    Box("lower", {0, 0.3f, 0})->Add<RigidBody>();
+    const auto upper = Box("upper", {0.05f, 1, 0})->Add<RigidBody>();
+    std::vector<Ref<RigidBody>> others;
+    for (int other = 0; other < 4; ++other)
+        others.push_back(Box("other", {2.0f + float(other), 0.3f, 0})->Add<RigidBody>());
+    const auto onTop = upper->Object().Add<Witness>();
+    const auto last = others.back()->Object().Add<Witness>();
+    const auto rest = [&](const Ref<RigidBody>& body) {
+        program.Step();
+        return program.StepUntil([&] { return body->IsResting() && others.back()->IsResting(); }, 10);
+    };
+    ASSERT_TRUE(rest(upper));
+    EXPECT_EQ(onTop->seen, "hit lower;");
+    EXPECT_EQ(last->seen, "hit floor;");
+
+    others.front()->Object().Destroy();
+    upper->SetVelocity({});
+    ASSERT_TRUE(rest(upper));
+    others.back()->SetVelocity({});
+    ASSERT_TRUE(rest(upper));
+    EXPECT_EQ(onTop->seen, "hit lower;");
+    EXPECT_EQ(last->seen, "hit floor;");
+
+    upper->Object().SetPosition({0.05f, 1.5f, 0});
+    ASSERT_TRUE(rest(upper));
+    EXPECT_EQ(onTop->seen, "hit lower;hit lower;");
+}
+
 TEST_F(PhysicsTest, AKinematicTriggerReportsWallsButNotItsOwnParts) {
     const Ref<SceneObject> ghost = Box("ghost", {0, 1, 0});
     ghost->Get<Collider>()->SetTrigger(true);
