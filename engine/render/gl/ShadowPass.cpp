@@ -60,9 +60,9 @@ void ShadowPass::Update(const View& view, const FrameLight& light, const StillRe
 
 void ShadowPass::FindStill(const FrameLight& light, const StillRenderers& renderers) {
     std::string key = LightKey(light);
-    if (foundAt == renderers.Stamp() && foundUnder == key)
+    if (foundAt == renderers.Reading() && foundUnder == key)
         return;
-    foundAt = renderers.Stamp();
+    foundAt = renderers.Reading();
     // Under another light every shadow falls elsewhere.
     redrawAll = redrawAll || foundUnder != key;
     foundUnder = std::move(key);

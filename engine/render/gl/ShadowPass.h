@@ -53,7 +53,7 @@ private:
     Map stillMap;
     std::optional<Map> liveMap;          ///< Made when something first moves outdoors in sight.
     std::vector<Caster> still;           ///< By life.
-    std::shared_ptr<const void> foundAt; ///< The renderers' stamp when still was found.
+    std::shared_ptr<const void> foundAt; ///< The renderers' reading that still was found in.
     std::string foundUnder;              ///< The light's LightKey then.
     bool redrawAll = true;               ///< The still map must be drawn again all over.
     std::vector<Patch> redraw;           ///< Of the still map, to be drawn again.
