@@ -26,7 +26,7 @@ void MeshRenderer::SetMesh(std::shared_ptr<const Mesh> value, std::vector<Ref<Sc
     mesh = std::move(value);
     materials = mesh ? mesh->DefaultMaterials() : MaterialList();
     joints = std::move(jointObjects);
-    mover = !joints.empty();
+    movedIn = -SettleFrames;
     boundsKnown = false;
     ChangeStillStamp();
 }
@@ -68,9 +68,11 @@ void MeshRenderer::OnDisabled() {
 }
 
 void MeshRenderer::OnMoved() {
-    if (!mover)
+    const bool wasMover = IsMover();
+    if (!wasMover)
         ChangeStillStamp();
-    mover |= std::exchange(boundsKnown, false);
+    if (std::exchange(boundsKnown, false) || wasMover)
+        movedIn = base::Clock::Frame();
 }
 
 Bounds VisibleBounds(const SceneObject& object) {

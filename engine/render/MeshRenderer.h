@@ -1,5 +1,6 @@
 #pragma once
 
+#include "base/Clock.h"
 #include "engine/render/ActiveList.h"
 #include "engine/render/Mesh.h"
 
@@ -32,11 +33,16 @@ public:
 
     /// Empty without a mesh.
     const Bounds& WorldBounds() const;
-    /// It is jointed, or has moved since its bounds were first asked for.
-    bool IsMover() const { return mover; }
+    /// It is jointed, or has moved, after its bounds were first asked for, within the last SettleFrames frames.
+    bool IsMover() const { return !joints.empty() || base::Clock::Frame() - movedIn < SettleFrames; }
     /// The same while no renderer is enabled or disabled, given a mesh, or moved while it stood still, so that what
     /// was read of those that stand still can be kept until it changes.
     static std::shared_ptr<const void> StillStamp();
+
+    /// Frames without moving after which a mover counts as standing still again: a box that has come to rest, say.
+    /// Each time one that stood still moves, the still ones are read again, so it is long enough that what is pushed
+    /// about again and again stays a mover.
+    static constexpr std::int64_t SettleFrames = 60;
 
     void OnEnabled() override;
     void OnDisabled() override;
@@ -50,7 +56,7 @@ private:
     Color tint;
     mutable Bounds bounds;
     mutable bool boundsKnown = false;
-    bool mover = false;
+    std::int64_t movedIn = -SettleFrames; ///< The frame.
 };
 
 /// Around every active mesh on the object and below it.

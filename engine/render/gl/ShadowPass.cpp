@@ -4,6 +4,8 @@ namespace engine::gl {
 namespace {
 
 constexpr float MoverShadowLength = 4; ///< Metres.
+/// More patches of the still map than this are drawn again as the one patch around them all.
+constexpr std::size_t MostPatches = 8;
 
 std::string_view BytesOf(const auto& plain) {
     return {reinterpret_cast<const char*>(&plain), sizeof plain};
@@ -44,8 +46,10 @@ void ShadowPass::Update(const View& view, const FrameLight& light, const StillRe
     }
 
     glViewport(0, 0, ShadowMapSize, ShadowMapSize);
-    if (std::exchange(stillHash, foundHash) != foundHash)
-        DrawStill(still);
+    if (redrawAll)
+        DrawStill();
+    else if (!redraw.empty())
+        DrawStillPatches();
     if (!movers.empty())
         DrawMovers(movers, light);
 
@@ -56,27 +60,102 @@ void ShadowPass::Update(const View& view, const FrameLight& light, const StillRe
 
 void ShadowPass::FindStill(const FrameLight& light, const StillRenderers& renderers) {
     std::string key = LightKey(light);
-    if (foundAt == renderers.Stamp() && foundUnder == key)
+    if (foundAt == renderers.Reading() && foundUnder == key)
         return;
-    foundAt = renderers.Stamp();
+    foundAt = renderers.Reading();
+    // Under another light every shadow falls elsewhere.
+    redrawAll = redrawAll || foundUnder != key;
     foundUnder = std::move(key);
-    still.clear();
-    foundHash = HashOf(light.ToShadow());
+
+    std::vector<Caster> found;
     for (const auto& [bounds, renderer, shadow] : renderers.Stills()) {
         // The shell of a room shades the street. Its furniture does not.
         if (shadow == Shadow::None ||
             ((shadow == Shadow::Contact || shadow == Shadow::Attached) && light.IsIndoors(bounds)))
             continue;
-        still.push_back(renderer);
-        foundHash += HashOf(renderer->Object().World()) ^ HashOf(renderer->GetMesh()->Lifetime().Id());
+        const std::size_t hash = HashOf(renderer->Object().World()) ^ HashOf(renderer->GetMesh()->Lifetime().Id());
+        found.push_back({renderer->Lifetime().Id(), hash, PatchOf(bounds, light), renderer});
     }
+    std::ranges::sort(found, {}, &Caster::life);
+
+    // A caster that came, went or changed leaves its old patch and its new one to be drawn again.
+    if (!redrawAll) {
+        auto before = still.begin();
+        auto now = found.begin();
+        while (before != still.end() || now != found.end()) {
+            if (now == found.end() || (before != still.end() && before->life < now->life)) {
+                redraw.push_back((before++)->patch);
+            } else if (before == still.end() || now->life < before->life) {
+                redraw.push_back((now++)->patch);
+            } else {
+                if (before->hash != now->hash) {
+                    redraw.push_back(before->patch);
+                    redraw.push_back(now->patch);
+                }
+                ++before;
+                ++now;
+            }
+        }
+    }
+    still = std::move(found);
 }
 
-void ShadowPass::DrawStill(const std::vector<const MeshRenderer*>& still) {
+void ShadowPass::DrawStill() {
+    std::vector<const MeshRenderer*> all;
+    for (const Caster& caster : still)
+        all.push_back(caster.renderer);
     glBindFramebuffer(GL_FRAMEBUFFER, stillMap.target);
     glClear(GL_DEPTH_BUFFER_BIT);
-    DrawCasters(still);
+    DrawCasters(all);
+    redrawAll = false;
+    redraw.clear();
     stale = {{0, 0, ShadowMapSize, ShadowMapSize}};
+}
+
+void ShadowPass::DrawStillPatches() {
+    // Patches that overlap become one, so that no texel is cleared and drawn twice.
+    std::vector<Patch> patches;
+    for (Patch patch : std::exchange(redraw, {})) {
+        if (patch.IsEmpty())
+            continue;
+        for (bool grew = true; std::exchange(grew, false);) {
+            for (auto other = patches.begin(); other != patches.end();) {
+                if (!other->Overlaps(patch)) {
+                    ++other;
+                    continue;
+                }
+                patch = {std::min(patch.left, other->left), std::min(patch.bottom, other->bottom),
+                         std::max(patch.right, other->right), std::max(patch.top, other->top)};
+                other = patches.erase(other);
+                grew = true;
+            }
+        }
+        patches.push_back(patch);
+    }
+    if (patches.size() > MostPatches) {
+        Patch around = patches.front();
+        for (const Patch& patch : patches)
+            around = {std::min(around.left, patch.left), std::min(around.bottom, patch.bottom),
+                      std::max(around.right, patch.right), std::max(around.top, patch.top)};
+        patches = {around};
+    }
+
+    glBindFramebuffer(GL_FRAMEBUFFER, stillMap.target);
+    glEnable(GL_SCISSOR_TEST);
+    std::vector<const MeshRenderer*> inside;
+    for (const Patch& patch : patches) {
+        glScissor(patch.left, patch.bottom, patch.right - patch.left, patch.top - patch.bottom);
+        glClear(GL_DEPTH_BUFFER_BIT);
+        inside.clear();
+        for (const Caster& caster : still) {
+            if (caster.patch.Overlaps(patch))
+                inside.push_back(caster.renderer);
+        }
+        DrawCasters(inside);
+        MarkStale(patch);
+    }
+    // It would also hold back the copies into the live map.
+    glDisable(GL_SCISSOR_TEST);
 }
 
 void ShadowPass::DrawMovers(const std::vector<const MeshRenderer*>& movers, const FrameLight& light) {
@@ -88,14 +167,8 @@ void ShadowPass::DrawMovers(const std::vector<const MeshRenderer*>& movers, cons
     for (const auto [left, bottom, right, top] : std::exchange(stale, {}))
         glBlitFramebuffer(left, bottom, right, top, left, bottom, right, top, GL_DEPTH_BUFFER_BIT, GL_NEAREST);
 
-    // The simplified mesh that casts the shadow may stick out of the bounds a little.
-    const auto texel = [](float at, float margin) {
-        return int(std::clamp(at * ShadowMapSize + margin, 0.0f, float(ShadowMapSize)));
-    };
-    for (const MeshRenderer* mover : movers) {
-        const auto [low, high] = mover->WorldBounds().Transformed(light.ToShadow());
-        stale.push_back({texel(low.x, -8), texel(low.y, -8), texel(high.x, 8), texel(high.y, 8)});
-    }
+    for (const MeshRenderer* mover : movers)
+        stale.push_back(PatchOf(mover->WorldBounds(), light));
     DrawCasters(movers);
 }
 
@@ -105,6 +178,23 @@ void ShadowPass::DrawCasters(const std::vector<const MeshRenderer*>& renderers) 
         casters.AddSilhouette(*renderer, true, false);
     casters.SortForSpeed();
     casters.Draw(Shader::Silhouette, ShadowCaster);
+}
+
+void ShadowPass::MarkStale(const Patch& patch) {
+    // Copying the whole map once costs less than copying a great many patches.
+    constexpr std::size_t MostStale = 64;
+    if (stale.size() < MostStale)
+        stale.push_back(patch);
+    else
+        stale = {{0, 0, ShadowMapSize, ShadowMapSize}};
+}
+
+ShadowPass::Patch ShadowPass::PatchOf(const Bounds& bounds, const FrameLight& light) {
+    const auto texel = [](float at, float margin) {
+        return int(std::clamp(at * ShadowMapSize + margin, 0.0f, float(ShadowMapSize)));
+    };
+    const auto [low, high] = bounds.Transformed(light.ToShadow());
+    return {texel(low.x, -8), texel(low.y, -8), texel(high.x, 8), texel(high.y, 8)};
 }
 
 } // namespace engine::gl

@@ -6,8 +6,9 @@
 
 namespace engine::gl {
 
-/// The sun's shadows. What stands still is drawn once into a map of its own; each frame only the patches around things
-/// that move outdoors are copied back from it and drawn again.
+/// The sun's shadows. What stands still is drawn once into a map of its own, and where one of those casters comes, goes
+/// or changes, only its patch of that map is drawn again; each frame only the patches around things that move outdoors
+/// are copied back from it and drawn again.
 class ShadowPass {
 public:
     explicit ShadowPass(Device& device) : casters(device) {}
@@ -21,25 +22,42 @@ private:
         TextureName depth;
         Framebuffer target;
     };
+    /// Texels of a map, from left and bottom up to right and top.
     struct Patch {
         int left, bottom, right, top;
+
+        bool IsEmpty() const { return left >= right || bottom >= top; }
+        bool Overlaps(const Patch& other) const {
+            return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+    };
+    struct Caster {
+        std::uint64_t life; ///< The renderer's, which no renderer made after it has.
+        std::size_t hash;   ///< Of its place and its mesh.
+        Patch patch;        ///< Where its shadow falls in the map.
+        const MeshRenderer* renderer;
     };
 
-    /// Those of the still renderers that cast the sun's shadow, and a hash of their places and of the light.
+    /// Those of the still renderers that cast the sun's shadow, and the patches of the still map that differ from
+    /// what they cast.
     void FindStill(const FrameLight& light, const StillRenderers& renderers);
-    void DrawStill(const std::vector<const MeshRenderer*>& still);
+    void DrawStill();
+    void DrawStillPatches();
     void DrawMovers(const std::vector<const MeshRenderer*>& movers, const FrameLight& light);
     void DrawCasters(const std::vector<const MeshRenderer*>& renderers);
+    void MarkStale(const Patch& patch);
+    /// Around the bounds, with room for a simplified mesh that sticks out of them a little.
+    static Patch PatchOf(const Bounds& bounds, const FrameLight& light);
 
     MeshBatch casters;
     Map stillMap;
-    std::optional<Map> liveMap; ///< Made when something first moves outdoors in sight.
-    std::vector<const MeshRenderer*> still;
-    std::size_t foundHash = 0;
-    std::shared_ptr<const void> foundAt;  ///< The renderers' stamp when still was found.
-    std::string foundUnder;               ///< The light's LightKey then.
-    std::optional<std::size_t> stillHash; ///< Of the casters in the still map.
-    std::vector<Patch> stale;             ///< Where the live map differs from the still one.
+    std::optional<Map> liveMap;          ///< Made when something first moves outdoors in sight.
+    std::vector<Caster> still;           ///< By life.
+    std::shared_ptr<const void> foundAt; ///< The renderers' reading that still was found in.
+    std::string foundUnder;              ///< The light's LightKey then.
+    bool redrawAll = true;               ///< The still map must be drawn again all over.
+    std::vector<Patch> redraw;           ///< Of the still map, to be drawn again.
+    std::vector<Patch> stale;            ///< Where the live map differs from the still one.
 };
 
 } // namespace engine::gl

@@ -5,8 +5,9 @@
 namespace engine::gl {
 
 /// The active renderers, split into those that stand still, whose bounds are kept while MeshRenderer::StillStamp stays
-/// the same, and the movers, whose bounds must be read for each picture. Reading the bounds of every renderer for
-/// every picture cost the main thread more than anything else of ours while drawing.
+/// the same, and the movers, whose bounds must be read for each picture. Movers that have come to rest are counted
+/// among the still ones again when they are next read. Reading the bounds of every renderer for every picture cost the
+/// main thread more than anything else of ours while drawing.
 class StillRenderers {
 public:
     struct Still {
@@ -15,16 +16,20 @@ public:
         Shadow shadow;
     };
 
-    /// Reads the renderers again if any of them changed.
+    /// Reads the renderers again if any of them changed, or if movers have come to rest since they were last read.
     void Refresh();
 
     const std::vector<Still>& Stills() const { return stills; }
     const std::vector<const MeshRenderer*>& Movers() const { return movers; }
-    /// The stamp that the lists were read at.
-    const std::shared_ptr<const void>& Stamp() const { return stamp; }
+    /// A new one for each reading of the lists.
+    const std::shared_ptr<const void>& Reading() const { return reading; }
 
 private:
-    std::shared_ptr<const void> stamp;
+    bool SomeMoverSettled();
+
+    std::shared_ptr<const void> stamp; ///< MeshRenderer::StillStamp when the lists were read.
+    std::shared_ptr<const void> reading;
+    std::int64_t lookedIn = 0; ///< The frame in which the movers were last looked over for any that came to rest.
     std::vector<Still> stills;
     std::vector<const MeshRenderer*> movers;
 };

@@ -223,6 +223,40 @@ TEST_F(Picture, ThingsThatStoodStillFollowTheirChanges) {
     EXPECT_TRUE(isShaded(3));
 }
 
+// Where a still caster leaves or comes to rest, only its patch of the still shadows is drawn again, with everything
+// that falls in it; a neighbour's shadow reaches into the patch.
+TEST_F(Picture, ACasterThatLeavesOrComesToRestKeepsItsNeighboursShadow) {
+    LookDownOnGround();
+    Put<SunLight>({})->Object().SetRotation(Quat::Euler(45, 90, 0));
+    const float sunny = Seen({3, 0, 0}).r;
+    const auto isShaded = [&](float z) { return Seen({3, 0, z}).r < sunny - 0.12f; };
+
+    const Ref<MeshRenderer> box = Box({0, 3, 0}, Color::Red);
+    const Ref<MeshRenderer> neighbour = Box({0, 3, 1}, Color::Red);
+    EXPECT_TRUE(isShaded(0));
+    EXPECT_TRUE(isShaded(0.62f));
+
+    box->Object().SetPosition({0, 3, -3});
+    EXPECT_TRUE(isShaded(-3));
+    EXPECT_FALSE(isShaded(0));
+    EXPECT_TRUE(isShaded(0.62f));
+    EXPECT_TRUE(box->IsMover());
+
+    for (int frame = 0; frame <= MeshRenderer::SettleFrames; ++frame)
+        program.Step();
+    EXPECT_FALSE(box->IsMover());
+    EXPECT_TRUE(isShaded(-3)) << "it rejoined the still shadows";
+    EXPECT_TRUE(isShaded(0.62f));
+
+    neighbour->Object().SetPosition({0, 3, 6});
+    EXPECT_FALSE(isShaded(0.62f));
+    EXPECT_TRUE(isShaded(-3));
+    box->Object().SetPosition({0, 3, -6});
+    EXPECT_TRUE(box->IsMover()) << "it moved again";
+    EXPECT_FALSE(isShaded(-3));
+    EXPECT_TRUE(isShaded(-6));
+}
+
 TEST_F(Picture, AtNightOnlyRoomsAndLampsAreBright) {
     LookDownOnGround();
     Put<SunLight>({})->intensity = 0;
