@@ -19,7 +19,7 @@ void SettingsScreen::OnCreated() {
     Bind(musicToggle, "music");
     Bind(sfxToggle, "sound");
     Bind(dualJoystickToggle, "dualSticks");
-    Bind(lowResolutionToggle, "lowResolution");
+    Bind(loweRes, "lowResolution");
     Bind(sensitivitySlider, "sensitivity");
 
     DataSaver::OnDataLoaded() += {this, &SettingsScreen::DataLoaded};
@@ -45,7 +45,7 @@ void SettingsScreen::DataLoaded() {
     musicToggle->SetOnSilently(!save->HasMusicOff());
     sfxToggle->SetOnSilently(!save->HasSoundOff());
     dualJoystickToggle->SetOnSilently(save->HasDoubleJoystick());
-    lowResolutionToggle->SetOnSilently(save->HasLowerResolution());
+    loweRes->SetOnSilently(save->HasLowerResolution());
     sensitivitySlider->SetValueSilently(save->GetRotationSensitivity());
 
     MusicSwitch(musicToggle->IsOn());

@@ -25,7 +25,7 @@ private:
     void DataLoaded();
     void AskForNewGame();
 
-    Ref<engine::Toggle> musicToggle, sfxToggle, dualJoystickToggle, lowResolutionToggle;
+    Ref<engine::Toggle> musicToggle, sfxToggle, dualJoystickToggle, loweRes;
     Ref<engine::Slider> sensitivitySlider;
     bool dataLoaded = false;
     int taps = 0;
