@@ -3,6 +3,7 @@
 #include "engine/render/MeshRenderer.h"
 
 #include <unordered_map>
+#include <utility>
 
 namespace engine {
 namespace {
