@@ -22,10 +22,7 @@ void SpriteRenderer::SetPrinted(bool value) {
     if (value == printed)
         return;
     printed = value;
-    if (listed) {
-        Unlist();
-        List();
-    }
+    Relist();
 }
 
 void SpriteRenderer::OnEnabled() {
@@ -37,6 +34,10 @@ void SpriteRenderer::OnDisabled() {
 }
 
 void SpriteRenderer::OnHierarchyChanged() {
+    Relist();
+}
+
+void SpriteRenderer::Relist() {
     if (listed) {
         Unlist();
         List();

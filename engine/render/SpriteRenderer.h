@@ -40,6 +40,8 @@ public:
 private:
     void List();
     void Unlist();
+    /// Listed again where it belongs now, if it is listed.
+    void Relist();
 
     bool printed = false;
     bool listed = false;

@@ -124,8 +124,7 @@ void ShadowPass::DrawStillPatches() {
                     ++other;
                     continue;
                 }
-                patch = {std::min(patch.left, other->left), std::min(patch.bottom, other->bottom),
-                         std::max(patch.right, other->right), std::max(patch.top, other->top)};
+                patch = patch.Around(*other);
                 other = patches.erase(other);
                 grew = true;
             }
@@ -135,8 +134,7 @@ void ShadowPass::DrawStillPatches() {
     if (patches.size() > MostPatches) {
         Patch around = patches.front();
         for (const Patch& patch : patches)
-            around = {std::min(around.left, patch.left), std::min(around.bottom, patch.bottom),
-                      std::max(around.right, patch.right), std::max(around.top, patch.top)};
+            around = around.Around(patch);
         patches = {around};
     }
 

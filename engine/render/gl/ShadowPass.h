@@ -4,6 +4,8 @@
 #include "engine/render/gl/MeshBatch.h"
 #include "engine/render/gl/StillRenderers.h"
 
+#include <algorithm>
+
 namespace engine::gl {
 
 /// The sun's shadows. What stands still is drawn once into a map of its own, and where one of those casters comes, goes
@@ -29,6 +31,11 @@ private:
         bool IsEmpty() const { return left >= right || bottom >= top; }
         bool Overlaps(const Patch& other) const {
             return left < other.right && other.left < right && bottom < other.top && other.bottom < top;
+        }
+        /// The least patch that holds both.
+        Patch Around(const Patch& other) const {
+            return {std::min(left, other.left), std::min(bottom, other.bottom), std::max(right, other.right),
+                    std::max(top, other.top)};
         }
     };
     struct Caster {
